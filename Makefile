@@ -1,0 +1,34 @@
+# Second Gear — top-level commands. Each one installs missing Debian packages first.
+.PHONY: play test bench fuzz deps clean
+
+ARGS ?= --headless --seconds 600
+
+deps:
+	@scripts/deps.sh build
+
+play: deps
+	cmake --preset release
+	cmake --build --preset release --target secondgear
+	build/release/app/secondgear $(ARGS)
+
+test: deps
+	cmake --preset dev
+	cmake --build --preset dev
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset dev
+	ctest --preset asan
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+fuzz:
+	@scripts/deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@for f in build/fuzz/fuzz/fuzz_*; do echo "== $$f"; $$f -max_total_time=$${FUZZ_SECONDS:-60} -rss_limit_mb=1024 fuzz/corpus/$$(basename $$f) || exit 1; done
+
+clean:
+	rm -rf build

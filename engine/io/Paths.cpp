@@ -1,0 +1,64 @@
+#include "engine/io/Paths.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::filesystem::path>& DataDirOverride() {
+    static std::optional<std::filesystem::path> dir;
+    return dir;
+}
+
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "resources";
+    return root;
+}
+
+}  // namespace
+
+std::filesystem::path Paths::DataDir() {
+    std::filesystem::path dir;
+    if (DataDirOverride()) {
+        dir = *DataDirOverride();
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        dir = std::filesystem::path(xdg) / "secondgear";
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        dir = std::filesystem::path(home) / ".local" / "share" / "secondgear";
+    } else {
+        dir = std::filesystem::current_path() / "secondgear-data";
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+void Paths::SetDataDir(std::filesystem::path dir) { DataDirOverride() = std::move(dir); }
+
+const std::filesystem::path& Paths::ResourceRoot() { return Root(); }
+
+void Paths::SetResourceRoot(std::filesystem::path root) { Root() = std::move(root); }
+
+std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) {
+    const std::string text(relative);
+    bool bad = text.empty() || text.front() == '/' || text.front() == '\\' || text.find('\\') != std::string::npos;
+    if (!bad) {
+        for (const auto& part : std::filesystem::path(text)) {
+            const auto s = part.string();
+            if (s == ".." || s == "." || s.empty()) {
+                bad = true;
+                break;
+            }
+        }
+    }
+    if (bad) {
+        Log::Error("Resource path refused (must stay inside the resource root): \"" + text + "\"");
+        return std::nullopt;
+    }
+    return Root() / std::filesystem::path(text);
+}
+
+}  // namespace engine
