@@ -87,3 +87,62 @@ TEST(Log, CaptureRecordsLevelsAndContext) {
 }
 
 }  // namespace
+
+#include "engine/util/Delegate.h"
+
+namespace {
+
+struct Owner {
+    engine::Lifetime life;
+    std::weak_ptr<const void> LifeToken() const { return life.Weak(); }
+    int hits = 0;
+    void Hit(int n) { hits += n; }
+    void Other(int n) { hits -= n; }
+};
+
+TEST(Delegate, ChainRulesAndOwnerLifetime) {
+    Owner a, b;
+    engine::MulticastDelegate<int> chain;
+    auto ah = engine::Delegate<int>::Bind(&a, &Owner::Hit);
+    chain.Add(ah);
+    chain.Add(engine::Delegate<int>::Bind(&b, &Owner::Hit));
+    chain.Add(ah);  // duplicate runs twice
+    chain.Invoke(1);
+    EXPECT_EQ(a.hits, 2);
+    EXPECT_EQ(b.hits, 1);
+    EXPECT_FALSE(chain.Remove(engine::Delegate<int>::Bind(&a, &Owner::Other)));
+    EXPECT_TRUE(chain.Remove(ah));  // the last equal one goes
+    EXPECT_EQ(chain.Size(), 2u);
+    b.life.End();  // a dead owner is never called
+    chain.Invoke(1);
+    EXPECT_EQ(a.hits, 3);
+    EXPECT_EQ(b.hits, 1);
+    chain.Prune();
+    EXPECT_EQ(chain.Size(), 1u);
+}
+
+TEST(Delegate, RunUsesTheChainAsItStoodWhenItBegan) {
+    Owner a;
+    engine::MulticastDelegate<> chain;
+    int late = 0, self = 0;
+    engine::Delegate<> lateD = engine::Delegate<>::Make([&] { ++late; }, &a, 2);
+    engine::Delegate<> selfD;
+    selfD = engine::Delegate<>::Make(
+        [&] {
+            ++self;
+            chain.Remove(selfD);
+            chain.Remove(lateD);    // later entry still runs in this run
+            chain.Add(engine::Delegate<>::Make([&] { late += 100; }, &a, 3));  // first runs next time
+        },
+        &a, 1);
+    chain.Add(selfD);
+    chain.Add(lateD);
+    chain.Invoke();
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(late, 1);
+    chain.Invoke();
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(late, 101);
+}
+
+}  // namespace
