@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "engine/io/Paths.h"
+#include "engine/io/Preferences.h"
+#include "engine/util/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("sg-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "preferences.json";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteFile(const std::string& text) { std::ofstream(file_, std::ios::binary) << text; }
+
+    fs::path dir_, file_;
+};
+
+TEST_F(PreferencesTest, ValuesPersistToTheNextInstance) {
+    {
+        engine::Preferences p(file_);
+        EXPECT_FALSE(p.HasKey("debug_language"));
+        EXPECT_EQ(p.GetInt("debug_language", 3), 3);
+        p.SetInt("debug_language", 2);
+        p.SetFloat("volume", 0.1f);
+        p.SetFloat("odd", std::numeric_limits<float>::infinity());
+        p.SetString("name", "车库 \"one\"\n");
+        p.SetInt("gone", 1);
+        p.DeleteKey("gone");
+        EXPECT_TRUE(p.LastWriteOk());
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "preferences.json.tmp"));
+    engine::Preferences next(file_);
+    EXPECT_EQ(next.GetInt("debug_language"), 2);
+    EXPECT_EQ(next.GetFloat("volume"), 0.1f);
+    EXPECT_TRUE(std::isinf(next.GetFloat("odd")));
+    EXPECT_EQ(next.GetString("name"), "车库 \"one\"\n");
+    EXPECT_FALSE(next.HasKey("gone"));
+    // Another kind reads as the default.
+    EXPECT_EQ(next.GetFloat("debug_language", -1.0f), -1.0f);
+    EXPECT_EQ(next.GetInt("name", 7), 7);
+    EXPECT_EQ(next.GetString("volume", "d"), "d");
+    next.DeleteAll();
+    EXPECT_FALSE(engine::Preferences(file_).HasKey("name"));
+}
+
+TEST_F(PreferencesTest, DamagedFileIsKeptAsideNotOverwritten) {
+    for (const char* bad : {"{not json", "[1,2]", R"({"a": 5})", R"({"a": {"int": 1.5}})", R"({"a": {"int": 9999999999}})"}) {
+        fs::remove(dir_ / "preferences.json.damaged");
+        WriteFile(bad);
+        engine::LogCapture log;
+        engine::Preferences p(file_);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "preferences.json.damaged"), 1u) << bad;
+        EXPECT_FALSE(p.HasKey("a"));
+        p.SetInt("b", 1);
+        std::ifstream aside(dir_ / "preferences.json.damaged");
+        std::string kept((std::istreambuf_iterator<char>(aside)), {});
+        EXPECT_EQ(kept, bad);
+    }
+}
+
+TEST_F(PreferencesTest, SharedStoreLivesInTheDataFolder) {
+    engine::Paths::SetDataDir(dir_);
+    engine::Preferences::Shared().SetInt("k", 4);
+    EXPECT_EQ(engine::Preferences::Shared().File(), file_);
+    EXPECT_EQ(engine::Preferences(file_).GetInt("k"), 4);
+    const fs::path other = dir_ / "other";
+    engine::Paths::SetDataDir(other);
+    EXPECT_FALSE(engine::Preferences::Shared().HasKey("k"));
+}
+
+}  // namespace
