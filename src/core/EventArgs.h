@@ -1,0 +1,90 @@
+#pragma once
+// Argument types that the event bus carries for other subsystems. The bus must
+// not include them, so they are declared here and carried in a form that needs
+// no complete type until a sender or listener uses it:
+//   agents, waypoints, transforms    raw pointer, valid during the broadcast only
+//   configuration rows               pointer to the row owned by the table
+//   saved cars                       shared pointer (the garage lists share them)
+//   history entries, vectors, colours by value
+//   actions                          engine::Delegate<> (dies with its owner)
+// The hand enumeration is small and fixed, so it lives here and the agent code
+// uses this one.
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+#include "core/EnumCache.h"
+#include "engine/util/Delegate.h"
+
+namespace engine {
+struct Vector3;
+struct Color;
+class Transform;
+}  // namespace engine
+
+namespace RowPakSpace {
+struct CardConfigData;
+}  // namespace RowPakSpace
+
+namespace Veltrix {
+struct CarSaveData;
+struct HistoryItemData;
+}  // namespace Veltrix
+
+namespace VoWork {
+class VoAILerp;
+class TargetBase;
+
+#define SG_AI_EQUIP_TARGET_LIST(X) X(None, 0) X(HandLeft, 1) X(HandRight, 2) X(HandBoth, 3)
+// The hand that holds a tool prop.
+enum class AIEquipTargetEnum : int { SG_AI_EQUIP_TARGET_LIST(SG_ENUM_MEMBER) };
+}  // namespace VoWork
+
+SG_ENUM_TRAITS(VoWork::AIEquipTargetEnum, SG_AI_EQUIP_TARGET_LIST, false);
+
+namespace Veltrix {
+
+// An action handed along with an event, run by the listener when it is done.
+using Action = engine::Delegate<>;
+
+namespace detail {
+
+inline std::string Demangled(const char* mangled) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && text) ? text : mangled;
+    std::free(text);
+    return out;
+}
+
+}  // namespace detail
+
+// The text of an argument type in the bus's error messages.
+template <class T>
+std::string BusArgName() {
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, int>) return "int";
+    else if constexpr (std::is_same_v<U, bool>) return "bool";
+    else if constexpr (std::is_same_v<U, float>) return "float";
+    else if constexpr (std::is_same_v<U, double>) return "double";
+    else if constexpr (std::is_same_v<U, long long> || std::is_same_v<U, long>) return "long";
+    else if constexpr (std::is_same_v<U, std::string>) return "string";
+    else if constexpr (std::is_same_v<U, Action>) return "Action";
+    else if constexpr (std::is_same_v<U, VoWork::AIEquipTargetEnum>) return "AIEquipTargetEnum";
+    else if constexpr (std::is_same_v<U, VoWork::VoAILerp*>) return "VoAILerp";
+    else if constexpr (std::is_same_v<U, VoWork::TargetBase*>) return "TargetBase";
+    else if constexpr (std::is_same_v<U, engine::Transform*>) return "Transform";
+    else if constexpr (std::is_same_v<U, const RowPakSpace::CardConfigData*>) return "CardConfigData";
+    else if constexpr (std::is_same_v<U, std::shared_ptr<CarSaveData>>) return "CarSaveData";
+    else if constexpr (std::is_same_v<U, HistoryItemData>) return "HistoryItemData";
+    else if constexpr (std::is_same_v<U, engine::Vector3>) return "Vector3";
+    else if constexpr (std::is_same_v<U, engine::Color>) return "Color";
+    else return detail::Demangled(typeid(U).name());
+}
+
+}  // namespace Veltrix

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "core/Singleton.h"
+#include "core/VoSingleton.h"
+
+namespace {
+
+struct Counted : Veltrix::Singleton<Counted> {
+    static constexpr std::string_view kTypeName = "Veltrix.Counted";
+    static inline int inits = 0;
+    int initsSeen = -1;
+    void Init() override { initsSeen = ++inits; }
+};
+
+struct Recursive : Veltrix::Singleton<Recursive> {
+    static constexpr std::string_view kTypeName = "Veltrix.Recursive";
+    void Init() override { Instance(); }
+};
+
+class Hidden : public VoWork::VoSingleton<Hidden> {
+    SG_VO_SINGLETON(Hidden);
+
+public:
+    static constexpr std::string_view kTypeName = "VoWork.Hidden";
+    static inline int made = 0;
+
+private:
+    Hidden() { ++made; }
+};
+
+class Open : public VoWork::VoSingleton<Open> {
+public:
+    static constexpr std::string_view kTypeName = "VoWork.Open";
+    Open() = default;
+};
+
+TEST(Singleton, MadeOnceWithInitAndRefusesASecondObject) {
+    Counted& a = Counted::Instance();
+    Counted& b = Counted::Instance();
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(Counted::inits, 1);
+    EXPECT_EQ(a.initsSeen, 1);
+    try {
+        Counted second;
+        FAIL() << "a second object was made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Veltrix.Counted的单例实体已经存在了");
+    }
+    EXPECT_EQ(&Counted::Instance(), &a);
+}
+
+TEST(Singleton, InitReadingItsOwnInstanceFailsInsteadOfRecursing) {
+    EXPECT_THROW(Recursive::Instance(), std::logic_error);
+}
+
+TEST(VoSingleton, MakesThroughThePrivateConstructorOnce) {
+    static_assert(!VoWork::HasPublicConstructor<Hidden>);
+    EXPECT_EQ(&Hidden::Instance(), &Hidden::Instance());
+    EXPECT_EQ(Hidden::made, 1);
+}
+
+TEST(VoSingleton, PublicConstructorIsRefusedOnEveryRead) {
+    static_assert(VoWork::HasPublicConstructor<Open>);
+    for (int i = 0; i < 2; ++i) {
+        try {
+            Open::Instance();
+            FAIL() << "made a class with a public constructor";
+        } catch (const Veltrix::InvalidOperationException& e) {
+            EXPECT_STREQ(e.what(), "Open has at least Constructors");
+        }
+    }
+}
+
+}  // namespace
