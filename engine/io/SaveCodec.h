@@ -1,0 +1,333 @@
+#pragma once
+// How saved values become JSON and back.
+//
+// A record declares its fields once, in save order, as a static function:
+//
+//     struct Garage {
+//         int level = 1;
+//         int maxCount = 5;
+//         static constexpr auto SaveFields() {
+//             return std::make_tuple(engine::SaveField("level", &Garage::level),
+//                                    engine::SaveField("maxCount", &Garage::maxCount));
+//         }
+//     };
+//
+// That list alone drives writing and reading. A record is written as a JSON
+// object of its fields in that order. Reading starts from a record made by its
+// default constructor and sets the fields the stored object holds: a missing
+// field, or a stored null for a type that cannot be null, keeps its default; an
+// unknown field is ignored. Only std::optional and std::shared_ptr hold null.
+//
+// Values: bool; integers (range-checked on reading); float and double as JSON
+// numbers that read back bit for bit, the non-finite ones as the texts "NaN",
+// "Infinity", "-Infinity"; std::string; enumerations by their number;
+// std::vector as arrays; engine::OrderedMap as objects in insertion order, keys
+// as text (integers and enumerations in decimal). A stored value of the wrong
+// shape throws SaveValueError naming the field path; SaveStore turns it into a
+// SaveFileError.
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/util/OrderedMap.h"
+
+namespace engine {
+
+using SaveJson = nlohmann::ordered_json;
+
+template <class Owner, class T>
+struct SaveFieldDef {
+    const char* name;
+    T Owner::*member;
+};
+
+template <class Owner, class T>
+constexpr SaveFieldDef<Owner, T> SaveField(const char* name, T Owner::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept SaveRecord = requires { T::SaveFields(); };
+
+// A stored value that does not fit the type it is read into.
+class SaveValueError : public std::runtime_error {
+public:
+    SaveValueError(std::string path, const std::string& what) : std::runtime_error(what), path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+    void Prefix(std::string_view segment) {
+        path_ = path_.empty() ? std::string(segment) : std::string(segment) + "." + path_;
+    }
+
+private:
+    std::string path_;
+};
+
+template <class T, class Enable = void>
+struct SaveCodec;  // static SaveJson Encode(const T&); static void Decode(const SaveJson&, T&);
+
+template <class T>
+struct SaveIsNullable : std::false_type {};
+template <class T>
+struct SaveIsNullable<std::optional<T>> : std::true_type {};
+template <class T>
+struct SaveIsNullable<std::shared_ptr<T>> : std::true_type {};
+
+template <class T>
+SaveJson SaveEncode(const T& value) {
+    return SaveCodec<T>::Encode(value);
+}
+
+// Reads j into value; a null leaves a non-nullable value as it is.
+template <class T>
+void SaveDecode(const SaveJson& j, T& value) {
+    if constexpr (!SaveIsNullable<T>::value) {
+        if (j.is_null()) return;
+    }
+    SaveCodec<T>::Decode(j, value);
+}
+
+namespace save_detail {
+
+// Our keys are unique already; skip the object's linear duplicate check.
+inline void AppendUnique(SaveJson& object, std::string key, SaveJson value) {
+    using Base = SaveJson::object_t::Container;
+    static_cast<Base&>(object.get_ref<SaveJson::object_t&>()).emplace_back(std::move(key), std::move(value));
+}
+
+[[noreturn]] inline void Bad(const char* expected, const SaveJson& j) {
+    throw SaveValueError({}, std::string("expected ") + expected + ", found " + j.type_name());
+}
+
+template <class I>
+bool ParseKeyInt(std::string_view text, I& out) {
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && p == text.data() + text.size();
+}
+
+}  // namespace save_detail
+
+template <>
+struct SaveCodec<bool> {
+    static SaveJson Encode(bool v) { return v; }
+    static void Decode(const SaveJson& j, bool& v) {
+        if (!j.is_boolean()) save_detail::Bad("true or false", j);
+        v = j.get<bool>();
+    }
+};
+
+template <class I>
+struct SaveCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+    static SaveJson Encode(I v) { return v; }
+    static void Decode(const SaveJson& j, I& v) {
+        if (j.is_number_unsigned()) {
+            const auto u = j.get<uint64_t>();
+            if (u > static_cast<uint64_t>(std::numeric_limits<I>::max()))
+                throw SaveValueError({}, "integer " + std::to_string(u) + " out of range");
+            v = static_cast<I>(u);
+        } else if (j.is_number_integer()) {
+            const auto s = j.get<int64_t>();
+            if constexpr (std::is_signed_v<I>) {
+                if (s < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
+                    s > static_cast<int64_t>(std::numeric_limits<I>::max()))
+                    throw SaveValueError({}, "integer " + std::to_string(s) + " out of range");
+            } else if (s < 0) {
+                throw SaveValueError({}, "integer " + std::to_string(s) + " out of range");
+            }
+            v = static_cast<I>(s);
+        } else {
+            save_detail::Bad("an integer", j);
+        }
+    }
+};
+
+template <class F>
+struct SaveCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+    static SaveJson Encode(F v) {
+        if (std::isnan(v)) return "NaN";
+        if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+        return static_cast<double>(v);  // every float is exactly a double
+    }
+    static void Decode(const SaveJson& j, F& v) {
+        if (j.is_number()) {
+            v = static_cast<F>(j.get<double>());
+        } else if (j.is_string()) {
+            const auto& s = j.get_ref<const std::string&>();
+            if (s == "NaN") v = std::numeric_limits<F>::quiet_NaN();
+            else if (s == "Infinity") v = std::numeric_limits<F>::infinity();
+            else if (s == "-Infinity") v = -std::numeric_limits<F>::infinity();
+            else save_detail::Bad("a number", j);
+        } else {
+            save_detail::Bad("a number", j);
+        }
+    }
+};
+
+template <>
+struct SaveCodec<std::string> {
+    static SaveJson Encode(const std::string& v) { return v; }
+    static void Decode(const SaveJson& j, std::string& v) {
+        if (!j.is_string()) save_detail::Bad("a text", j);
+        v = j.get_ref<const std::string&>();
+    }
+};
+
+template <class E>
+struct SaveCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    using U = std::underlying_type_t<E>;
+    static SaveJson Encode(E v) { return static_cast<U>(v); }
+    static void Decode(const SaveJson& j, E& v) {
+        U u{};
+        SaveCodec<U>::Decode(j, u);
+        v = static_cast<E>(u);
+    }
+};
+
+template <class T>
+struct SaveCodec<std::optional<T>> {
+    static SaveJson Encode(const std::optional<T>& v) { return v ? SaveEncode(*v) : SaveJson(nullptr); }
+    static void Decode(const SaveJson& j, std::optional<T>& v) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        T t{};
+        SaveDecode(j, t);
+        v = std::move(t);
+    }
+};
+
+template <class T>
+struct SaveCodec<std::shared_ptr<T>> {
+    static SaveJson Encode(const std::shared_ptr<T>& v) { return v ? SaveEncode(*v) : SaveJson(nullptr); }
+    static void Decode(const SaveJson& j, std::shared_ptr<T>& v) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        auto t = std::make_shared<T>();
+        SaveDecode(j, *t);
+        v = std::move(t);
+    }
+};
+
+template <class T>
+struct SaveCodec<std::vector<T>> {
+    static SaveJson Encode(const std::vector<T>& v) {
+        SaveJson a = SaveJson::array();
+        a.get_ref<SaveJson::array_t&>().reserve(v.size());
+        for (const auto& e : v) a.push_back(SaveEncode(e));
+        return a;
+    }
+    static void Decode(const SaveJson& j, std::vector<T>& v) {
+        if (!j.is_array()) save_detail::Bad("a list", j);
+        std::vector<T> out;
+        out.reserve(j.size());
+        size_t i = 0;
+        for (const auto& e : j) {
+            T t{};
+            try {
+                SaveDecode(e, t);
+            } catch (SaveValueError& err) {
+                err.Prefix("[" + std::to_string(i) + "]");
+                throw;
+            }
+            out.push_back(std::move(t));
+            ++i;
+        }
+        v = std::move(out);
+    }
+};
+
+// Map keys are JSON object names.
+template <class K, class Enable = void>
+struct SaveKeyCodec;
+
+template <>
+struct SaveKeyCodec<std::string> {
+    static std::string Encode(const std::string& k) { return k; }
+    static std::string Decode(const std::string& s) { return s; }
+};
+
+template <class I>
+struct SaveKeyCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
+    static std::string Encode(I k) { return std::to_string(k); }
+    static I Decode(const std::string& s) {
+        I k{};
+        if (!save_detail::ParseKeyInt(s, k)) throw SaveValueError({}, "map key \"" + s + "\" is not an integer");
+        return k;
+    }
+};
+
+template <class E>
+struct SaveKeyCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    using U = std::underlying_type_t<E>;
+    static std::string Encode(E k) { return SaveKeyCodec<U>::Encode(static_cast<U>(k)); }
+    static E Decode(const std::string& s) { return static_cast<E>(SaveKeyCodec<U>::Decode(s)); }
+};
+
+template <class K, class V, class H>
+struct SaveCodec<OrderedMap<K, V, H>> {
+    static SaveJson Encode(const OrderedMap<K, V, H>& m) {
+        SaveJson o = SaveJson::object();
+        for (const auto& [k, v] : m) save_detail::AppendUnique(o, SaveKeyCodec<K>::Encode(k), SaveEncode(v));
+        return o;
+    }
+    static void Decode(const SaveJson& j, OrderedMap<K, V, H>& m) {
+        if (!j.is_object()) save_detail::Bad("a dictionary", j);
+        OrderedMap<K, V, H> out;
+        out.reserve(j.size());
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            try {
+                K k = SaveKeyCodec<K>::Decode(it.key());
+                V v{};
+                SaveDecode(it.value(), v);
+                out.insert_or_assign(k, std::move(v));
+            } catch (SaveValueError& err) {
+                err.Prefix(it.key());
+                throw;
+            }
+        }
+        m = std::move(out);
+    }
+};
+
+template <SaveRecord T>
+struct SaveCodec<T> {
+    static SaveJson Encode(const T& r) {
+        SaveJson o = SaveJson::object();
+        std::apply([&](const auto&... f) { (save_detail::AppendUnique(o, f.name, SaveEncode(r.*(f.member))), ...); }, T::SaveFields());
+        return o;
+    }
+    static void Decode(const SaveJson& j, T& r) {
+        if (!j.is_object()) save_detail::Bad("a record", j);
+        std::apply([&](const auto&... f) { (DecodeField(j, f.name, r.*(f.member)), ...); }, T::SaveFields());
+    }
+
+private:
+    template <class V>
+    static void DecodeField(const SaveJson& j, const char* name, V& member) {
+        auto it = j.find(name);
+        if (it == j.end()) return;
+        try {
+            SaveDecode(*it, member);
+        } catch (SaveValueError& err) {
+            err.Prefix(name);
+            throw;
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,452 @@
+#include "engine/io/SaveFile.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include "engine/util/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr char kMagic[4] = {'S', 'G', 'S', 'V'};
+constexpr uint8_t kVersion = 1;
+constexpr size_t kSaltSize = 16;
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+constexpr size_t kHeaderSize = 4 + 1 + 4 + kSaltSize + kNonceSize;
+
+std::string Quoted(const fs::path& p) { return "\"" + p.filename().string() + "\""; }
+
+[[noreturn]] void Unreadable(const fs::path& p, const std::string& why) {
+    throw SaveFileError(SaveFileError::Kind::Unreadable, "The save file " + Quoted(p) + " cannot be read: " + why);
+}
+
+[[noreturn]] void IoError(const std::string& what, const fs::path& p, int err) {
+    throw SaveFileError(SaveFileError::Kind::Io,
+                        "Could not " + what + " " + Quoted(p) + ": " + std::strerror(err));
+}
+
+std::string RandomBytes(size_t n) {
+    std::string out(n, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(n)) != 1)
+        throw SaveFileError(SaveFileError::Kind::Io, "No random source for the save file");
+    return out;
+}
+
+std::string Hex(const std::string& bytes) {
+    static const char* d = "0123456789abcdef";
+    std::string s;
+    for (unsigned char c : bytes) {
+        s += d[c >> 4];
+        s += d[c & 15];
+    }
+    return s;
+}
+
+void PutLe32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t GetLe32(const std::string& s, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(s[at + i])) << (8 * i);
+    return v;
+}
+
+struct CipherCtx {
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    ~CipherCtx() { EVP_CIPHER_CTX_free(ctx); }
+};
+
+// Feeds data through the cipher in pieces that fit its int length.
+bool Update(EVP_CIPHER_CTX* ctx, unsigned char* out, const unsigned char* in, size_t n) {
+    constexpr size_t kChunk = 1 << 30;
+    size_t done = 0;
+    while (done < n) {
+        const int len = static_cast<int>(std::min(kChunk, n - done));
+        int outLen = 0;
+        if (EVP_CipherUpdate(ctx, out ? out + done : nullptr, &outLen, in + done, len) != 1) return false;
+        done += static_cast<size_t>(len);
+    }
+    return true;
+}
+
+void WriteAll(int fd, const char* data, size_t n, const fs::path& p) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, n);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            IoError("write", p, errno);
+        }
+        data += w;
+        n -= static_cast<size_t>(w);
+    }
+}
+
+void SyncFolder(const fs::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
+    fs::path out = p;
+    out += std::string(suffix);
+    return out;
+}
+
+}  // namespace
+
+SaveStore::SaveStore(Settings settings) : settings_(std::move(settings)) {
+    if (settings_.iterations == 0 || settings_.iterations > kMaxIterations) settings_.iterations = kDefaultIterations;
+}
+
+SaveStore::~SaveStore() {
+    for (auto& [_, key] : keys_) OPENSSL_cleanse(key.data(), key.size());
+    if (!settings_.password.empty()) OPENSSL_cleanse(settings_.password.data(), settings_.password.size());
+}
+
+fs::path SaveStore::PathOf(std::string_view file) const {
+    const fs::path rel{std::string(file)};
+    bool ok = !file.empty() && rel.is_relative() && !rel.has_root_name();
+    for (const auto& part : rel) {
+        const auto s = part.string();
+        if (s == ".." || s == "." || s.empty()) ok = false;
+    }
+    if (!ok)
+        throw SaveFileError(SaveFileError::Kind::BadName,
+                            "\"" + std::string(file) + "\" is not a save file name inside the save folder");
+    return settings_.folder / rel;
+}
+
+bool SaveStore::FileExists(std::string_view file) const {
+    std::error_code ec;
+    return fs::is_regular_file(PathOf(file), ec);
+}
+
+std::optional<std::string> SaveStore::ReadBytes(const fs::path& path) const {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        IoError("open", path, errno);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } guard{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) IoError("read", path, errno);
+    if (!S_ISREG(st.st_mode)) IoError("read", path, EISDIR);
+    if (static_cast<uint64_t>(st.st_size) > kMaxFileSize) Unreadable(path, "it is far too large to be a save.");
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            IoError("read", path, errno);
+        }
+        if (r == 0) break;
+        bytes.append(buf, static_cast<size_t>(r));
+        if (bytes.size() > kMaxFileSize) Unreadable(path, "it is far too large to be a save.");
+    }
+    return bytes;
+}
+
+const std::array<unsigned char, 32>& SaveStore::KeyFor(const std::string& salt, uint32_t iterations) {
+    std::string id = salt;
+    PutLe32(id, iterations);
+    auto it = keys_.find(id);
+    if (it != keys_.end()) return it->second;
+    std::array<unsigned char, 32> key{};
+    if (PKCS5_PBKDF2_HMAC(settings_.password.data(), static_cast<int>(settings_.password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          static_cast<int>(iterations), EVP_sha256(), static_cast<int>(key.size()),
+                          key.data()) != 1)
+        throw SaveFileError(SaveFileError::Kind::Io, "Could not derive the save key");
+    return keys_.emplace(std::move(id), key).first->second;
+}
+
+SaveJson SaveStore::Open(const fs::path& path, const std::string& bytes, std::string* saltOut,
+                         uint32_t* iterationsOut) {
+    if (bytes.size() < kHeaderSize + kTagSize) Unreadable(path, "it is cut short or is not a save file.");
+    if (bytes.compare(0, 4, kMagic, 4) != 0) Unreadable(path, "it is not a save file.");
+    const uint8_t version = static_cast<uint8_t>(bytes[4]);
+    if (version != kVersion)
+        Unreadable(path, "it was written in format " + std::to_string(version) +
+                             ", which this version of the game does not know.");
+    const uint32_t iterations = GetLe32(bytes, 5);
+    if (iterations == 0 || iterations > kMaxIterations) Unreadable(path, "it is damaged.");
+    const std::string salt = bytes.substr(9, kSaltSize);
+    const auto* nonce = reinterpret_cast<const unsigned char*>(bytes.data() + 9 + kSaltSize);
+    const auto* header = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t cipherLen = bytes.size() - kHeaderSize - kTagSize;
+    const auto* cipher = header + kHeaderSize;
+    unsigned char tag[kTagSize];
+    std::memcpy(tag, cipher + cipherLen, kTagSize);
+
+    const auto& key = KeyFor(salt, iterations);
+    std::string plain(cipherLen, '\0');
+    CipherCtx c;
+    int finalLen = 0;
+    const bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+                    EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+                    Update(c.ctx, nullptr, header, kHeaderSize) &&
+                    Update(c.ctx, reinterpret_cast<unsigned char*>(plain.data()), cipher, cipherLen) &&
+                    EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
+                    EVP_DecryptFinal_ex(c.ctx, reinterpret_cast<unsigned char*>(plain.data()) + cipherLen,
+                                        &finalLen) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(plain.data(), plain.size());
+        Unreadable(path, "it is damaged or was written with another password.");
+    }
+    SaveJson doc = SaveJson::parse(plain, nullptr, false);
+    OPENSSL_cleanse(plain.data(), plain.size());
+    if (doc.is_discarded() || !doc.is_object()) Unreadable(path, "its content is damaged.");
+    if (saltOut) *saltOut = salt;
+    if (iterationsOut) *iterationsOut = iterations;
+    return doc;
+}
+
+std::string SaveStore::Seal(const SaveJson& doc, const std::string& salt, uint32_t iterations) {
+    std::string plain = doc.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(kHeaderSize + plain.size() + kTagSize);
+    out.append(kMagic, 4);
+    out += static_cast<char>(kVersion);
+    PutLe32(out, iterations);
+    out += salt;
+    out += RandomBytes(kNonceSize);
+    const auto& key = KeyFor(salt, iterations);
+    out.resize(kHeaderSize + plain.size() + kTagSize);
+    auto* header = reinterpret_cast<unsigned char*>(out.data());
+    CipherCtx c;
+    int finalLen = 0;
+    const bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+                    EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), header + 9 + kSaltSize) == 1 &&
+                    Update(c.ctx, nullptr, header, kHeaderSize) &&
+                    Update(c.ctx, header + kHeaderSize, reinterpret_cast<const unsigned char*>(plain.data()),
+                           plain.size()) &&
+                    EVP_EncryptFinal_ex(c.ctx, header + kHeaderSize + plain.size(), &finalLen) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTagSize,
+                                        header + kHeaderSize + plain.size()) == 1;
+    OPENSSL_cleanse(plain.data(), plain.size());
+    if (!ok) throw SaveFileError(SaveFileError::Kind::Io, "Could not encrypt the save");
+    return out;
+}
+
+void SaveStore::KeepPrevious(const fs::path& path) {
+    const fs::path prev = WithSuffix(path, ".prev");
+    const fs::path tmp = WithSuffix(path, ".prev-" + Hex(RandomBytes(6)));
+    std::error_code ec;
+    if (::link(path.c_str(), tmp.c_str()) != 0) {
+        fs::copy_file(path, tmp, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            Log::Warning("Could not keep the previous save " + Quoted(path) + ": " + ec.message());
+            fs::remove(tmp, ec);
+            return;
+        }
+    }
+    fs::rename(tmp, prev, ec);
+    if (ec) {
+        Log::Warning("Could not keep the previous save " + Quoted(path) + ": " + ec.message());
+        fs::remove(tmp, ec);
+    }
+}
+
+void SaveStore::ReplaceAtomically(const fs::path& path, const std::string& bytes, bool keepPrevious) {
+    const fs::path dir = path.parent_path();
+    std::error_code ec;
+    if (!dir.empty()) {
+        fs::create_directories(dir, ec);
+        if (ec) IoError("make the folder of", path, ec.value());
+    }
+    const fs::path tmp = WithSuffix(path, ".tmp-" + Hex(RandomBytes(6)));
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) IoError("write", path, errno);
+    try {
+        const size_t half = bytes.size() / 2;
+        WriteAll(fd, bytes.data(), half, path);
+        if (settings_.faultForTests) settings_.faultForTests("partial-write");
+        WriteAll(fd, bytes.data() + half, bytes.size() - half, path);
+        if (::fsync(fd) != 0) IoError("sync", path, errno);
+        const int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0) IoError("write", path, errno);
+        if (keepPrevious && fs::exists(path, ec)) KeepPrevious(path);
+        if (settings_.faultForTests) settings_.faultForTests("before-rename");
+        if (::rename(tmp.c_str(), path.c_str()) != 0) IoError("replace", path, errno);
+    } catch (...) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    SyncFolder(dir);
+}
+
+std::optional<SaveJson> SaveStore::ReadPath(const fs::path& path) {
+    auto bytes = ReadBytes(path);
+    if (!bytes) return std::nullopt;
+    return Open(path, *bytes, nullptr, nullptr);
+}
+
+std::optional<SaveJson> SaveStore::ReadDocument(std::string_view file) { return ReadPath(PathOf(file)); }
+
+bool SaveStore::Readable(const fs::path& path) {
+    try {
+        ReadPath(path);
+        return true;
+    } catch (const SaveFileError&) {
+        return false;
+    }
+}
+
+const SaveJson* SaveStore::FindKey(const SaveJson& doc, std::string_view key) {
+    auto it = doc.find(std::string(key));
+    return it == doc.end() ? nullptr : &*it;
+}
+
+void SaveStore::ThrowMissingKey(std::string_view key, std::string_view file) {
+    throw SaveFileError(SaveFileError::Kind::MissingKey,
+                        "The save file \"" + std::string(file) + "\" holds no key \"" + std::string(key) + "\"");
+}
+
+void SaveStore::ThrowBadValue(std::string_view key, std::string_view file, const SaveValueError& e) {
+    std::string where = e.path().empty() ? std::string() : " at " + e.path();
+    throw SaveFileError(SaveFileError::Kind::BadValue, "The value of \"" + std::string(key) + "\" in the save file \"" +
+                                                           std::string(file) + "\" is damaged" + where + ": " +
+                                                           e.what());
+}
+
+bool SaveStore::KeyExists(std::string_view key, std::string_view file) {
+    auto doc = ReadDocument(file);
+    return doc && FindKey(*doc, key);
+}
+
+std::vector<std::string> SaveStore::Keys(std::string_view file) {
+    std::vector<std::string> out;
+    if (auto doc = ReadDocument(file))
+        for (auto it = doc->begin(); it != doc->end(); ++it) out.push_back(it.key());
+    return out;
+}
+
+void SaveStore::WriteDocument(const fs::path& path, const SaveJson& doc, const std::string& salt,
+                              uint32_t iterations) {
+    ReplaceAtomically(path, Seal(doc, salt, iterations), /*keepPrevious=*/true);
+}
+
+void SaveStore::SaveValue(std::string_view key, SaveJson value, std::string_view file) {
+    const fs::path path = PathOf(file);
+    std::string salt;
+    uint32_t iterations = settings_.iterations;
+    SaveJson doc = SaveJson::object();
+    if (auto bytes = ReadBytes(path)) {
+        doc = Open(path, *bytes, &salt, &iterations);  // throws on a file we could not read: it stays as it is
+    } else {
+        salt = RandomBytes(kSaltSize);
+    }
+    doc[std::string(key)] = std::move(value);
+    WriteDocument(path, doc, salt, iterations);
+}
+
+void SaveStore::DeleteKey(std::string_view key, std::string_view file) {
+    const fs::path path = PathOf(file);
+    auto bytes = ReadBytes(path);
+    if (!bytes) return;
+    std::string salt;
+    uint32_t iterations = 0;
+    SaveJson doc = Open(path, *bytes, &salt, &iterations);
+    if (doc.erase(std::string(key)) == 0) return;
+    WriteDocument(path, doc, salt, iterations);
+}
+
+void SaveStore::DeleteFile(std::string_view file) {
+    const fs::path path = PathOf(file);
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) IoError("delete", path, ec.value());
+    fs::remove(WithSuffix(path, ".prev"), ec);
+}
+
+std::optional<fs::path> SaveStore::SetAside(std::string_view file) {
+    const fs::path path = PathOf(file);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    fs::path aside = WithSuffix(path, ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr))));
+    for (int i = 1; fs::exists(aside, ec); ++i)
+        aside = WithSuffix(path, ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" +
+                                     std::to_string(i));
+    if (::rename(path.c_str(), aside.c_str()) != 0) IoError("set aside", path, errno);
+    Log::Warning("The unreadable save " + Quoted(path) + " was kept as " + Quoted(aside));
+    return aside;
+}
+
+void SaveStore::CopyFile(std::string_view from, std::string_view to) {
+    const fs::path src = PathOf(from);
+    const fs::path dst = PathOf(to);
+    auto bytes = ReadBytes(src);
+    if (!bytes) return;
+    std::error_code ec;
+    if (fs::exists(dst, ec) && !Readable(dst)) SetAside(to);
+    ReplaceAtomically(dst, *bytes, /*keepPrevious=*/true);
+}
+
+bool SaveStore::CreateBackup(std::string_view file) {
+    const fs::path path = PathOf(file);
+    auto bytes = ReadBytes(path);
+    if (!bytes) return false;
+    Open(path, *bytes, nullptr, nullptr);  // never let a damaged file replace a good backup
+    ReplaceAtomically(WithSuffix(path, ".bak"), *bytes, /*keepPrevious=*/false);
+    return true;
+}
+
+bool SaveStore::RestoreBackup(std::string_view file) {
+    const fs::path path = PathOf(file);
+    const fs::path bak = WithSuffix(path, ".bak");
+    auto bytes = ReadBytes(bak);
+    if (!bytes) return false;
+    Open(bak, *bytes, nullptr, nullptr);
+    std::error_code ec;
+    if (fs::exists(path, ec) && !Readable(path)) SetAside(file);
+    ReplaceAtomically(path, *bytes, /*keepPrevious=*/true);
+    return true;
+}
+
+std::string SavePassword::Resolve(const std::optional<std::string>& fromOption, std::string_view builtIn) {
+    if (fromOption) return *fromOption;
+    if (const char* env = std::getenv(kEnvVar); env && *env) return env;
+    return std::string(builtIn);
+}
+
+std::string SavePassword::FromEnv(const std::string& name) {
+    const char* v = std::getenv(name.c_str());
+    if (!v || !*v) throw std::runtime_error("the environment variable " + name + " holds no save password");
+    return v;
+}
+
+std::string SavePassword::FromFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line)) throw std::runtime_error("cannot read a save password from " + path.string());
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) throw std::runtime_error("the file " + path.string() + " holds no save password");
+    return line;
+}
+
+}  // namespace engine
