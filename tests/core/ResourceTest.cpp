@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/ResourceManager.h"
+#include "engine/util/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResourceRoot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("core_res_" + std::to_string(::getpid()));
+        fs::create_directories(root_ / "Config");
+        std::ofstream(root_ / "Config" / "ConfigData.bytes", std::ios::binary) << "RPK\x01";
+        std::ofstream(root_ / "Audio.clip") << "length 1.5\n";
+        old_ = engine::Paths::ResourceRoot();
+        engine::Paths::SetResourceRoot(root_);
+        engine::Resources::ClearCache();
+    }
+    void TearDown() override {
+        engine::Paths::SetResourceRoot(old_);
+        engine::Resources::ClearCache();
+        engine::ClearAudioClipCache();
+        fs::remove_all(root_);
+    }
+    fs::path root_, old_;
+};
+
+TEST_F(ResourceRoot, TypedLoadsGiveNoneForAnotherKindOrAMissingPath) {
+    engine::LogCapture log;
+    auto& rm = Veltrix::ResourceManager::Instance();
+    auto text = rm.LoadTextAsset("Config/ConfigData");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Bytes(), std::string("RPK\x01"));
+    EXPECT_FALSE(rm.LoadSprite("Config/ConfigData"));
+    EXPECT_FALSE(rm.LoadTextAsset("Config/Missing"));
+    ASSERT_TRUE(rm.LoadAudio("Audio"));
+    EXPECT_DOUBLE_EQ(rm.LoadAudio("Audio")->Length(), 1.5);
+    EXPECT_EQ(rm.LoadAll<engine::TextAsset>("Config").size(), 1u);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+}  // namespace
