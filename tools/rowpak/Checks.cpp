@@ -1,0 +1,7 @@
+#include "tools/rowpak/Checks.h"
+
+namespace rowpak {
+
+std::vector<CheckIssue> RunChecks(const RowPakSpace::Table& table) { return {}; }
+
+}  // namespace rowpak
