@@ -1,6 +1,6 @@
 #pragma once
 // The text sources of the tables: one "<Table>.csv" per table, a header of field
-// names and one row per record (the format is described in content/config/README.md).
+// names and one row per record (the format is described in tools/rowpak/README.md).
 #include <cstdint>
 #include <filesystem>
 #include <string>
