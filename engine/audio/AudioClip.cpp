@@ -3,20 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <sstream>
-#include <unordered_map>
 
-#include "engine/io/Paths.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 namespace {
-
-std::unordered_map<std::string, AudioClipPtr>& Cache() {
-    static std::unordered_map<std::string, AudioClipPtr> cache;
-    return cache;
-}
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -34,11 +26,6 @@ bool ReadTag(std::istream& in, std::string& tag) {
     if (!in.read(b, 4)) return false;
     tag.assign(b, 4);
     return true;
-}
-
-std::string LastSegment(std::string_view path) {
-    const auto slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace
@@ -102,31 +89,23 @@ std::optional<double> ReadWavLength(std::istream& in, std::string* error) {
     return std::nullopt;
 }
 
-AudioClipPtr LoadAudioClip(std::string_view resourcePath) {
-    const auto base = Paths::ResolveResource(resourcePath);
-    if (!base) return nullptr;
-    const std::string key = base->string();
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-
+std::shared_ptr<const AudioClip> AudioClip::DecodeAsset(const AssetFile& file) {
     std::optional<double> length;
     std::string error;
-    std::string file = key + ".wav";
-    if (std::ifstream wav(file, std::ios::binary); wav) {
-        length = ReadWavLength(wav, &error);
-    } else if (std::ifstream text(file = key + ".clip"); text) {
-        length = ReadClipText(std::string(std::istreambuf_iterator<char>(text), {}), &error);
+    if (file.extension == ".wav") {
+        std::ifstream in(file.file, std::ios::binary);
+        if (!in) error = "cannot be opened";
+        else length = ReadWavLength(in, &error);
     } else {
-        return nullptr;
+        auto bytes = file.ReadBytes();
+        if (!bytes) return nullptr;  // already reported
+        length = ReadClipText(*bytes, &error);
     }
     if (!length) {
-        Log::Error("Audio clip \"" + file + "\" cannot be read: " + error);
+        Log::Error("Audio clip \"" + file.file.string() + "\" cannot be read: " + error);
         return nullptr;
     }
-    auto clip = std::make_shared<const AudioClip>(LastSegment(resourcePath), *length);
-    Cache().emplace(key, clip);
-    return clip;
+    return std::make_shared<const AudioClip>(file.Name(), *length);
 }
-
-void ClearAudioClipCache() { Cache().clear(); }
 
 }  // namespace engine

@@ -5,12 +5,16 @@
 // A clip lives at a resource path without extension. The loader looks for
 //   <path>.wav   a RIFF/WAVE file; the length comes from its header
 //   <path>.clip  a sidecar text "length <seconds>" ('#' starts a comment)
-// in that order. Clips are immutable and shared; the loader caches them.
+// in that order (through engine::Resources, which caches them). Clips are
+// immutable and shared.
+#include <array>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/io/Resources.h"
 
 namespace engine {
 
@@ -23,6 +27,9 @@ public:
     // Seconds.
     double Length() const { return length_; }
 
+    static constexpr std::array<std::string_view, 2> kAssetExtensions{".wav", ".clip"};
+    static std::shared_ptr<const AudioClip> DecodeAsset(const AssetFile& file);
+
 private:
     std::string name_;
     double length_;
@@ -32,10 +39,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // The clip at a resource path, or none when there is no clip there (no log).
 // A clip file that exists but cannot be read is reported as an error, and gives none.
-AudioClipPtr LoadAudioClip(std::string_view resourcePath);
-
-// Forgets every loaded clip (tests that swap the resource root).
-void ClearAudioClipCache();
+inline AudioClipPtr LoadAudioClip(std::string_view resourcePath) { return Resources::Load<AudioClip>(resourcePath); }
 
 // Readers of the two clip formats, for the loader and the checks of content.
 // Both give none for malformed input; `error` then says why.

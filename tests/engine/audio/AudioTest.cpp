@@ -98,7 +98,7 @@ TEST(AudioClipLoading, FindsClipsByResourcePath) {
     std::ofstream(root / "Audio" / "broken.clip") << "length soon\n";
     const fs::path oldRoot = engine::Paths::ResourceRoot();
     engine::Paths::SetResourceRoot(root);
-    engine::ClearAudioClipCache();
+    engine::Resources::ClearCache();
 
     engine::LogCapture log;
     auto click = engine::LoadAudioClip("Audio/UI/click");
@@ -117,7 +117,7 @@ TEST(AudioClipLoading, FindsClipsByResourcePath) {
     EXPECT_EQ(engine::LoadAudioClip("../Audio/UI/click"), nullptr);
 
     engine::Paths::SetResourceRoot(oldRoot);
-    engine::ClearAudioClipCache();
+    engine::Resources::ClearCache();
     fs::remove_all(root);
 }
 
