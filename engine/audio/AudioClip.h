@@ -41,6 +41,10 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 // A clip file that exists but cannot be read is reported as an error, and gives none.
 inline AudioClipPtr LoadAudioClip(std::string_view resourcePath) { return Resources::Load<AudioClip>(resourcePath); }
 
+// Forgets the loaded clips (tests that swap the resource root); clears the
+// whole resource cache.
+inline void ClearAudioClipCache() { Resources::ClearCache(); }
+
 // Readers of the two clip formats, for the loader and the checks of content.
 // Both give none for malformed input; `error` then says why.
 std::optional<double> ReadClipText(std::string_view text, std::string* error = nullptr);
