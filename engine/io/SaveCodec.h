@@ -12,6 +12,7 @@
 //         }
 //     };
 //
+// (SG_SAVE_FIELD(Garage, level) writes the same with the member's own name.)
 // That list alone drives writing and reading. A record is written as a JSON
 // object of its fields in that order. Reading starts from a record made by its
 // default constructor and sets the fields the stored object holds: a missing
@@ -57,6 +58,9 @@ template <class Owner, class T>
 constexpr SaveFieldDef<Owner, T> SaveField(const char* name, T Owner::*member) {
     return {name, member};
 }
+
+// The usual case: the saved name is the member's own name.
+#define SG_SAVE_FIELD(Owner, member) ::engine::SaveField(#member, &Owner::member)
 
 template <class T>
 concept SaveRecord = requires { T::SaveFields(); };

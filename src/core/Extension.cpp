@@ -1,0 +1,64 @@
+#include "core/Extension.h"
+
+#include <cmath>
+
+#include "core/VoNumber.h"
+#include "engine/util/NumberText.h"
+
+namespace {
+
+std::string Hundredths(long long q) {
+    std::string s = std::to_string(q / 100);
+    const long long frac = q % 100;
+    if (frac != 0) {
+        s += '.';
+        s += static_cast<char>('0' + frac / 10);
+        if (frac % 10 != 0) s += static_cast<char>('0' + frac % 10);
+    }
+    return s;
+}
+
+}  // namespace
+
+std::string Extension::MoneyFormat(double m) {
+    if (!std::isfinite(m)) return engine::DoubleToText(m);  // no amount is; never a crash
+    if (m < 1000) {
+        if (m != std::floor(m)) return engine::FixedText(m, 2);
+        return engine::DoubleToText(m);
+    }
+    const std::string s = engine::FormatNumber(m, "0");
+    const size_t L = s.size();
+    size_t t = L % 3;
+    int u = static_cast<int>(L / 3);
+    if (t == 0) {
+        t = 3;
+        u -= 1;
+    }
+    // One to three integer digits and two decimals, cut.
+    return Hundredths(std::stoll(s.substr(0, t + 2))) + VoNumber::UnitText(u);
+}
+
+std::string Extension::ToMoneyString(int64_t money) {
+    return MoneyFormat(engine::ParseDouble(engine::IntToText(money)).value_or(0));
+}
+
+std::string Extension::ToMoneyString(int32_t money) { return ToMoneyString(static_cast<int64_t>(money)); }
+
+std::string Extension::ToMoneyString(float money) {
+    return MoneyFormat(engine::ParseDouble(engine::FloatToText(money)).value_or(0));
+}
+
+double Extension::Round(std::optional<double> value) {
+    if (!value) return 0;
+    if (!std::isfinite(*value)) return *value;
+    // As a decimal of the double's 15 significant digits, so 1.005 gives 1.01.
+    return engine::ParseDouble(engine::FixedText(*value, 2)).value_or(0);
+}
+
+std::string Extension::GetNameWithoutPath(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
