@@ -1,0 +1,166 @@
+#pragma once
+// Components: the behaviour attached to a GameObject, with the life-cycle hooks.
+//
+// A component type states its full type name once and, optionally, its
+// execution order, its serialized fields and its invokable methods:
+//
+//     class Mover : public engine::Component {
+//     public:
+//         static constexpr std::string_view kTypeName = "Game.Mover";
+//         static constexpr int kExecutionOrder = 10;   // lower runs first; inherited
+//         static void Describe(engine::Schema& s) { s.Field("speed", &Mover::speed); }
+//         float speed = 1;
+//     protected:
+//         void Update() override;
+//     };
+//
+// The execution order orders awake, enable, start, update, late update and fixed
+// update; a subtype that declares none takes its base's. Ties keep hierarchy
+// order, then component order (batches) or activation order (per-frame passes).
+//
+// Hooks (all optional, all behind the engine's exception boundary):
+//   Awake       once, when the object is first active in hierarchy in a loaded
+//               scene (also for a disabled component)
+//   OnEnable    each time it becomes enabled while its object is active
+//   Start       once, in the next start pass after its first enable
+//   FixedUpdate, Update, LateUpdate   per fixed step / frame while enabled and started
+//   OnDisable   each time it stops being enabled-and-active, and before destroy
+//   OnDestroy   once, at destruction, only when it woke
+//   OnApplicationFocus/Pause/Quit     between frames (see Player)
+// Do not call Component::Update/LateUpdate/FixedUpdate from an override: the
+// base versions tell the engine the type has no such hook.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/object/Schema.h"
+#include "engine/util/TypeName.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// What the engine knows about one component type.
+struct ComponentType {
+    std::string name;  // full type name, "VoWork.VoPool"
+    int executionOrder = 0;
+    std::unique_ptr<Component> (*create)() = nullptr;  // null when not default-constructible
+    Schema schema;
+};
+
+// Component types by full type name, for scene and template files. A type is
+// registered the first time ComponentTypeOf<T>() runs (AddComponent does it);
+// types that only files create must be registered at start-up.
+class ComponentRegistry {
+public:
+    static const ComponentType* Find(std::string_view name);
+    static void Add(const ComponentType* type);
+};
+
+namespace detail {
+template <class T>
+concept HasDescribe = requires(Schema& s) { T::Describe(s); };
+}  // namespace detail
+
+template <class T>
+const ComponentType& ComponentTypeOf();
+
+template <class T>
+void RegisterComponent() {
+    (void)ComponentTypeOf<T>();
+}
+
+class Component : public Object {
+public:
+    static constexpr int kExecutionOrder = 0;
+
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    // The object's name.
+    const std::string& name() const;
+    const ComponentType& type() const { return *type_; }
+    std::string_view typeName() const { return type_->name; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, its object active in hierarchy in a loaded scene, and enable has run.
+    bool isActiveAndEnabled() const { return activeEnabled_; }
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    // Pending a deferred destroy, or being destroyed now.
+    bool IsDestroying() const { return pendingDestroy_ || destroying_; }
+
+    // Bumped each time its object leaves active-in-hierarchy; routines stop on it.
+    uint32_t DeactivationCount() const { return deactivations_; }
+
+    template <class T>
+    T* GetComponent() const;
+    bool CompareTag(std::string_view tag) const;
+
+    std::string ToString() const override;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() { hooks_ &= ~kHookFixed; }
+    virtual void Update() { hooks_ &= ~kHookUpdate; }
+    virtual void LateUpdate() { hooks_ &= ~kHookLate; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    template <class T>
+    friend const ComponentType& ComponentTypeOf();
+
+    static constexpr uint8_t kHookUpdate = 1, kHookLate = 2, kHookFixed = 4;
+
+    GameObject* owner_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool activeEnabled_ = false;
+    bool started_ = false;
+    bool pendingStart_ = false;
+    bool pendingDestroy_ = false;
+    bool destroying_ = false;
+    uint8_t hooks_ = kHookUpdate | kHookLate | kHookFixed;
+    int32_t bucketIndex_ = -1;   // place in the per-frame list of its order
+    int32_t pendingIndex_ = -1;  // place in the start list
+    uint32_t deactivations_ = 0;
+    uint64_t lastUpdateFrame_ = ~0ull;
+    uint64_t lastLateFrame_ = ~0ull;
+};
+
+template <class T>
+const ComponentType& ComponentTypeOf() {
+    static_assert(std::is_base_of_v<Component, T>, "not a component type");
+    static const ComponentType* type = [] {
+        auto* t = new ComponentType();
+        t->name = std::string(FullTypeName<T>());
+        t->executionOrder = T::kExecutionOrder;
+        if constexpr (requires { new T(); })
+            t->create = []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); };
+        if constexpr (detail::HasDescribe<T>) T::Describe(t->schema);
+        ComponentRegistry::Add(t);
+        return t;
+    }();
+    return *type;
+}
+
+}  // namespace engine

@@ -1,0 +1,379 @@
+#pragma once
+// Serialized fields, declared once per component type.
+//
+// A component type lists its fields and its invokable methods in a static
+// Describe(engine::Schema&):
+//
+//     static void Describe(engine::Schema& s) {
+//         Base::Describe(s);                       // inherited fields first
+//         s.Field("speed", &Mover::speed).Field("target", &Mover::target);
+//         s.Method("Tick", &Mover::Tick);
+//     }
+//
+// The same table drives reading scene and template files (Value -> field) and
+// copying components when an object is instantiated (field -> field, with
+// references into the copied tree remapped to the copy).
+//
+// Field kinds: integers, floats, bools, std::string (UTF-8), enumerations (by
+// value), Vector2/Vector3/Quaternion (as Euler degrees)/Color/Rect, std::vector,
+// OrderedMap and std::map, Ref<GameObject> / Ref<component or interface> (in the
+// same file, or a template asset for Ref<GameObject>), std::shared_ptr<T> assets
+// (through a loader registered with AssetLoaders), and plain structs that declare
+// static void Describe(engine::StructSchema<S>&).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/object/Math.h"
+#include "engine/object/Object.h"
+#include "engine/util/OrderedMap.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// A parsed field value, as it stands in a scene or template file.
+struct Value {
+    enum class Kind { Null, Bool, Number, String, Tuple, List, Map, Ref, Asset };
+    Kind kind = Kind::Null;
+    bool boolean = false;
+    double number = 0;
+    bool integral = false;  // written without '.', 'e' or a fraction
+    int64_t integer = 0;    // exact value when integral
+    std::string text;       // string contents, reference id, asset path
+    std::vector<Value> items;                       // Tuple, List
+    std::vector<std::pair<Value, Value>> entries;   // Map, in written order
+    int line = 0;
+
+    std::string Describe() const;  // short form for error messages
+};
+
+// What reading a value needs from the loader: references and error reports.
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+    // The object or component that `&id` names in the same file (null when none).
+    virtual Object* Resolve(const std::string& id) = 0;
+    virtual void Error(const std::string& message, int line) = 0;
+};
+
+// What copying a field needs: the source-to-copy map of the instantiated tree.
+class CloneContext {
+public:
+    virtual ~CloneContext() = default;
+    // The copy of `source` when it lies inside the copied tree, else `source`.
+    virtual Object* Map(Object* source) const = 0;
+};
+
+// Loaders for asset fields (std::shared_ptr<T>) and template references.
+class AssetLoaders {
+public:
+    using Loader = std::function<std::shared_ptr<void>(std::string_view path)>;
+    template <class T>
+    static void Register(std::function<std::shared_ptr<T>(std::string_view)> loader) {
+        Set(typeid(T), [loader](std::string_view p) -> std::shared_ptr<void> { return loader(p); });
+    }
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return std::static_pointer_cast<T>(Get(typeid(T), path));
+    }
+    // Object templates (Ref<GameObject> fields written as @"path").
+    static void SetTemplateLoader(std::function<GameObject*(std::string_view)> loader);
+    static GameObject* LoadTemplate(std::string_view path);
+
+private:
+    static void Set(std::type_index type, Loader loader);
+    static std::shared_ptr<void> Get(std::type_index type, std::string_view path);
+};
+
+template <class T, class = void>
+struct FieldTraits;  // specialised below and in GameObject.h
+
+namespace detail {
+template <class T>
+bool ReadField(const Value& v, T& out, ReadContext& ctx) {
+    return FieldTraits<T>::Read(v, out, ctx);
+}
+template <class T>
+void CloneField(const T& src, T& dst, const CloneContext& ctx) {
+    FieldTraits<T>::Clone(src, dst, ctx);
+}
+bool ReadFloats(const Value& v, float* out, int n);
+}  // namespace detail
+
+// Values that copy as they are.
+template <class T>
+struct PlainClone {
+    static void Clone(const T& src, T& dst, const CloneContext&) { dst = src; }
+};
+
+template <>
+struct FieldTraits<bool> : PlainClone<bool> {
+    static bool Read(const Value& v, bool& out, ReadContext&) {
+        if (v.kind == Value::Kind::Bool) out = v.boolean;
+        else if (v.kind == Value::Kind::Number && v.integral) out = v.integer != 0;
+        else return false;
+        return true;
+    }
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> : PlainClone<T> {
+    static bool Read(const Value& v, T& out, ReadContext&) {
+        if (v.kind != Value::Kind::Number) return false;
+        if constexpr (std::is_integral_v<T>) {
+            if (!v.integral) return false;
+            out = static_cast<T>(v.integer);
+        } else {
+            out = static_cast<T>(v.number);
+        }
+        return true;
+    }
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : PlainClone<T> {
+    static bool Read(const Value& v, T& out, ReadContext&) {
+        if (v.kind != Value::Kind::Number || !v.integral) return false;
+        out = static_cast<T>(static_cast<std::underlying_type_t<T>>(v.integer));
+        return true;
+    }
+};
+
+template <>
+struct FieldTraits<std::string> : PlainClone<std::string> {
+    static bool Read(const Value& v, std::string& out, ReadContext&) {
+        if (v.kind != Value::Kind::String) return false;
+        out = v.text;
+        return true;
+    }
+};
+
+template <>
+struct FieldTraits<Vector2> : PlainClone<Vector2> {
+    static bool Read(const Value& v, Vector2& out, ReadContext&) { return detail::ReadFloats(v, &out.x, 2); }
+};
+template <>
+struct FieldTraits<Vector3> : PlainClone<Vector3> {
+    static bool Read(const Value& v, Vector3& out, ReadContext&);
+};
+template <>
+struct FieldTraits<Color> : PlainClone<Color> {
+    static bool Read(const Value& v, Color& out, ReadContext&);
+};
+template <>
+struct FieldTraits<Rect> : PlainClone<Rect> {
+    static bool Read(const Value& v, Rect& out, ReadContext&) { return detail::ReadFloats(v, &out.x, 4); }
+};
+// Written as Euler degrees (x, y, z).
+template <>
+struct FieldTraits<Quaternion> : PlainClone<Quaternion> {
+    static bool Read(const Value& v, Quaternion& out, ReadContext&);
+};
+
+template <class E>
+struct FieldTraits<std::vector<E>> {
+    static bool Read(const Value& v, std::vector<E>& out, ReadContext& ctx) {
+        if (v.kind == Value::Kind::Null) {
+            out.clear();
+            return true;
+        }
+        if (v.kind != Value::Kind::List) return false;
+        std::vector<E> result;
+        result.reserve(v.items.size());
+        for (const auto& item : v.items) {
+            E e{};
+            if (!detail::ReadField(item, e, ctx)) {
+                ctx.Error("bad list element " + item.Describe(), item.line);
+                return false;
+            }
+            result.push_back(std::move(e));
+        }
+        out = std::move(result);
+        return true;
+    }
+    static void Clone(const std::vector<E>& src, std::vector<E>& dst, const CloneContext& ctx) {
+        std::vector<E> result(src.size());
+        for (size_t i = 0; i < src.size(); ++i) detail::CloneField(src[i], result[i], ctx);
+        dst = std::move(result);
+    }
+};
+
+namespace detail {
+template <class M>
+struct MapTraits {
+    using K = typename M::key_type;
+    using V = std::remove_cv_t<typename M::value_type::second_type>;
+    static bool Read(const Value& v, M& out, ReadContext& ctx) {
+        if (v.kind == Value::Kind::Null) {
+            out.clear();
+            return true;
+        }
+        if (v.kind != Value::Kind::Map) return false;
+        M result;
+        for (const auto& [kv, vv] : v.entries) {
+            K k{};
+            V val{};
+            if (!ReadField(kv, k, ctx) || !ReadField(vv, val, ctx)) {
+                ctx.Error("bad map entry " + kv.Describe() + ": " + vv.Describe(), kv.line);
+                return false;
+            }
+            result.insert_or_assign(k, std::move(val));
+        }
+        out = std::move(result);
+        return true;
+    }
+    static void Clone(const M& src, M& dst, const CloneContext& ctx) {
+        M result;
+        for (const auto& [k, val] : src) {
+            K k2{};
+            V v2{};
+            CloneField(k, k2, ctx);
+            CloneField(val, v2, ctx);
+            result.insert_or_assign(k2, std::move(v2));
+        }
+        dst = std::move(result);
+    }
+};
+}  // namespace detail
+
+template <class K, class V, class H>
+struct FieldTraits<OrderedMap<K, V, H>> : detail::MapTraits<OrderedMap<K, V, H>> {};
+template <class K, class V, class C, class A>
+struct FieldTraits<std::map<K, V, C, A>> : detail::MapTraits<std::map<K, V, C, A>> {};
+
+// Assets loaded by path through AssetLoaders; shared by copies.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>> : PlainClone<std::shared_ptr<T>> {
+    static bool Read(const Value& v, std::shared_ptr<T>& out, ReadContext& ctx) {
+        if (v.kind == Value::Kind::Null) {
+            out.reset();
+            return true;
+        }
+        if (v.kind != Value::Kind::Asset) return false;
+        out = AssetLoaders::Load<T>(v.text);
+        if (!out) ctx.Error("asset not found: \"" + v.text + "\"", v.line);
+        return true;
+    }
+};
+
+// One declared field, type-erased. `self` points at the declaring base type.
+struct FieldEntry {
+    std::string name;
+    std::function<bool(void* self, const Value&, ReadContext&)> read;
+    std::function<void(const void* src, void* dst, const CloneContext&)> clone;
+};
+
+// The declared fields of a plain serializable struct.
+template <class S>
+class StructSchema {
+public:
+    template <class M, class C>
+    StructSchema& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, S>);
+        fields_.push_back({std::move(name),
+                           [member](void* self, const Value& v, ReadContext& ctx) {
+                               return detail::ReadField(v, static_cast<S*>(self)->*member, ctx);
+                           },
+                           [member](const void* src, void* dst, const CloneContext& ctx) {
+                               detail::CloneField(static_cast<const S*>(src)->*member,
+                                                  static_cast<S*>(dst)->*member, ctx);
+                           }});
+        return *this;
+    }
+    const std::vector<FieldEntry>& fields() const { return fields_; }
+
+private:
+    std::vector<FieldEntry> fields_;
+};
+
+namespace detail {
+template <class S>
+concept DescribedStruct = requires(StructSchema<S>& s) { S::Describe(s); } && !std::is_base_of_v<Object, S>;
+
+template <class S>
+const StructSchema<S>& StructSchemaOf() {
+    static const StructSchema<S> schema = [] {
+        StructSchema<S> s;
+        S::Describe(s);
+        return s;
+    }();
+    return schema;
+}
+}  // namespace detail
+
+// Written as a map from field name to value; fields left out keep their value.
+template <class S>
+struct FieldTraits<S, std::enable_if_t<detail::DescribedStruct<S>>> {
+    static bool Read(const Value& v, S& out, ReadContext& ctx) {
+        if (v.kind != Value::Kind::Map) return false;
+        const auto& fields = detail::StructSchemaOf<S>().fields();
+        for (const auto& [k, val] : v.entries) {
+            const FieldEntry* f = nullptr;
+            for (const auto& e : fields)
+                if (k.kind == Value::Kind::String && e.name == k.text) f = &e;
+            if (!f) {
+                ctx.Error("unknown field \"" + k.text + "\"", k.line);
+                continue;
+            }
+            if (!f->read(&out, val, ctx)) ctx.Error("bad value for \"" + f->name + "\": " + val.Describe(), val.line);
+        }
+        return true;
+    }
+    static void Clone(const S& src, S& dst, const CloneContext& ctx) {
+        dst = src;
+        for (const auto& f : detail::StructSchemaOf<S>().fields()) f.clone(&src, &dst, ctx);
+    }
+};
+
+// A method that content (invoke-by-name, bindings) may call by name.
+struct MethodEntry {
+    std::string name;
+    std::function<void(Component*)> call;
+};
+
+// The declared fields and methods of a component type.
+class Schema {
+public:
+    template <class M, class C>
+    Schema& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<Component, C>, "Schema::Field takes a member of a component");
+        fields_.push_back({std::move(name),
+                           [member](void* self, const Value& v, ReadContext& ctx) {
+                               C* c = static_cast<C*>(static_cast<Component*>(self));
+                               return detail::ReadField(v, c->*member, ctx);
+                           },
+                           [member](const void* src, void* dst, const CloneContext& ctx) {
+                               const C* s = static_cast<const C*>(static_cast<const Component*>(src));
+                               C* d = static_cast<C*>(static_cast<Component*>(dst));
+                               detail::CloneField(s->*member, d->*member, ctx);
+                           }});
+        return *this;
+    }
+    template <class C, class R>
+    Schema& Method(std::string name, R (C::*method)()) {
+        static_assert(std::is_base_of_v<Component, C>);
+        methods_.push_back({std::move(name), [method](Component* c) { (static_cast<C*>(c)->*method)(); }});
+        return *this;
+    }
+
+    const std::vector<FieldEntry>& fields() const { return fields_; }
+    const FieldEntry* FindField(std::string_view name) const;
+    // The last declaration of a name wins (a subtype may redeclare).
+    const MethodEntry* FindMethod(std::string_view name) const;
+
+private:
+    std::vector<FieldEntry> fields_;
+    std::vector<MethodEntry> methods_;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/object/Transform.h"
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+namespace {
+float SafeDiv(float a, float b) { return b != 0 ? a / b : 0; }
+}  // namespace
+
+RectTransform* Transform::AsRect() { return isRect_ ? static_cast<RectTransform*>(this) : nullptr; }
+const RectTransform* Transform::AsRect() const {
+    return isRect_ ? static_cast<const RectTransform*>(this) : nullptr;
+}
+
+Transform* Transform::parent() const {
+    GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
+    return p ? p->transform() : nullptr;
+}
+
+Vector3 Transform::localPosition() const {
+    if (isRect_) {
+        const auto* r = static_cast<const RectTransform*>(this);
+        const Vector2 ref = r->AnchorReference();
+        return {ref.x + r->anchoredPosition_.x, ref.y + r->anchoredPosition_.y, r->localZ_};
+    }
+    return localPosition_;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (isRect_) {
+        auto* r = static_cast<RectTransform*>(this);
+        r->anchoredPosition_ = p.xy() - r->AnchorReference();
+        r->localZ_ = p.z;
+        return;
+    }
+    localPosition_ = p;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 inParent = localPosition() + localRotation_ * Vector3::Scale(localScale_, local);
+    const Transform* p = parent();
+    return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Transform* p = parent();
+    const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+    const Vector3 v = Quaternion::Inverse(localRotation_) * (inParent - localPosition());
+    return {SafeDiv(v.x, localScale_.x), SafeDiv(v.y, localScale_.y), SafeDiv(v.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+    const Vector3 v = localRotation_ * Vector3::Scale(localScale_, local);
+    const Transform* p = parent();
+    return p ? p->TransformVector(v) : v;
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition()) : localPosition();
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    const Transform* p = parent();
+    localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::Translate(Vector3 delta, Space relativeTo) {
+    SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(Vector3 eulers, Space relativeTo) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (relativeTo == Space::Self) localRotation_ = (localRotation_ * q).normalized();
+    else SetRotation(q * rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    if (relativeTo == Space::Self) localRotation_ = (localRotation_ * q).normalized();
+    else SetRotation(q * rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
+    const Vector3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::SetParent(Transform* p, bool worldPositionStays) {
+    gameObject()->SetParent(p ? p->gameObject() : nullptr, worldPositionStays);
+}
+size_t Transform::childCount() const { return gameObject()->childCount(); }
+Transform* Transform::GetChild(size_t index) const {
+    GameObject* c = gameObject()->GetChild(index);
+    return c ? c->transform() : nullptr;
+}
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* g = gameObject()->Find(path);
+    return g ? g->transform() : nullptr;
+}
+int Transform::GetSiblingIndex() const { return gameObject()->GetSiblingIndex(); }
+void Transform::SetSiblingIndex(int index) { gameObject()->SetSiblingIndex(index); }
+void Transform::SetAsLastSibling() { gameObject()->SetAsLastSibling(); }
+void Transform::SetAsFirstSibling() { gameObject()->SetAsFirstSibling(); }
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    return ancestor && gameObject()->IsChildOf(ancestor->gameObject());
+}
+Transform* Transform::root() const { return gameObject()->root()->transform(); }
+
+// ---- RectTransform ----
+
+Vector2 RectTransform::ParentSize() const {
+    const Transform* p = parent();
+    if (p && p->isRect()) return p->AsRect()->rect().size();
+    return {0, 0};
+}
+
+Rect RectTransform::rect() const {
+    const Transform* p = parent();
+    Vector2 size = sizeDelta_;
+    if (p && p->isRect()) size = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Transform* p = parent();
+    if (!p || !p->isRect()) return {0, 0};
+    const Rect pr = p->AsRect()->rect();
+    const Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return pr.min() + Vector2::Scale(pr.size(), anchor);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    const Vector2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    const Vector2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 span = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_);
+    if (axis == Axis::Horizontal) sizeDelta_.x = size - span.x;
+    else sizeDelta_.y = size - span.y;
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = rect();
+    return {TransformPoint({r.x, r.y, 0}), TransformPoint({r.x, r.y + r.height, 0}),
+            TransformPoint({r.x + r.width, r.y + r.height, 0}), TransformPoint({r.x + r.width, r.y, 0})};
+}
+
+}  // namespace engine

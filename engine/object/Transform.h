@@ -1,0 +1,149 @@
+#pragma once
+// Placement of an object: local position, rotation and scale relative to its
+// parent, and the world values derived from them. Every object has exactly one
+// Transform, its first component; UI objects have a RectTransform instead.
+//
+// The hierarchy itself (parent, children, sibling order) lives on GameObject;
+// the Transform forwards the usual calls so code written against either reads
+// naturally.
+#include <array>
+#include <string_view>
+
+#include "engine/object/Component.h"
+#include "engine/object/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class Space { Self, World };
+
+class Transform : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Transform";
+    static constexpr int kExecutionOrder = 0;
+
+    // Local values.
+    Vector3 localPosition() const;
+    void SetLocalPosition(Vector3 p);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    // World values.
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // World scale as the product of local scales (exact without skew).
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+    Vector3 TransformVector(Vector3 local) const;
+
+    void Translate(Vector3 delta, Space relativeTo = Space::Self);
+    void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+
+    // Hierarchy, forwarded to the object.
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    size_t childCount() const;
+    Transform* GetChild(size_t index) const;
+    // A relative path "a/b" below this object, inactive children included.
+    Transform* Find(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    Transform* root() const;
+
+    RectTransform* AsRect();
+    const RectTransform* AsRect() const;
+    bool isRect() const { return isRect_; }
+
+protected:
+    friend class GameObject;
+    friend class World;
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    bool isRect_ = false;
+};
+
+// A transform laid out in its parent's rectangle. The anchors are fractions of
+// the parent rectangle; the pivot a fraction of this one; the anchored position
+// is the pivot's offset from the anchor reference point; the size delta is the
+// size beyond the anchors' span. A rect without a rect parent takes its size
+// delta as its size.
+class RectTransform : public Transform {
+public:
+    static constexpr std::string_view kTypeName = "RectTransform";
+
+    RectTransform() { isRect_ = true; }
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 v) { pivot_ = v; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    Vector2 anchoredPosition() const { return anchoredPosition_; }
+    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localZ_}; }
+    void SetAnchoredPosition3D(Vector3 v) {
+        anchoredPosition_ = v.xy();
+        localZ_ = v.z;
+    }
+
+    // Lower-left and upper-right corners relative to the anchors.
+    Vector2 offsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+    void SetOffsetMin(Vector2 v);
+    Vector2 offsetMax() const { return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_); }
+    void SetOffsetMax(Vector2 v);
+
+    // The rectangle in local space, relative to the pivot.
+    Rect rect() const;
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Corners in world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+private:
+    friend class Transform;
+    friend class GameObject;
+    friend class World;
+    Vector2 ParentSize() const;
+    Vector2 AnchorReference() const;  // in the parent's local space
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
+    Vector2 anchoredPosition_;
+    float localZ_ = 0;
+};
+
+}  // namespace engine

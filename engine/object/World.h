@@ -1,0 +1,316 @@
+#pragma once
+// The world: the loaded scenes, the scene of objects that survive scene loads,
+// and everything that walks them (life-cycle batches, per-frame passes, finding,
+// instantiating, destroying).
+//
+// Life-cycle rules:
+// - A batch (a scene going live, an instantiate, the activation of a subtree, an
+//   added component) takes the components of the newly active objects by
+//   execution order, then hierarchy order (parent first, depth first), then
+//   component order, and runs awake then enable of each back to back. A
+//   component that deactivates its object there ends the batch for that object.
+//   Starts run later, in the next start pass, by execution order then activation
+//   order.
+// - Instantiating an active template runs awake and enable inside the call; an
+//   inactive copy runs nothing until it becomes active in hierarchy.
+// - Deactivation runs disable (enabled components only); a component
+//   deactivated during a pass gets no later call in that pass.
+// - Destroy is deferred to the end of the frame; DestroyImmediate acts at once.
+//   Either way the subtree's enabled components get disable, then every
+//   component that woke gets destroy, then the objects' lives end (Refs read
+//   null). A pending-destroy object stays in the hierarchy and findable.
+// - Every hook runs behind an exception boundary: an exception is caught and
+//   logged as an error with the component's text form, and the caller goes on.
+//
+// Finding: Find(name) sees active objects of the loaded scenes and survivors, in
+// hierarchy order (scenes in load order, survivors last). "a/b" is a path of
+// children starting at any active object named "a"; "/a/b" starts at a root.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    const std::string& name() const { return name_; }
+    bool isLoaded() const { return loaded_; }
+    size_t rootCount() const { return roots_.size(); }
+    GameObject* GetRoot(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
+    std::vector<GameObject*> GetRootGameObjects() const;
+
+private:
+    friend class World;
+    friend class GameObject;
+    std::string name_;
+    bool loaded_ = true;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+enum class Hook { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
+const char* HookName(Hook h);
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that free functions and GameObject::Create act on: the one made
+    // last and still alive.
+    static World* Current();
+
+    // ---- scenes ----
+    Scene* ActiveScene() const { return active_; }
+    void SetActiveScene(Scene* scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    Scene* FindScene(std::string_view name) const;
+    // The scene that holds objects marked to survive scene loads.
+    Scene* SurvivorsScene() const { return survivors_.get(); }
+    // A new empty loaded scene (does not become active).
+    Scene* CreateScene(std::string name);
+    // Destroys the scene's objects and drops it. The survivors scene stays.
+    void UnloadScene(Scene* scene);
+    // Puts detached roots into `scene` and wakes them as one batch.
+    void AddRoots(Scene* scene, std::vector<std::unique_ptr<GameObject>> roots);
+    // Moves a root object (or a component's root object) into the survivors scene.
+    void DontDestroyOnLoad(Object* target);
+
+    // ---- objects ----
+    GameObject* CreateObject(std::string name, GameObject* parent, bool rect);
+    // A detached object (for templates built in code or by loaders).
+    static std::unique_ptr<GameObject> CreateDetached(std::string name, bool rect = false);
+
+    // Copies `source` (a template or a live object). Under `parent` when given,
+    // else a root of the active scene; keepWorld keeps the source's world pose,
+    // otherwise its local values. The copy is named source name + "(Clone)".
+    GameObject* Instantiate(const GameObject* source, GameObject* parent = nullptr, bool keepWorld = false);
+    GameObject* Instantiate(const GameObject* source, Vector3 position, Quaternion rotation,
+                            GameObject* parent = nullptr);
+    template <class T>
+    T* Instantiate(const T* component, GameObject* parent = nullptr, bool keepWorld = false);
+    // A detached copy (no hooks, not in a scene), named as the source.
+    std::unique_ptr<GameObject> CloneDetached(const GameObject* source);
+
+    // Deferred to the end of the frame.
+    void Destroy(Object* target);
+    void DestroyImmediate(Object* target);
+    void DestroyChildren(GameObject* parent, bool immediate = false);
+
+    // ---- finding ----
+    GameObject* Find(std::string_view nameOrPath) const;
+    // A path "/a/b" or "a/b" (or a plain name), active only or not.
+    GameObject* FindPath(std::string_view path, bool includeInactive) const;
+    // Every object with the exact name, in hierarchy order.
+    std::vector<GameObject*> FindAll(std::string_view name, bool includeInactive) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    // The first object whose name starts with `prefix`, depth first over the scenes.
+    GameObject* FindPrefix(std::string_view prefix, bool includeInactive) const;
+    // The first T on an object active in hierarchy, in hierarchy order.
+    template <class T>
+    T* FindFirstComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
+    template <class T>
+    size_t CountComponents(bool includeInactive = false) const;
+    // Depth first over every scene (loaded in order, survivors last).
+    bool ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) const;
+    size_t ObjectCount() const { return objectCount_; }
+
+    // ---- per-frame passes (the Player calls these) ----
+    void RunStartPass();
+    void RunUpdatePass(uint64_t frame);
+    void RunLateUpdatePass(uint64_t frame);
+    void RunFixedUpdatePass();
+    void FlushDestroys();
+    // Application events to every woken, enabled component of an active object.
+    void SendFocus(bool hasFocus);
+    void SendPause(bool paused);
+    void SendQuit();
+
+    // Destroys everything now (hooks run); used by the owner before it goes.
+    void Teardown();
+
+    // ---- extensions ----
+    // One T per world, made on first use, destroyed with the world after its
+    // objects (in reverse order of creation).
+    template <class T>
+    T& Service();
+
+    // Calls a hook behind the exception boundary.
+    static void CallHook(Component* c, Hook hook);
+    // Runs fn behind the exception boundary, logging with the text form of `context`.
+    static bool Guard(const Object* context, std::string_view what, const std::function<void()>& fn);
+
+    // While alive, released objects keep their memory (raw pointers on the
+    // stack stay readable); the outermost scope frees them.
+    class Scope {
+    public:
+        explicit Scope(World* w);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        World* w_;
+    };
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct Bucket {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
+    };
+    template <class T>
+    struct ServiceBox : ServiceBase {
+        T value;
+    };
+
+    // life cycle
+    void ActivateObjects(const std::vector<GameObject*>& objects);
+    void DeactivateObjects(const std::vector<GameObject*>& objects);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void AwakeAndEnable(Component* c);
+    void RemoveFromBucket(Component* c);
+    void RemoveFromPending(Component* c);
+    static void Recompute(GameObject* o, bool parentActive, std::vector<GameObject*>& on,
+                          std::vector<GameObject*>& off);
+    // Sets activity over a freshly attached tree and lists its active objects.
+    static void MarkActivity(GameObject* o, bool parentActive, std::vector<GameObject*>& active);
+    GameObject* InstantiateImpl(const GameObject* source, GameObject* parent, bool keepWorld,
+                                const Vector3* position, const Quaternion* rotation);
+    void DestroyObjectNow(GameObject* o);
+    void DestroyComponentNow(Component* c);
+    void Release(std::unique_ptr<Object> o);
+    void CompactBuckets();
+
+    // membership
+    void EnterScene(GameObject* o, Scene* scene);  // subtree joins a scene (or null)
+    void IndexAdd(GameObject* o);
+    void IndexRemove(GameObject* o);
+    void Rename(GameObject* o, std::string name);
+    std::unique_ptr<GameObject> Detach(GameObject* o);
+    void Attach(std::unique_ptr<GameObject> o, GameObject* parent, Scene* scene, int index = -1);
+    bool HierarchyLess(const GameObject* a, const GameObject* b) const;
+    int SceneOrder(const Scene* s) const;
+    GameObject* WalkPath(GameObject* from, const std::vector<std::string_view>& segs, size_t i,
+                         bool includeInactive) const;
+
+    std::unique_ptr<GameObject> CloneTree(const GameObject* src, std::vector<std::pair<Component*, Component*>>& pairs,
+                                          std::unordered_map<const Object*, Object*>& map);
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> survivors_;
+    std::vector<std::unique_ptr<Scene>> unloaded_;  // kept so Scene pointers stay readable
+    Scene* active_ = nullptr;
+    size_t objectCount_ = 0;
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> names_;
+
+    std::map<int, Bucket> buckets_;
+    std::vector<Component*> pending_;  // start list, with null holes
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    int scopeDepth_ = 0;
+    bool tearingDown_ = false;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
+    World* previous_ = nullptr;
+};
+
+// ---- free functions on the current world ----
+GameObject* Find(std::string_view nameOrPath);
+GameObject* Instantiate(const GameObject* source, GameObject* parent = nullptr, bool keepWorld = false);
+void Destroy(Object* target);
+void DestroyImmediate(Object* target);
+void DontDestroyOnLoad(Object* target);
+template <class T>
+T* FindFirstComponent(bool includeInactive = false) {
+    return World::Current() ? World::Current()->FindFirstComponent<T>(includeInactive) : nullptr;
+}
+template <class T>
+size_t CountComponents(bool includeInactive = false) {
+    return World::Current() ? World::Current()->CountComponents<T>(includeInactive) : 0;
+}
+
+// ---- template definitions ----
+
+template <class T>
+T* World::Instantiate(const T* component, GameObject* parent, bool keepWorld) {
+    if (!component || !component->gameObject()) return nullptr;
+    const GameObject* src = component->gameObject();
+    size_t index = 0;
+    for (; index < src->componentCount(); ++index)
+        if (src->GetComponentAt(index) == component) break;
+    GameObject* copy = Instantiate(src, parent, keepWorld);
+    if (!copy) return nullptr;
+    return dynamic_cast<T*>(copy->GetComponentAt(index));
+}
+
+template <class T>
+std::vector<T*> World::FindComponents(bool includeInactive) const {
+    std::vector<T*> out;
+    ForEachObject(
+        [&](GameObject* o) {
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+            return true;
+        },
+        includeInactive);
+    return out;
+}
+
+template <class T>
+T* World::FindFirstComponent(bool includeInactive) const {
+    T* found = nullptr;
+    ForEachObject(
+        [&](GameObject* o) {
+            found = o->GetComponent<T>();
+            return found == nullptr;
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+size_t World::CountComponents(bool includeInactive) const {
+    size_t n = 0;
+    ForEachObject(
+        [&](GameObject* o) {
+            n += o->GetComponents<T>().size();
+            return true;
+        },
+        includeInactive);
+    return n;
+}
+
+template <class T>
+T& World::Service() {
+    for (auto& [type, box] : services_)
+        if (type == std::type_index(typeid(T))) return static_cast<ServiceBox<T>*>(box.get())->value;
+    auto box = std::make_unique<ServiceBox<T>>();
+    T& ref = box->value;
+    services_.emplace_back(std::type_index(typeid(T)), std::move(box));
+    return ref;
+}
+
+}  // namespace engine
