@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         engine::Paths::SetResourceRoot(old_);
         engine::Resources::ClearCache();
-        engine::ClearAudioClipCache();
         fs::remove_all(root_);
     }
     fs::path root_, old_;
