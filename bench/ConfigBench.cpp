@@ -35,10 +35,10 @@ void Run(benchmark::State& state, const std::vector<std::uint8_t>& bytes) {
 }
 
 void BM_LoadShippedConfig(benchmark::State& state) {
-    std::ifstream in(SG_BINARY_DIR "/resources/Config/ConfigData", std::ios::binary);
+    std::ifstream in(SG_BINARY_DIR "/resources/Config/ConfigData.bytes", std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.empty()) {
-        state.SkipWithError("resources/Config/ConfigData is missing; build the sg_config_data target");
+        state.SkipWithError("resources/Config/ConfigData.bytes is missing; build the sg_config_data target");
         return;
     }
     Run(state, bytes);
