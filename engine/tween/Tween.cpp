@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/loop/Player.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -217,7 +218,7 @@ void TweenCore::CompleteNow() {
 }
 
 void TweenCore::RestartNow(bool includeDelay) {
-    if (!alive || parent) return;
+    if (!alive || parent || !LivesOk()) return;
     if (started) Rewind();
     elapsed = 0;
     cycle = 0;
@@ -376,7 +377,20 @@ TweenManager& TweenManager::Shared() {
     return shared;
 }
 
-void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { tweens_.push_back(std::move(core)); }
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
+    tweens_.push_back(std::move(core));
+    if (Player* p = Player::Current(); p && (p != attachedPlayer_ || attached_.expired())) AttachTo(*p);
+}
+
+void TweenManager::AttachTo(Player& player) {
+    // The token dies with the hook, that is with the Player; a later Player
+    // (even at the same address) is then attached afresh.
+    auto token = std::make_shared<char>(0);
+    attached_ = token;
+    attachedPlayer_ = &player;
+    Player* p = &player;
+    player.AddPhaseHook(Phase::Tweens, [this, p, token] { Update(p->deltaTime(), p->unscaledDeltaTime()); });
+}
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens made by callbacks of this phase wait for the next one.

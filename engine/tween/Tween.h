@@ -41,9 +41,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/Math.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
+
+class Player;
 
 enum class LoopType { Restart, Yoyo };
 
@@ -124,6 +127,8 @@ private:
 // Every standalone tween and sequence; the Player steps them once per frame.
 class TweenManager {
 public:
+    // The shared manager. Making a tween joins it to the current Player's tween
+    // phase (once per Player), so nothing has to install it by hand.
     static TweenManager& Shared();
 
     // One tween phase: scaled and real frame times in seconds.
@@ -137,9 +142,14 @@ public:
     size_t ActiveCount() const;
 
     void Add(std::shared_ptr<detail::TweenCore> core);
+    // Steps this manager in the player's tween phase (done by Add for the current one).
+    void AttachTo(Player& player);
 
 private:
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    // Alive as long as the hook in the attached Player's phase list is.
+    std::weak_ptr<const void> attached_;
+    const void* attachedPlayer_ = nullptr;
 };
 
 namespace detail {
@@ -210,6 +220,19 @@ protected:
     void RunCallback(const std::function<void()>& callback);
 };
 
+// Interpolation and offsets of the tweened value types; a type with + - and
+// * float needs nothing more.
+template <class T>
+T TweenLerp(const T& a, const T& b, float t) {
+    return static_cast<T>(a + (b - a) * t);
+}
+inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::Lerp(a, b, t); }
+template <class T>
+T TweenAdd(const T& a, const T& b) {
+    return static_cast<T>(a + b);
+}
+inline Color TweenAdd(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+
 inline bool HasLife(const std::weak_ptr<const void>& life) {
     const std::weak_ptr<const void> none;
     return life.owner_before(none) || none.owner_before(life);
@@ -223,12 +246,13 @@ public:
     std::function<void(T)> setter;
     T start{}, end{}, given{};
     bool hasFrom = false;
+    // Adjusts an absolute end to the start read (rotations take the short way).
+    std::function<void(const T& start, T& end)> fixEnd;
 
     void Startup() override {
         if (!hasFrom && getter) start = getter();
-        if (relative) {
-            if constexpr (requires(const T& a) { a + a; }) end = static_cast<T>(start + given);
-        }
+        if (relative) end = TweenAdd(start, given);
+        else if (fixEnd) fixEnd(start, end);
     }
     void ApplyLoopTime(float legTime, bool reversedLeg, bool) override {
         float t = duration > 0 ? legTime / duration : 1.0f;
@@ -249,17 +273,14 @@ private:
         if (!setter) return;
         if (e == 0) setter(start);
         else if (e == 1) setter(end);
-        else if constexpr (requires(const T& a, float f) { a + (a - a) * f; })
-            setter(static_cast<T>(start + (end - start) * e));
-        else
-            setter(T::LerpUnclamped(start, end, e));
+        else setter(TweenLerp(start, end, e));
     }
 };
 
 }  // namespace detail
 
-// A tween of any value type with a + (b - a) * t (float, vectors, colours) or a
-// static LerpUnclamped. `target` identifies it for KillTarget; `life` is the
+// A tween of any value type with a + (b - a) * t (float, vectors) or a
+// TweenLerp / TweenAdd overload (Color). `target` identifies it for KillTarget; `life` is the
 // target's life token: the tween dies with it.
 template <class T>
 Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
