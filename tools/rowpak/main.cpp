@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kUsage =
-    "usage: rowpak pack DIR -o FILE     pack DIR/<Table>.csv into a table file\n"
-    "       rowpak dump FILE [--table NAME]   print a table file as JSON\n"
-    "       rowpak check DIR            check the cross-table rules of DIR\n";
+    "usage: rowpak pack DIR -o FILE            pack DIR/<Table>.csv into a table file\n"
+    "       rowpak dump FILE [--table NAME]    print a table file as JSON\n"
+    "       rowpak check DIR                   check the cross-table rules of DIR\n";
 
 int Usage() {
     std::cerr << kUsage;
@@ -60,7 +60,13 @@ int Pack(const std::vector<std::string>& args) {
     if (args.size() != 3 || args[1] != "-o") return Usage();
     std::vector<rowpak::SourceError> errors;
     std::vector<std::uint8_t> bytes;
-    if (!rowpak::PackDir(args[0], bytes, errors)) return PrintErrors(errors);
+    if (!rowpak::PackDir(args[0], bytes, errors)) {
+        // No stale output survives a failed pack: the build re-runs it, and nothing
+        // runs on tables that no longer match their sources.
+        std::error_code ec;
+        fs::remove(args[2], ec);
+        return PrintErrors(errors);
+    }
     return WriteFile(args[2], bytes) ? 0 : 1;
 }
 
