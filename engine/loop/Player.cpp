@@ -1,5 +1,6 @@
 #include "engine/loop/Player.h"
 
+#include "engine/io/Resources.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ void Player::Step(double dt) {
     unscaledTime_ += static_cast<double>(unscaledDeltaTime_);
     realtime_ += dt;
 
+    Resources::Pump();
     RunHooks(Phase::FrameStart);
     RunHooks(Phase::Input);
 
