@@ -1,6 +1,5 @@
 #include "engine/loop/Player.h"
 
-#include "engine/io/Resources.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -58,7 +57,6 @@ void Player::Step(double dt) {
     unscaledTime_ += static_cast<double>(unscaledDeltaTime_);
     realtime_ += dt;
 
-    Resources::Pump();
     RunHooks(Phase::FrameStart);
     RunHooks(Phase::Input);
 

@@ -5,8 +5,7 @@
 // Frame order of Step(dt):
 //   1. clocks advance: unscaled dt (float), scaled dt = unscaled dt * time scale
 //      (float), time since start += scaled dt (double), frame count + 1
-//   2. asynchronous resource loads due complete (Resources::Pump); then
-//      FrameStart hooks (background scene loads complete here)
+//   2. FrameStart hooks (background scene loads complete here)
 //   3. Input hooks (input, gestures, UI pointer events)
 //   4. fixed steps: while the scaled time not yet covered by fixed steps is at
 //      least the fixed step (0.02 s): FixedUpdate of components, then FixedStep
