@@ -1,17 +1,12 @@
 #include "engine/audio/AudioClock.h"
 
-namespace engine {
-namespace {
-double& Clock() {
-    static double now = 0;
-    return now;
-}
-}  // namespace
+#include "engine/loop/Player.h"
 
-double AudioClock::Now() { return Clock(); }
-void AudioClock::Advance(double seconds) {
-    if (seconds > 0) Clock() += seconds;
+namespace engine {
+
+double AudioClock::Now() {
+    const Player* p = Player::Current();
+    return p ? p->unscaledTime() : 0.0;
 }
-void AudioClock::Reset() { Clock() = 0; }
 
 }  // namespace engine

@@ -7,6 +7,32 @@
 
 namespace engine {
 
+void AudioSource::Describe(Schema& s) {
+    // Clip fields in scene files name a resource path.
+    static const bool registered = [] {
+        AssetLoaders::Register<AudioClip>(
+            [](std::string_view path) { return std::const_pointer_cast<AudioClip>(LoadAudioClip(path)); });
+        return true;
+    }();
+    (void)registered;
+    s.Field("clip", &AudioSource::clip_)
+        .Field("volume", &AudioSource::volume_)
+        .Field("loop", &AudioSource::loop_)
+        .Field("mute", &AudioSource::mute_)
+        .Field("playOnAwake", &AudioSource::playOnAwake_)
+        .Field("spatialBlend", &AudioSource::spatialBlend_)
+        .Field("rolloffMode", &AudioSource::rolloff_)
+        .Field("minDistance", &AudioSource::minDistance_)
+        .Field("maxDistance", &AudioSource::maxDistance_)
+        .Field("dopplerLevel", &AudioSource::doppler_);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake_ && clip_) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
 double AudioSource::Local() const { return paused_ ? pausedAt_ : AudioClock::Now() - offset_; }
 
 bool AudioSource::MainSounding(double local) const {
@@ -45,13 +71,14 @@ void AudioSource::SetMaxDistance(float d) { maxDistance_ = std::max(0.f, d); }
 void AudioSource::SetDopplerLevel(float level) { doppler_ = std::max(0.f, level); }
 
 void AudioSource::Play() {
+    if (!isActiveAndEnabled()) return;
     UnPause();
     mainOn_ = clip_ != nullptr;
     mainStart_ = Local();
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
-    if (!clip || clip->Length() <= 0) return;
+    if (!clip || clip->Length() <= 0 || !isActiveAndEnabled()) return;
     const double local = Local();
     Prune(local);
     voices_.push_back({clip, volumeScale, local + clip->Length()});

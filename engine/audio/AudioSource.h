@@ -1,5 +1,5 @@
 #pragma once
-// An audio source: plays its clip, and one-shot voices on top of it.
+// An audio source on a scene object: plays its clip, and one-shot voices on top.
 //
 // The headless backend is silent but keeps time exactly, on the AudioClock:
 // - the main playback has a position that advances while playing, wraps when
@@ -11,9 +11,14 @@
 // - stop ends the main playback and every voice.
 // Is-playing is true while the main playback or any voice sounds, and false while
 // paused. Mute silences without stopping time.
+//
+// As on any device: a source that is not active and enabled plays nothing, one
+// that gets disabled (or whose object is deactivated) stops, and one with
+// play-on-awake starts its clip each time it is enabled.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 
@@ -26,8 +31,11 @@ struct AudioVoice {
     double endTime = 0;
 };
 
-class AudioSource {
+class AudioSource : public Component {
 public:
+    static constexpr std::string_view kTypeName = "AudioSource";
+    static void Describe(Schema& s);
+
     AudioSource() = default;
 
     const AudioClipPtr& Clip() const { return clip_; }
@@ -58,8 +66,8 @@ public:
     float DopplerLevel() const { return doppler_; }
     void SetDopplerLevel(float level);  // at least 0
 
-    // Plays the clip from the start (lifts a pause; voices go on). Without a clip
-    // nothing plays.
+    // Plays the clip from the start (lifts a pause; voices go on). Without a clip,
+    // or while not active and enabled, nothing plays.
     void Play();
     // A voice of `clip` over whatever plays; none plays nothing.
     void PlayOneShot(AudioClipPtr clip, float volumeScale = 1);
@@ -73,6 +81,10 @@ public:
     double Time() const;
     // The voices still sounding, oldest first.
     std::vector<AudioVoice> Voices() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // Time on this source's own clock, which stands still while paused.

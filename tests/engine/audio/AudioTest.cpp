@@ -7,15 +7,14 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioClock.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Paths.h"
+#include "engine/loop/Player.h"
 #include "engine/util/Log.h"
 
 namespace {
 
 using engine::AudioClip;
-using engine::AudioClock;
 using engine::AudioSource;
 
 std::string U32(uint32_t v) {
@@ -35,8 +34,10 @@ std::string Wav(uint32_t dataBytes, bool extraChunk = false, bool formatFirst = 
 
 class AudioTest : public ::testing::Test {
 protected:
-    void SetUp() override { AudioClock::Reset(); }
     static engine::AudioClipPtr Clip(double length) { return std::make_shared<const AudioClip>("c", length); }
+    AudioSource& Source() { return *engine::GameObject::Create("speaker")->AddComponent<AudioSource>(); }
+    void Advance(double seconds) { player.Step(seconds); }
+    engine::Player player;
 };
 
 TEST(AudioClipFormats, ClipTextTable) {
@@ -122,20 +123,20 @@ TEST(AudioClipLoading, FindsClipsByResourcePath) {
 }
 
 TEST_F(AudioTest, PositionAdvancesHoldsWhilePausedAndEndsWithTheClip) {
-    AudioSource s;
+    AudioSource& s = Source();
     s.SetClip(Clip(2.0));
     s.Play();
-    AudioClock::Advance(0.5);
+    Advance(0.5);
     EXPECT_TRUE(s.IsPlaying());
     EXPECT_DOUBLE_EQ(s.Time(), 0.5);
     s.Pause();
-    AudioClock::Advance(10);
+    Advance(10);
     EXPECT_FALSE(s.IsPlaying());
     EXPECT_DOUBLE_EQ(s.Time(), 0.5);
     s.UnPause();
-    AudioClock::Advance(1.25);
+    Advance(1.25);
     EXPECT_DOUBLE_EQ(s.Time(), 1.75);
-    AudioClock::Advance(0.25);  // exactly at the end
+    Advance(0.25);  // exactly at the end
     EXPECT_FALSE(s.IsPlaying());
     EXPECT_EQ(s.Time(), 0);
     s.Pause();  // a finished clip stays finished through pause and resume
@@ -144,29 +145,29 @@ TEST_F(AudioTest, PositionAdvancesHoldsWhilePausedAndEndsWithTheClip) {
 }
 
 TEST_F(AudioTest, LoopingWrapsAndLoopChangesKeepThePosition) {
-    AudioSource s;
+    AudioSource& s = Source();
     s.SetClip(Clip(1.0));
     s.SetLoop(true);
     s.Play();
-    AudioClock::Advance(3.25);
+    Advance(3.25);
     EXPECT_TRUE(s.IsPlaying());
     EXPECT_DOUBLE_EQ(s.Time(), 0.25);
     s.SetLoop(false);  // plays out the current pass
     EXPECT_DOUBLE_EQ(s.Time(), 0.25);
-    AudioClock::Advance(0.5);
+    Advance(0.5);
     EXPECT_TRUE(s.IsPlaying());
-    AudioClock::Advance(0.25);
+    Advance(0.25);
     EXPECT_FALSE(s.IsPlaying());
     s.Play();  // from the start again
-    AudioClock::Advance(0.125);
+    Advance(0.125);
     EXPECT_DOUBLE_EQ(s.Time(), 0.125);
 }
 
 TEST_F(AudioTest, OneShotsOverlapOverTheMainPlaybackAndFreezeWithIt) {
-    AudioSource s;
+    AudioSource& s = Source();
     auto shot = Clip(1.0);
     s.PlayOneShot(shot);
-    AudioClock::Advance(0.25);
+    Advance(0.25);
     s.PlayOneShot(shot, 0.5f);
     EXPECT_TRUE(s.IsPlaying());  // voices alone count as playing
     auto voices = s.Voices();
@@ -177,13 +178,13 @@ TEST_F(AudioTest, OneShotsOverlapOverTheMainPlaybackAndFreezeWithIt) {
     EXPECT_EQ(s.Time(), 0);  // no main playback
 
     s.Pause();
-    AudioClock::Advance(2);
+    Advance(2);
     EXPECT_EQ(s.Voices().size(), 2u);
     EXPECT_DOUBLE_EQ(s.Voices()[0].endTime, 2.75 + 0.25);  // 0.75 s left, were it resumed now
     s.UnPause();
-    AudioClock::Advance(0.75);
+    Advance(0.75);
     ASSERT_EQ(s.Voices().size(), 1u);
-    AudioClock::Advance(0.25);
+    Advance(0.25);
     EXPECT_TRUE(s.Voices().empty());
     EXPECT_FALSE(s.IsPlaying());
 
@@ -196,7 +197,7 @@ TEST_F(AudioTest, OneShotsOverlapOverTheMainPlaybackAndFreezeWithIt) {
 }
 
 TEST_F(AudioTest, NothingPlaysWithoutAClipAndAClipChangeStopsThePlayback) {
-    AudioSource s;
+    AudioSource& s = Source();
     s.Play();
     s.PlayOneShot(nullptr);
     EXPECT_FALSE(s.IsPlaying());
@@ -205,11 +206,40 @@ TEST_F(AudioTest, NothingPlaysWithoutAClipAndAClipChangeStopsThePlayback) {
     EXPECT_FALSE(s.IsPlaying());
     s.SetClip(Clip(3));
     s.Play();
-    AudioClock::Advance(1);
+    Advance(1);
     s.SetClip(s.Clip());  // the same clip: no change
     EXPECT_TRUE(s.IsPlaying());
     s.SetClip(Clip(3));
     EXPECT_FALSE(s.IsPlaying());
+}
+
+TEST_F(AudioTest, RunsOnUnscaledTimeAndFollowsItsObjectsActivation) {
+    AudioSource& s = Source();
+    s.SetPlayOnAwake(false);
+    s.SetClip(Clip(4));
+    s.SetLoop(true);
+    player.SetTimeScale(0);  // a frozen game still sounds
+    s.Play();
+    Advance(0.5);
+    EXPECT_DOUBLE_EQ(s.Time(), 0.5);
+
+    s.gameObject()->SetActive(false);  // a hidden object falls silent
+    EXPECT_FALSE(s.IsPlaying());
+    s.Play();
+    EXPECT_FALSE(s.IsPlaying());
+    s.gameObject()->SetActive(true);  // without play-on-awake it stays silent
+    EXPECT_FALSE(s.IsPlaying());
+
+    auto* other = engine::GameObject::Create("ambience");
+    other->SetActive(false);
+    auto* a = other->AddComponent<AudioSource>();
+    a->SetClip(Clip(4));
+    other->SetActive(true);  // play-on-awake starts it on enable
+    EXPECT_TRUE(a->IsPlaying());
+    a->SetPlayOnAwake(false);
+    other->SetActive(false);
+    other->SetActive(true);
+    EXPECT_FALSE(a->IsPlaying());
 }
 
 }  // namespace
