@@ -1,16 +1,30 @@
 #include "engine/loop/Player.h"
 
+#include "engine/io/Resources.h"
 #include "engine/util/Log.h"
 
 namespace engine {
 
 namespace {
 Player* g_player = nullptr;
+
+std::vector<std::function<void(Player&)>>& Plugins() {
+    static std::vector<std::function<void(Player&)>> plugins;
+    return plugins;
 }
+}  // namespace
 
 Player::Player() {
     previous_ = g_player;
     g_player = this;
+    const auto plugins = Plugins();
+    for (const auto& p : plugins) World::Guard(nullptr, "Player plugin", [&] { p(*this); });
+}
+
+void Player::AddPlugin(std::function<void(Player&)> plugin) {
+    if (!plugin) return;
+    Plugins().push_back(plugin);
+    if (g_player) World::Guard(nullptr, "Player plugin", [&] { plugin(*g_player); });
 }
 
 Player::~Player() {
@@ -57,6 +71,7 @@ void Player::Step(double dt) {
     unscaledTime_ += static_cast<double>(unscaledDeltaTime_);
     realtime_ += dt;
 
+    World::Guard(nullptr, "Resource pump", [] { Resources::Pump(); });
     RunHooks(Phase::FrameStart);
     RunHooks(Phase::Input);
 

@@ -5,7 +5,8 @@
 // Frame order of Step(dt):
 //   1. clocks advance: unscaled dt (float), scaled dt = unscaled dt * time scale
 //      (float), time since start += scaled dt (double), frame count + 1
-//   2. FrameStart hooks (background scene loads complete here)
+//   2. resource pump (asynchronous resource loads complete), then FrameStart
+//      hooks (background scene loads complete here)
 //   3. Input hooks (input, gestures, UI pointer events)
 //   4. fixed steps: while the scaled time not yet covered by fixed steps is at
 //      least the fixed step (0.02 s): FixedUpdate of components, then FixedStep
@@ -81,6 +82,10 @@ public:
     using HookId = uint64_t;
     HookId AddPhaseHook(Phase phase, std::function<void()> fn);
     void RemovePhaseHook(HookId id);
+
+    // Runs for every Player: at once for the current one, and in the constructor
+    // of each Player made later (areas such as audio or tweens add their hooks so).
+    static void AddPlugin(std::function<void(Player&)> plugin);
 
 private:
     void RunHooks(Phase phase);

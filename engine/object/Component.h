@@ -27,6 +27,10 @@
 //   OnDisable   each time it stops being enabled-and-active, and before destroy
 //   OnDestroy   once, at destruction, only when it woke
 //   OnApplicationFocus/Pause/Quit     between frames (see Player)
+// OnConstructed runs right after the engine makes a component (AddComponent,
+// loading, copying), before it joins its object's component list and before any
+// other hook; an exception there drops the component (AddComponent passes it on
+// to its caller, loads and copies log it).
 // Do not call Component::Update/LateUpdate/FixedUpdate from an override: the
 // base versions tell the engine the type has no such hook.
 #include <cstdint>
@@ -110,6 +114,7 @@ public:
 protected:
     Component() = default;
 
+    virtual void OnConstructed() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

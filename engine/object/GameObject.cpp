@@ -201,6 +201,7 @@ Component* GameObject::AddComponentImpl(std::unique_ptr<Component> c, const Comp
     Component* raw = c.get();
     raw->owner_ = this;
     raw->type_ = &type;
+    raw->OnConstructed();  // an exception drops the component and reaches the caller
     components_.push_back(std::move(c));
     if (scene_ && activeInHierarchy_ && !destroying_)
         if (World* w = World::Current()) w->AwakeAndEnable(raw);

@@ -18,7 +18,8 @@
 // value), Vector2/Vector3/Quaternion (as Euler degrees)/Color/Rect, std::vector,
 // OrderedMap and std::map, Ref<GameObject> / Ref<component or interface> (in the
 // same file, or a template asset for Ref<GameObject>), std::shared_ptr<T> assets
-// (through a loader registered with AssetLoaders), and plain structs that declare
+// (std::shared_ptr<const T> through Resources, std::shared_ptr<T> through a loader
+// registered with AssetLoaders), and plain structs that declare
 // static void Describe(engine::StructSchema<S>&).
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/Resources.h"
 #include "engine/object/Math.h"
 #include "engine/object/Object.h"
 #include "engine/util/OrderedMap.h"
@@ -209,10 +211,8 @@ struct FieldTraits<std::vector<E>> {
 };
 
 namespace detail {
-template <class M>
+template <class M, class K, class V>
 struct MapTraits {
-    using K = typename M::key_type;
-    using V = std::remove_cv_t<typename M::value_type::second_type>;
     static bool Read(const Value& v, M& out, ReadContext& ctx) {
         if (v.kind == Value::Kind::Null) {
             out.clear();
@@ -247,13 +247,28 @@ struct MapTraits {
 }  // namespace detail
 
 template <class K, class V, class H>
-struct FieldTraits<OrderedMap<K, V, H>> : detail::MapTraits<OrderedMap<K, V, H>> {};
+struct FieldTraits<OrderedMap<K, V, H>> : detail::MapTraits<OrderedMap<K, V, H>, K, V> {};
 template <class K, class V, class C, class A>
-struct FieldTraits<std::map<K, V, C, A>> : detail::MapTraits<std::map<K, V, C, A>> {};
+struct FieldTraits<std::map<K, V, C, A>> : detail::MapTraits<std::map<K, V, C, A>, K, V> {};
 
-// Assets loaded by path through AssetLoaders; shared by copies.
+// Resources (sprites, materials, clips, ...) by path; shared by copies.
 template <class T>
-struct FieldTraits<std::shared_ptr<T>> : PlainClone<std::shared_ptr<T>> {
+struct FieldTraits<std::shared_ptr<const T>> : PlainClone<std::shared_ptr<const T>> {
+    static bool Read(const Value& v, std::shared_ptr<const T>& out, ReadContext& ctx) {
+        if (v.kind == Value::Kind::Null) {
+            out.reset();
+            return true;
+        }
+        if (v.kind != Value::Kind::Asset) return false;
+        out = Resources::Load<T>(v.text);
+        if (!out) ctx.Error("asset not found: \"" + v.text + "\"", v.line);
+        return true;
+    }
+};
+
+// Assets of kinds registered with AssetLoaders; shared by copies.
+template <class T>
+struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<!std::is_const_v<T>>> : PlainClone<std::shared_ptr<T>> {
     static bool Read(const Value& v, std::shared_ptr<T>& out, ReadContext& ctx) {
         if (v.kind == Value::Kind::Null) {
             out.reset();

@@ -671,6 +671,16 @@ std::unique_ptr<GameObject> World::CreateDetached(std::string name, bool rect) {
     return o;
 }
 
+GameObject* World::AttachDetached(GameObject* parent, std::unique_ptr<GameObject> child) {
+    if (!parent || !child || parent->scene_ || child->scene_ || child->parent_) return nullptr;
+    GameObject* raw = child.get();
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(child));
+    std::vector<GameObject*> active;
+    MarkActivity(raw, parent->activeInHierarchy_, active);
+    return raw;
+}
+
 std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<std::pair<Component*, Component*>>& pairs,
                                              std::unordered_map<const Object*, Object*>& map) {
     std::unique_ptr<GameObject> o(new GameObject(src->name_));
@@ -708,6 +718,8 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<
         c->owner_ = o.get();
         c->type_ = s->type_;
         c->enabled_ = s->enabled_;
+        Component* made = c.get();
+        if (!Guard(made, "OnConstructed", [made] { made->OnConstructed(); })) continue;
         map[s] = c.get();
         pairs.emplace_back(s, c.get());
         o->components_.push_back(std::move(c));

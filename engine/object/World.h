@@ -89,6 +89,8 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent, bool rect);
     // A detached object (for templates built in code or by loaders).
     static std::unique_ptr<GameObject> CreateDetached(std::string name, bool rect = false);
+    // Hangs a detached object as the last child of a detached parent.
+    static GameObject* AttachDetached(GameObject* parent, std::unique_ptr<GameObject> child);
 
     // Copies `source` (a template or a live object). Under `parent` when given,
     // else a root of the active scene; keepWorld keeps the source's world pose,

@@ -1,0 +1,66 @@
+// The kernel's per-frame cost and the cost of finding in a large scene.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/loop/Player.h"
+
+namespace {
+
+class Spinner : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "Bench.Spinner";
+    float angle = 0;
+
+protected:
+    void Update() override { angle += engine::Time::deltaTime(); }
+};
+
+// One frame with 10,000 components updating (100 objects of 100 each spread
+// over a shallow tree, a typical agent-heavy frame).
+void BM_FrameOf10kUpdatingComponents(benchmark::State& state) {
+    engine::Player player;
+    for (int i = 0; i < 100; ++i) {
+        auto* group = engine::GameObject::Create("Group" + std::to_string(i));
+        for (int j = 0; j < 100; ++j) engine::GameObject::Create("Agent", group)->AddComponent<Spinner>();
+    }
+    player.Step(1.0 / 60);
+    for (auto _ : state) player.Step(1.0 / 60);
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_FrameOf10kUpdatingComponents);
+
+// 50,000 objects: 50 roots, each with 10 areas of 100 points. Paths that hit and
+// names that miss (the guide's retried search mostly misses).
+struct BigScene {
+    engine::Player player;
+    BigScene() {
+        for (int r = 0; r < 50; ++r) {
+            auto* root = engine::GameObject::Create("Root" + std::to_string(r));
+            for (int a = 0; a < 10; ++a) {
+                auto* area = engine::GameObject::Create("Area" + std::to_string(a), root);
+                for (int p = 0; p < 99; ++p) engine::GameObject::Create("Point" + std::to_string(p), area);
+            }
+        }
+    }
+};
+
+void BM_FindAbsolutePathIn50k(benchmark::State& state) {
+    BigScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Find("/Root37/Area8/Point98"));
+}
+BENCHMARK(BM_FindAbsolutePathIn50k);
+
+void BM_FindRelativePathIn50k(benchmark::State& state) {
+    BigScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Find("Root49/Area9/Point42"));
+}
+BENCHMARK(BM_FindRelativePathIn50k);
+
+void BM_FindMissingNameIn50k(benchmark::State& state) {
+    BigScene scene;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Find("mainPanel(Clone)"));
+}
+BENCHMARK(BM_FindMissingNameIn50k);
+
+}  // namespace

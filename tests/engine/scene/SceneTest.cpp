@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/io/Paths.h"
+#include "engine/io/Resources.h"
+#include "engine/loop/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/util/Log.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Ref;
+
+std::vector<std::string>& Trace() {
+    static std::vector<std::string> t;
+    return t;
+}
+std::string Joined() {
+    std::string s;
+    for (auto& e : Trace()) s += (s.empty() ? "" : " ") + e;
+    return s;
+}
+
+enum class Kind { None = 0, Car = 3, Bus = 7 };
+
+struct Reward {
+    int coins = 0;
+    std::string label;
+    static void Describe(engine::StructSchema<Reward>& s) { s.Field("coins", &Reward::coins).Field("label", &Reward::label); }
+};
+
+class Everything : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.Everything";
+    int count = 0;
+    int64_t big = 0;
+    float speed = 0;
+    double precise = 0;
+    bool flag = false;
+    std::string title;
+    Kind kind = Kind::None;
+    engine::Vector3 offset;
+    engine::Color tint;
+    engine::Quaternion turn;
+    std::vector<int> order;
+    engine::OrderedMap<int, std::vector<Ref<GameObject>>> groups;
+    std::map<Kind, std::string> names;
+    Reward reward;
+    Ref<GameObject> door;
+    Ref<Component> self;
+    Ref<GameObject> prefab;
+    static void Describe(engine::Schema& s) {
+        s.Field("count", &Everything::count).Field("big", &Everything::big).Field("speed", &Everything::speed);
+        s.Field("precise", &Everything::precise).Field("flag", &Everything::flag).Field("title", &Everything::title);
+        s.Field("kind", &Everything::kind).Field("offset", &Everything::offset).Field("tint", &Everything::tint);
+        s.Field("turn", &Everything::turn).Field("order", &Everything::order).Field("groups", &Everything::groups);
+        s.Field("names", &Everything::names).Field("reward", &Everything::reward).Field("door", &Everything::door);
+        s.Field("self", &Everything::self).Field("prefab", &Everything::prefab);
+    }
+};
+
+class Life : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.Life";
+    static constexpr int kExecutionOrder = 5;
+    std::string label = "?";
+    static void Describe(engine::Schema& s) { s.Field("label", &Life::label); }
+
+protected:
+    void Awake() override { Trace().push_back(label + ":Awake"); }
+    void Start() override { Trace().push_back(label + ":Start"); }
+    void OnDestroy() override { Trace().push_back(label + ":OnDestroy"); }
+};
+
+class First : public Life {
+public:
+    static constexpr std::string_view kTypeName = "Test.First";
+    static constexpr int kExecutionOrder = 1;
+};
+
+class Loader : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.Loader";
+    std::shared_ptr<engine::AsyncOperation> op;
+    bool sawEnvironmentAtDone = false;
+    uint64_t doneFrame = 0;
+    engine::Routine Run() {
+        op = engine::SceneManager::LoadSceneAsync("Map");
+        co_await op;
+        doneFrame = engine::Time::frameCount();
+        sawEnvironmentAtDone = engine::Find("Environment") != nullptr;
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Trace().clear();
+        engine::RegisterComponent<Everything>();
+        engine::RegisterComponent<Life>();
+        engine::RegisterComponent<First>();
+        engine::SceneManager::ClearRegistered();
+        engine::SceneManager::SetLoadFrames(1);
+    }
+    engine::Player player;
+};
+
+TEST_F(SceneTest, FileFormatReadsEveryValueKind) {
+    engine::Templates::AddFromText("Prefabs/Cone", "object \"Cone\"\n");
+    const char* text = R"(# every kind of value
+object "Root" id=root tag="car" layer=8
+  transform position=(1, 2, 3) rotation=(0, 90, 0) scale=(2, 2, 2)
+  component Test.Everything id=all
+    count = -42
+    big = 9007199254740993
+    speed = 2.5
+    precise = 0.1
+    flag = true
+    title = "车库 \"A\"\u00e9"
+    kind = 7
+    offset = (1, -2, 0.5)
+    tint = (1, 0.5, 0)
+    turn = (0, 180, 0)
+    order = [3, 1, 2]
+    groups = {
+      5: [&door, &root],
+      1: [],
+    }
+    names = {3: "car", 7: "bus"}
+    reward = {"coins": 30, "label": "x"}
+    door = &door
+    self = &all
+    prefab = @"Prefabs/Cone"
+  object "Door" id=door active=false
+  object "Panel"
+    rect anchorMin=(0, 0) anchorMax=(1, 1) size=(-10, -10) position=(5, 0)
+)";
+    auto roots = engine::SceneFile::Load(text, "all.scene");
+    ASSERT_TRUE(roots);
+    ASSERT_EQ(roots->size(), 1u);
+    GameObject* root = (*roots)[0].get();
+    EXPECT_EQ(root->tag(), "car");
+    EXPECT_EQ(root->layer(), 8);
+    EXPECT_EQ(root->transform()->localPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_NEAR(root->transform()->localEulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(root->transform()->localScale(), engine::Vector3(2, 2, 2));
+    auto* e = root->GetComponent<Everything>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->count, -42);
+    EXPECT_EQ(e->big, 9007199254740993LL);  // exact beyond double precision
+    EXPECT_EQ(e->speed, 2.5f);
+    EXPECT_EQ(e->precise, 0.1);
+    EXPECT_TRUE(e->flag);
+    EXPECT_EQ(e->title, "车库 \"A\"\xC3\xA9");
+    EXPECT_EQ(e->kind, Kind::Bus);
+    EXPECT_EQ(e->offset, engine::Vector3(1, -2, 0.5f));
+    EXPECT_EQ(e->tint, engine::Color(1, 0.5f, 0, 1));
+    EXPECT_NEAR(e->turn.eulerAngles().y, 180, 1e-3);
+    EXPECT_EQ(e->order, (std::vector<int>{3, 1, 2}));
+    ASSERT_EQ(e->groups.size(), 2u);
+    EXPECT_EQ(e->groups.begin()->first, 5);  // written order kept
+    GameObject* door = root->FindChild("Door");
+    EXPECT_EQ(e->groups.at(5)[0].Get(), door);
+    EXPECT_EQ(e->groups.at(5)[1].Get(), root);
+    EXPECT_EQ(e->names.at(Kind::Car), "car");
+    EXPECT_EQ(e->reward.coins, 30);
+    EXPECT_EQ(e->door.Get(), door);
+    EXPECT_EQ(e->self.Get(), e);
+    EXPECT_EQ(e->prefab.Get(), engine::Templates::Load("Prefabs/Cone"));
+    EXPECT_FALSE(door->activeSelf());
+    auto* panel = root->FindChild("Panel")->rectTransform();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->anchorMax(), engine::Vector2(1, 1));
+    EXPECT_EQ(panel->sizeDelta(), engine::Vector2(-10, -10));
+    EXPECT_EQ(panel->anchoredPosition(), engine::Vector2(5, 0));
+}
+
+TEST_F(SceneTest, SyntaxErrorsFailTheFileWithItsLineOthersAreSkipped) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{"object \"A\"\n  component Test.Life\n    label = [1, 2\n", "f.scene:3:"},
+                          Case{"object \"A\"\n   transform position=(0,0,0)\n", "f.scene:2: indentation"},
+                          Case{"  object \"A\"\n", "f.scene:1:"},
+                          Case{"object \"A\"\n  component Test.Life\n    label = \"open\n", "unterminated"},
+                          Case{"object \"A\" colour=3\n", "unknown object attribute"}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::SceneFile::Load(c.text, "f.scene")) << c.text;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.message), 1u) << c.text;
+    }
+
+    engine::LogCapture log;
+    auto roots = engine::SceneFile::Load(
+        "object \"A\"\n  component Test.Missing\n  component Test.Life\n    nope = 1\n    label = 3\n  "
+        "component Test.Everything\n    door = &ghost\n    count = 1.5\n",
+        "g.scene");
+    ASSERT_TRUE(roots);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:2: unknown component type Test.Missing"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:4: unknown field Test.Life.nope"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:5: bad value for Test.Life.label"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:7: unknown reference &ghost"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:8: bad value for Test.Everything.count"), 1u);
+    EXPECT_EQ((*roots)[0]->GetComponent<Life>()->label, "?");
+}
+
+TEST_F(SceneTest, LoadReplacesScenesKeepsSurvivorsAndWakesAsOneBatch) {
+    engine::SceneManager::Register("One", R"(object "Keep"
+  component Test.Life
+    label = "keep"
+object "Old"
+  component Test.Life
+    label = "old"
+)");
+    engine::SceneManager::Register("Two", R"(object "A"
+  component Test.Life
+    label = "a"
+  object "Child"
+    component Test.First
+      label = "child-first"
+object "Sleeper" active=false
+  component Test.Life
+    label = "sleeper"
+)");
+    ASSERT_TRUE(engine::SceneManager::LoadScene("One"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "One");
+    engine::DontDestroyOnLoad(engine::Find("Keep"));
+    player.Step(0.25);
+    Trace().clear();
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Two"));
+    // Old objects go first; every wake step of the new scene runs before any start.
+    EXPECT_EQ(Joined(), "old:OnDestroy child-first:Awake a:Awake");
+    EXPECT_EQ(engine::Find("Old"), nullptr);
+    EXPECT_NE(engine::Find("Keep"), nullptr);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Two");
+    EXPECT_EQ(player.world().scenes().size(), 1u);
+    player.Step(0.25);
+    EXPECT_EQ(Joined(), "old:OnDestroy child-first:Awake a:Awake child-first:Start a:Start");
+
+    // A pooled object moved into the scene goes with it.
+    GameObject* pooled = GameObject::Create("Pooled", engine::Find("Keep"));
+    pooled->SetParent(engine::Find("A"));
+    Ref<GameObject> ref(pooled);
+    Trace().clear();
+    EXPECT_TRUE(engine::SceneManager::UnloadScene("Two"));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Joined(), "a:OnDestroy child-first:OnDestroy");  // the sleeper never woke
+
+    engine::LogCapture log;
+    EXPECT_FALSE(engine::SceneManager::LoadScene("Nowhere"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Nowhere"), 1u);
+}
+
+TEST_F(SceneTest, BackgroundLoadCompletesAfterConfiguredFramesWokenBeforeDone) {
+    engine::SceneManager::Register("Map", "object \"Environment\"\n  component Test.Life\n    label = \"env\"\n");
+    engine::SceneManager::SetLoadFrames(2);
+
+    engine::RegisterComponent<Loader>();
+    GameObject* keeper = GameObject::Create("Loader");
+    engine::DontDestroyOnLoad(keeper);
+    auto* loader = keeper->AddComponent<Loader>();
+    engine::StartRoutine(loader, loader->Run());
+    ASSERT_NE(loader->op, nullptr);
+    EXPECT_FALSE(loader->op->isDone());
+    player.Step(0.25);
+    EXPECT_FALSE(loader->op->isDone());
+    EXPECT_GT(loader->op->progress(), 0.0f);
+    EXPECT_LT(loader->op->progress(), 1.0f);
+    player.Step(0.25);
+    EXPECT_TRUE(loader->op->isDone());
+    EXPECT_EQ(loader->doneFrame, 2u);
+    EXPECT_TRUE(loader->sawEnvironmentAtDone);
+    // Completed at frame start: woken there, started in that frame's start pass.
+    EXPECT_EQ(Joined(), "env:Awake env:Start");
+
+    engine::LogCapture log;
+    EXPECT_EQ(engine::SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SceneTest, TemplatesLoadFromFilesStayInertAndInstantiate) {
+    const auto root = std::filesystem::temp_directory_path() / ("sg_scene_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    {
+        std::ofstream(root / "Prefabs" / "Car.tpl") << "object \"Car\"\n  component Test.Life\n    label = \"car\"\n"
+                                                      "  component Test.Everything\n    door = &wheel\n"
+                                                      "  object \"Wheel\" id=wheel\n";
+    }
+    const auto previous = engine::Paths::ResourceRoot();
+    engine::Paths::SetResourceRoot(root);
+
+    auto tpl = engine::Resources::Load<GameObject>("Prefabs/Car");
+    ASSERT_TRUE(tpl);
+    EXPECT_EQ(tpl.Get(), engine::Templates::Load("Prefabs/Car"));  // one cached template
+    EXPECT_TRUE(tpl->IsDetached());
+    EXPECT_EQ(engine::Find("Car"), nullptr);
+    EXPECT_EQ(engine::Templates::Load("Prefabs/Nothing"), nullptr);
+    EXPECT_TRUE(Trace().empty());
+
+    GameObject* copy = engine::Instantiate(tpl.Get());
+    EXPECT_EQ(copy->name(), "Car(Clone)");
+    EXPECT_EQ(copy->GetComponent<Life>()->label, "car");
+    EXPECT_EQ(copy->GetComponent<Everything>()->door.Get(), copy->FindChild("Wheel"));
+    EXPECT_EQ(Joined(), "car:Awake");
+    player.Step(0.25);
+    EXPECT_EQ(Joined(), "car:Awake car:Start");  // the template itself never woke
+
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Templates::Load("../escape"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    engine::Paths::SetResourceRoot(previous);
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(SceneTest, ShippedLoadSceneIsAnEmptyScene) {
+    engine::SceneManager::SetSceneDirectory(std::filesystem::path(SG_SOURCE_DIR) / "content" / "scenes");
+    engine::LogCapture log;
+    ASSERT_TRUE(engine::SceneManager::LoadScene("LoadScene"));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadScene");
+    EXPECT_EQ(player.world().ActiveScene()->rootCount(), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    engine::SceneManager::SetSceneDirectory(engine::Paths::ResourceRoot() / "Scenes");
+}
+
+}  // namespace
