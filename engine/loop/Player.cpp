@@ -28,10 +28,9 @@ void Player::AddPlugin(std::function<void(Player&)> plugin) {
 }
 
 Player::~Player() {
-    world_.Teardown();
+    world_.Teardown();  // destroy hooks may still schedule; drop that afterwards
     routines_.Clear();
     scheduler_.Clear();
-    world_.Teardown();
     if (g_player == this) g_player = previous_;
 }
 

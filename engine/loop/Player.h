@@ -56,7 +56,7 @@ public:
     void Run(double seconds, double dt);
 
     // Clocks.
-    float deltaTime() const { return inFixed_ ? fixedDeltaTime_ * timeScale_ : deltaTime_; }
+    float deltaTime() const { return inFixed_ ? fixedDeltaTime_ : deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }

@@ -7,6 +7,7 @@
 // itself is released later, at a point where no engine call is on the stack, so
 // a component that destroys itself inside its own hook may still return safely.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -81,6 +82,11 @@ public:
 
     // A handle that was set and whose target has died (as opposed to never set).
     bool Expired() const { return ptr_ && life_.expired(); }
+    // The target's address whether alive or not: a stable identity for keys.
+    const void* Identity() const { return ptr_; }
+    // Orders by identity (for ordered maps keyed by objects).
+    template <class U>
+    bool operator<(const Ref<U>& o) const { return std::less<const void*>()(Identity(), o.Identity()); }
 
 private:
     T* ptr_ = nullptr;
@@ -93,3 +99,9 @@ Ref<T> MakeRef(T* p) {
 }
 
 }  // namespace engine
+
+// Hashes by identity, so a key whose target dies keeps its place in the map.
+template <class T>
+struct std::hash<engine::Ref<T>> {
+    size_t operator()(const engine::Ref<T>& r) const { return std::hash<const void*>()(r.Identity()); }
+};

@@ -243,6 +243,11 @@ private:
 // ---- free functions on the current world ----
 GameObject* Find(std::string_view nameOrPath);
 GameObject* Instantiate(const GameObject* source, GameObject* parent = nullptr, bool keepWorld = false);
+// Copies the component's object; returns the copy's matching component.
+template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+T* Instantiate(const T* component, GameObject* parent = nullptr, bool keepWorld = false) {
+    return World::Current() ? World::Current()->Instantiate(component, parent, keepWorld) : nullptr;
+}
 void Destroy(Object* target);
 void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(Object* target);

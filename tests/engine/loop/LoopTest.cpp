@@ -182,6 +182,12 @@ TEST_F(LoopTest, RoutinesStopForGoodOnDeactivationOrDestroyButNotOnDisable) {
     player.Step(0.25);
     EXPECT_TRUE(Trace().empty());
 
+    engine::StartRoutine(h, h->Forever("u1"));
+    engine::StartRoutine(h, h->Forever("u2"));
+    engine::StopAllRoutines(h);
+    player.Step(0.25);
+    EXPECT_TRUE(Trace().empty());
+
     engine::StartRoutine(h, h->Forever("t"));
     engine::DestroyImmediate(o);
     player.Step(0.25);

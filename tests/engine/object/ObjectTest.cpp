@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/loop/Player.h"
@@ -339,6 +340,22 @@ TEST_F(ObjectTest, DestroyImmediateInsideOwnHookIsSafe) {
     EXPECT_EQ(Trace().back(), "Other.p:LateUpdate");
 }
 
+TEST_F(ObjectTest, CallbacksBoundToAComponentDieWithIt) {
+    GameObject* o = GameObject::Create("O");
+    auto* v = o->AddComponent<View>();
+    int calls = 0;
+    engine::MulticastDelegate<> chain;
+    chain.Add(engine::Delegate<>::Owned(v, 1, [&calls] { ++calls; }));
+    chain.Invoke();
+    o->SetActive(false);  // inactive owners still hear
+    chain.Invoke();
+    engine::Destroy(o);
+    chain.Invoke();  // pending destroy: still alive
+    player.Step(0.25);
+    chain.Invoke();
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(ObjectTest, RefStaysValidWhileInactive) {
     GameObject* o = GameObject::Create("O");
     Ref<GameObject> r(o);
@@ -346,6 +363,12 @@ TEST_F(ObjectTest, RefStaysValidWhileInactive) {
     EXPECT_EQ(r.Get(), o);
     engine::Ref<engine::Object> base = r;
     EXPECT_TRUE(base);
+    // A map keyed by a handle keeps the entry after the target dies.
+    std::unordered_map<Ref<GameObject>, int> ids{{r, 7}};
+    engine::DestroyImmediate(o);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids.begin()->first.Get(), nullptr);
 }
 
 TEST_F(ObjectTest, DestroyComponentOnlyRunsHooksWhenWoken) {
@@ -458,6 +481,9 @@ TEST_F(ObjectTest, InstantiateNamesCopyAndRemapsInnerReferences) {
 
     GameObject* world = engine::World::Current()->Instantiate(tpl, holder, true);
     EXPECT_EQ(world->transform()->position(), Vector3(5, 0, 0));
+    Probe* probeCopy = engine::Instantiate(probe);
+    EXPECT_EQ(probeCopy->gameObject()->name(), "Wheel(Clone)");
+    EXPECT_EQ(probeCopy->tag, "w");
 
     // An inactive source gives an inactive copy that runs nothing until activated.
     tpl->SetActive(false);
