@@ -72,6 +72,16 @@ protected:
     void OnApplicationQuit() override { Trace().push_back(name() + ":quit"); }
 };
 
+class Thrower : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.Thrower";
+    static constexpr int kExecutionOrder = -1;
+
+protected:
+    void Update() override { throw std::runtime_error("update failed"); }
+    void LateUpdate() override { throw 42; }
+};
+
 class LoopTest : public ::testing::Test {
 protected:
     void SetUp() override { Trace().clear(); }
@@ -98,6 +108,21 @@ TEST_F(LoopTest, FrameRunsPhasesInTheDocumentedOrder) {
     EXPECT_EQ(Joined(),
               "hook0 hook1 fixed hook2 start update update hook3 routine@2 delay hook4 late late hook5 "
               "destroyed hook6");
+}
+
+TEST_F(LoopTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
+    engine::LogCapture log;
+    player.SetFixedDeltaTime(1.0f);  // no fixed steps in these frames
+    GameObject* bad = GameObject::Create("Bad");
+    bad->AddComponent<Thrower>();
+    GameObject::Create("Good")->AddComponent<Phases>();
+    player.AddPhaseHook(engine::Phase::Tweens, [] { throw std::runtime_error("hook failed"); });
+    player.Step(0.25);
+    player.Step(0.25);
+    EXPECT_EQ(Joined(), "start update late update late");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Update of Bad (Test.Thrower) threw: update failed"), 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "LateUpdate of Bad (Test.Thrower) threw an unknown exception"), 2u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "hook failed"), 2u);
 }
 
 TEST_F(LoopTest, ClocksScaleAccumulateAndFreeze) {

@@ -9,6 +9,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/loop/Player.h"
+#include "engine/object/MethodBinding.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
@@ -80,6 +81,16 @@ protected:
     void OnDestroy() override { Trace().push_back(label + ":OnDestroy"); }
 };
 
+class Clicker : public Component {
+public:
+    static constexpr std::string_view kTypeName = "Test.Clicker";
+    std::vector<engine::MethodBinding> onClick;
+    static void Describe(engine::Schema& s) {
+        s.Field("onClick", &Clicker::onClick).Method("Btn_Back_Click", &Clicker::Back);
+    }
+    void Back() { Trace().push_back("back:" + gameObject()->name()); }
+};
+
 class First : public Life {
 public:
     static constexpr std::string_view kTypeName = "Test.First";
@@ -107,6 +118,7 @@ protected:
         engine::RegisterComponent<Everything>();
         engine::RegisterComponent<Life>();
         engine::RegisterComponent<First>();
+        engine::RegisterComponent<Clicker>();
         engine::SceneManager::ClearRegistered();
         engine::SceneManager::SetLoadFrames(1);
     }
@@ -210,6 +222,23 @@ TEST_F(SceneTest, SyntaxErrorsFailTheFileWithItsLineOthersAreSkipped) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:7: unknown reference &ghost"), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:8: bad value for Test.Everything.count"), 1u);
     EXPECT_EQ((*roots)[0]->GetComponent<Life>()->label, "?");
+}
+
+TEST_F(SceneTest, MethodBindingsFromFilesCallByNameAndFollowCopies) {
+    GameObject* tpl = engine::Templates::AddFromText("UI/Panel", R"(object "Panel"
+  component Test.Clicker id=logic
+    onClick = [{"target": &logic, "method": "Btn_Back_Click"}, {"target": &logic, "method": "Nope"}]
+)");
+    ASSERT_NE(tpl, nullptr);
+    GameObject* copy = engine::Instantiate(tpl);
+    auto& bindings = copy->GetComponent<Clicker>()->onClick;
+    ASSERT_EQ(bindings.size(), 2u);
+    EXPECT_EQ(bindings[0].target.Get(), copy->GetComponent<Clicker>());
+    EXPECT_TRUE(bindings[0].Invoke());
+    EXPECT_EQ(Joined(), "back:Panel(Clone)");
+    engine::LogCapture log;
+    EXPECT_FALSE(bindings[1].Invoke());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Test.Clicker.Nope"), 1u);
 }
 
 TEST_F(SceneTest, LoadReplacesScenesKeepsSurvivorsAndWakesAsOneBatch) {
