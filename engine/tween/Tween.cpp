@@ -373,24 +373,18 @@ Sequence MakeSequence(const void* target, std::weak_ptr<const void> life) {
 
 // Manager.
 TweenManager& TweenManager::Shared() {
-    static TweenManager shared;
-    return shared;
+    static TweenManager* shared = [] {
+        static TweenManager manager;
+        Player::AddPlugin([](Player& player) {
+            Player* p = &player;
+            p->AddPhaseHook(Phase::Tweens, [p] { manager.Update(p->deltaTime(), p->unscaledDeltaTime()); });
+        });
+        return &manager;
+    }();
+    return *shared;
 }
 
-void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
-    tweens_.push_back(std::move(core));
-    if (Player* p = Player::Current(); p && (p != attachedPlayer_ || attached_.expired())) AttachTo(*p);
-}
-
-void TweenManager::AttachTo(Player& player) {
-    // The token dies with the hook, that is with the Player; a later Player
-    // (even at the same address) is then attached afresh.
-    auto token = std::make_shared<char>(0);
-    attached_ = token;
-    attachedPlayer_ = &player;
-    Player* p = &player;
-    player.AddPhaseHook(Phase::Tweens, [this, p, token] { Update(p->deltaTime(), p->unscaledDeltaTime()); });
-}
+void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { tweens_.push_back(std::move(core)); }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     // Tweens made by callbacks of this phase wait for the next one.

@@ -46,8 +46,6 @@
 
 namespace engine {
 
-class Player;
-
 enum class LoopType { Restart, Yoyo };
 
 namespace detail {
@@ -127,8 +125,8 @@ private:
 // Every standalone tween and sequence; the Player steps them once per frame.
 class TweenManager {
 public:
-    // The shared manager. Making a tween joins it to the current Player's tween
-    // phase (once per Player), so nothing has to install it by hand.
+    // The shared manager. Its first use joins it, as a Player plugin, to the
+    // tween phase of the current Player and of every Player made later.
     static TweenManager& Shared();
 
     // One tween phase: scaled and real frame times in seconds.
@@ -142,14 +140,9 @@ public:
     size_t ActiveCount() const;
 
     void Add(std::shared_ptr<detail::TweenCore> core);
-    // Steps this manager in the player's tween phase (done by Add for the current one).
-    void AttachTo(Player& player);
 
 private:
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
-    // Alive as long as the hook in the attached Player's phase list is.
-    std::weak_ptr<const void> attached_;
-    const void* attachedPlayer_ = nullptr;
 };
 
 namespace detail {
