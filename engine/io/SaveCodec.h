@@ -26,6 +26,10 @@
 // as text (integers and enumerations in decimal). A stored value of the wrong
 // shape throws SaveValueError naming the field path; SaveStore turns it into a
 // SaveFileError.
+//
+// Writing goes straight to compact JSON text (SaveText), without building a
+// document first: the whole record is written at every save. Reading parses
+// the text into a document and walks it.
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -79,7 +83,7 @@ private:
 };
 
 template <class T, class Enable = void>
-struct SaveCodec;  // static SaveJson Encode(const T&); static void Decode(const SaveJson&, T&);
+struct SaveCodec;  // static void Write(std::string&, const T&); static void Decode(const SaveJson&, T&);
 
 template <class T>
 struct SaveIsNullable : std::false_type {};
@@ -89,8 +93,22 @@ template <class T>
 struct SaveIsNullable<std::shared_ptr<T>> : std::true_type {};
 
 template <class T>
+void SaveWrite(std::string& out, const T& value) {
+    SaveCodec<T>::Write(out, value);
+}
+
+// The value as compact JSON text.
+template <class T>
+std::string SaveText(const T& value) {
+    std::string out;
+    SaveWrite(out, value);
+    return out;
+}
+
+// The value as a JSON document (tools and tests; saving uses SaveText).
+template <class T>
 SaveJson SaveEncode(const T& value) {
-    return SaveCodec<T>::Encode(value);
+    return SaveJson::parse(SaveText(value));
 }
 
 // Reads j into value; a null leaves a non-nullable value as it is.
@@ -104,10 +122,15 @@ void SaveDecode(const SaveJson& j, T& value) {
 
 namespace save_detail {
 
-// Our keys are unique already; skip the object's linear duplicate check.
-inline void AppendUnique(SaveJson& object, std::string key, SaveJson value) {
-    using Base = SaveJson::object_t::Container;
-    static_cast<Base&>(object.get_ref<SaveJson::object_t&>()).emplace_back(std::move(key), std::move(value));
+// A JSON string; bytes that are not UTF-8 become U+FFFD, so the text always parses.
+void WriteString(std::string& out, std::string_view text);
+void WriteDouble(std::string& out, double value);
+
+template <class I>
+void WriteInt(std::string& out, I value) {
+    char buf[24];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, p);
 }
 
 [[noreturn]] inline void Bad(const char* expected, const SaveJson& j) {
@@ -125,7 +148,7 @@ bool ParseKeyInt(std::string_view text, I& out) {
 
 template <>
 struct SaveCodec<bool> {
-    static SaveJson Encode(bool v) { return v; }
+    static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
     static void Decode(const SaveJson& j, bool& v) {
         if (!j.is_boolean()) save_detail::Bad("true or false", j);
         v = j.get<bool>();
@@ -134,7 +157,7 @@ struct SaveCodec<bool> {
 
 template <class I>
 struct SaveCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
-    static SaveJson Encode(I v) { return v; }
+    static void Write(std::string& out, I v) { save_detail::WriteInt(out, v); }
     static void Decode(const SaveJson& j, I& v) {
         if (j.is_number_unsigned()) {
             const auto u = j.get<uint64_t>();
@@ -159,10 +182,10 @@ struct SaveCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I,
 
 template <class F>
 struct SaveCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
-    static SaveJson Encode(F v) {
-        if (std::isnan(v)) return "NaN";
-        if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-        return static_cast<double>(v);  // every float is exactly a double
+    static void Write(std::string& out, F v) {
+        if (std::isnan(v)) out += "\"NaN\"";
+        else if (std::isinf(v)) out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        else save_detail::WriteDouble(out, static_cast<double>(v));  // every float is exactly a double
     }
     static void Decode(const SaveJson& j, F& v) {
         if (j.is_number()) {
@@ -181,7 +204,7 @@ struct SaveCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 
 template <>
 struct SaveCodec<std::string> {
-    static SaveJson Encode(const std::string& v) { return v; }
+    static void Write(std::string& out, const std::string& v) { save_detail::WriteString(out, v); }
     static void Decode(const SaveJson& j, std::string& v) {
         if (!j.is_string()) save_detail::Bad("a text", j);
         v = j.get_ref<const std::string&>();
@@ -191,7 +214,7 @@ struct SaveCodec<std::string> {
 template <class E>
 struct SaveCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
-    static SaveJson Encode(E v) { return static_cast<U>(v); }
+    static void Write(std::string& out, E v) { save_detail::WriteInt(out, static_cast<U>(v)); }
     static void Decode(const SaveJson& j, E& v) {
         U u{};
         SaveCodec<U>::Decode(j, u);
@@ -201,7 +224,10 @@ struct SaveCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <class T>
 struct SaveCodec<std::optional<T>> {
-    static SaveJson Encode(const std::optional<T>& v) { return v ? SaveEncode(*v) : SaveJson(nullptr); }
+    static void Write(std::string& out, const std::optional<T>& v) {
+        if (v) SaveWrite(out, *v);
+        else out += "null";
+    }
     static void Decode(const SaveJson& j, std::optional<T>& v) {
         if (j.is_null()) {
             v.reset();
@@ -215,7 +241,10 @@ struct SaveCodec<std::optional<T>> {
 
 template <class T>
 struct SaveCodec<std::shared_ptr<T>> {
-    static SaveJson Encode(const std::shared_ptr<T>& v) { return v ? SaveEncode(*v) : SaveJson(nullptr); }
+    static void Write(std::string& out, const std::shared_ptr<T>& v) {
+        if (v) SaveWrite(out, *v);
+        else out += "null";
+    }
     static void Decode(const SaveJson& j, std::shared_ptr<T>& v) {
         if (j.is_null()) {
             v.reset();
@@ -229,11 +258,15 @@ struct SaveCodec<std::shared_ptr<T>> {
 
 template <class T>
 struct SaveCodec<std::vector<T>> {
-    static SaveJson Encode(const std::vector<T>& v) {
-        SaveJson a = SaveJson::array();
-        a.get_ref<SaveJson::array_t&>().reserve(v.size());
-        for (const auto& e : v) a.push_back(SaveEncode(e));
-        return a;
+    static void Write(std::string& out, const std::vector<T>& v) {
+        out += '[';
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out += ',';
+            first = false;
+            SaveWrite(out, e);
+        }
+        out += ']';
     }
     static void Decode(const SaveJson& j, std::vector<T>& v) {
         if (!j.is_array()) save_detail::Bad("a list", j);
@@ -284,10 +317,17 @@ struct SaveKeyCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 template <class K, class V, class H>
 struct SaveCodec<OrderedMap<K, V, H>> {
-    static SaveJson Encode(const OrderedMap<K, V, H>& m) {
-        SaveJson o = SaveJson::object();
-        for (const auto& [k, v] : m) save_detail::AppendUnique(o, SaveKeyCodec<K>::Encode(k), SaveEncode(v));
-        return o;
+    static void Write(std::string& out, const OrderedMap<K, V, H>& m) {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, v] : m) {
+            if (!first) out += ',';
+            first = false;
+            save_detail::WriteString(out, SaveKeyCodec<K>::Encode(k));
+            out += ':';
+            SaveWrite(out, v);
+        }
+        out += '}';
     }
     static void Decode(const SaveJson& j, OrderedMap<K, V, H>& m) {
         if (!j.is_object()) save_detail::Bad("a dictionary", j);
@@ -310,10 +350,17 @@ struct SaveCodec<OrderedMap<K, V, H>> {
 
 template <SaveRecord T>
 struct SaveCodec<T> {
-    static SaveJson Encode(const T& r) {
-        SaveJson o = SaveJson::object();
-        std::apply([&](const auto&... f) { (save_detail::AppendUnique(o, f.name, SaveEncode(r.*(f.member))), ...); }, T::SaveFields());
-        return o;
+    static void Write(std::string& out, const T& r) {
+        out += '{';
+        bool first = true;
+        std::apply(
+            [&](const auto&... f) {
+                ((out += first ? "" : ",", first = false, save_detail::WriteString(out, f.name), out += ':',
+                  SaveWrite(out, r.*(f.member))),
+                 ...);
+            },
+            T::SaveFields());
+        out += '}';
     }
     static void Decode(const SaveJson& j, T& r) {
         if (!j.is_object()) save_detail::Bad("a record", j);

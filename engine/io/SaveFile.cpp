@@ -108,6 +108,17 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
     return out;
 }
 
+template <class Id>
+Id IdFrom(const struct stat& st) {
+    Id id;
+    id.dev = static_cast<uint64_t>(st.st_dev);
+    id.ino = static_cast<uint64_t>(st.st_ino);
+    id.size = static_cast<uint64_t>(st.st_size);
+    id.mtimeSec = static_cast<int64_t>(st.st_mtim.tv_sec);
+    id.mtimeNsec = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return id;
+}
+
 }  // namespace
 
 SaveStore::SaveStore(Settings settings) : settings_(std::move(settings)) {
@@ -137,7 +148,7 @@ bool SaveStore::FileExists(std::string_view file) const {
     return fs::is_regular_file(PathOf(file), ec);
 }
 
-std::optional<std::string> SaveStore::ReadBytes(const fs::path& path) const {
+std::optional<std::string> SaveStore::ReadBytes(const fs::path& path, FileId* id) const {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
@@ -150,6 +161,7 @@ std::optional<std::string> SaveStore::ReadBytes(const fs::path& path) const {
     struct stat st {};
     if (::fstat(fd, &st) != 0) IoError("read", path, errno);
     if (!S_ISREG(st.st_mode)) IoError("read", path, EISDIR);
+    if (id) *id = IdFrom<FileId>(st);
     if (static_cast<uint64_t>(st.st_size) > kMaxFileSize) Unreadable(path, "it is far too large to be a save.");
     std::string bytes;
     bytes.reserve(static_cast<size_t>(st.st_size));
@@ -223,8 +235,7 @@ SaveJson SaveStore::Open(const fs::path& path, const std::string& bytes, std::st
     return doc;
 }
 
-std::string SaveStore::Seal(const SaveJson& doc, const std::string& salt, uint32_t iterations) {
-    std::string plain = doc.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+std::string SaveStore::Seal(std::string plain, const std::string& salt, uint32_t iterations) {
     std::string out;
     out.reserve(kHeaderSize + plain.size() + kTagSize);
     out.append(kMagic, 4);
@@ -270,7 +281,7 @@ void SaveStore::KeepPrevious(const fs::path& path) {
     }
 }
 
-void SaveStore::ReplaceAtomically(const fs::path& path, const std::string& bytes, bool keepPrevious) {
+SaveStore::FileId SaveStore::ReplaceAtomically(const fs::path& path, const std::string& bytes, bool keepPrevious) {
     const fs::path dir = path.parent_path();
     std::error_code ec;
     if (!dir.empty()) {
@@ -280,12 +291,16 @@ void SaveStore::ReplaceAtomically(const fs::path& path, const std::string& bytes
     const fs::path tmp = WithSuffix(path, ".tmp-" + Hex(RandomBytes(6)));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) IoError("write", path, errno);
+    FileId id;
     try {
         const size_t half = bytes.size() / 2;
         WriteAll(fd, bytes.data(), half, path);
         if (settings_.faultForTests) settings_.faultForTests("partial-write");
         WriteAll(fd, bytes.data() + half, bytes.size() - half, path);
         if (::fsync(fd) != 0) IoError("sync", path, errno);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) IoError("write", path, errno);
+        id = IdFrom<FileId>(st);
         const int closing = fd;
         fd = -1;
         if (::close(closing) != 0) IoError("write", path, errno);
@@ -298,6 +313,7 @@ void SaveStore::ReplaceAtomically(const fs::path& path, const std::string& bytes
         throw;
     }
     SyncFolder(dir);
+    return id;
 }
 
 std::optional<SaveJson> SaveStore::ReadPath(const fs::path& path) {
@@ -317,11 +333,6 @@ bool SaveStore::Readable(const fs::path& path) {
     }
 }
 
-const SaveJson* SaveStore::FindKey(const SaveJson& doc, std::string_view key) {
-    auto it = doc.find(std::string(key));
-    return it == doc.end() ? nullptr : &*it;
-}
-
 void SaveStore::ThrowMissingKey(std::string_view key, std::string_view file) {
     throw SaveFileError(SaveFileError::Kind::MissingKey,
                         "The save file \"" + std::string(file) + "\" holds no key \"" + std::string(key) + "\"");
@@ -334,46 +345,111 @@ void SaveStore::ThrowBadValue(std::string_view key, std::string_view file, const
                                                            e.what());
 }
 
+SaveStore::Entry* SaveStore::Current(const fs::path& path, SaveJson* dom) {
+    const std::string name = path.string();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) IoError("read", path, errno);
+        files_.erase(name);
+        return nullptr;
+    }
+    auto it = files_.find(name);
+    if (it != files_.end() && it->second.id == IdFrom<FileId>(st)) return &it->second;
+    files_.erase(name);
+
+    Entry e;
+    auto bytes = ReadBytes(path, &e.id);
+    if (!bytes) return nullptr;
+    SaveJson doc = Open(path, *bytes, &e.salt, &e.iterations);
+    e.values.reserve(doc.size());
+    for (auto v = doc.begin(); v != doc.end(); ++v)
+        e.values.emplace_back(v.key(), v.value().dump(-1, ' ', false, SaveJson::error_handler_t::replace));
+    if (dom) *dom = std::move(doc);
+    return &files_.emplace(name, std::move(e)).first->second;
+}
+
+void SaveStore::Write(const fs::path& path, Entry& e) {
+    try {
+        std::string plain;
+        size_t size = 2;
+        for (const auto& [k, v] : e.values) size += k.size() + v.size() + 4;
+        plain.reserve(size);
+        plain += '{';
+        for (size_t i = 0; i < e.values.size(); ++i) {
+            if (i) plain += ',';
+            save_detail::WriteString(plain, e.values[i].first);
+            plain += ':';
+            plain += e.values[i].second;
+        }
+        plain += '}';
+        e.id = ReplaceAtomically(path, Seal(std::move(plain), e.salt, e.iterations), /*keepPrevious=*/true);
+    } catch (...) {
+        files_.erase(path.string());  // the entry may no longer match the file
+        throw;
+    }
+}
+
+bool SaveStore::LoadJson(std::string_view key, std::string_view file, SaveJson& out) {
+    SaveJson dom;
+    const fs::path path = PathOf(file);
+    Entry* e = Current(path, &dom);
+    if (!e) return false;
+    for (const auto& [k, text] : e->values) {
+        if (k != key) continue;
+        if (!dom.is_null()) {
+            out = std::move(dom[k]);
+        } else {
+            out = SaveJson::parse(text, nullptr, false);
+            if (out.is_discarded()) Unreadable(path, "its content is damaged.");
+        }
+        return true;
+    }
+    return false;
+}
+
 bool SaveStore::KeyExists(std::string_view key, std::string_view file) {
-    auto doc = ReadDocument(file);
-    return doc && FindKey(*doc, key);
+    const Entry* e = Current(PathOf(file));
+    if (!e) return false;
+    for (const auto& kv : e->values)
+        if (kv.first == key) return true;
+    return false;
 }
 
 std::vector<std::string> SaveStore::Keys(std::string_view file) {
     std::vector<std::string> out;
-    if (auto doc = ReadDocument(file))
-        for (auto it = doc->begin(); it != doc->end(); ++it) out.push_back(it.key());
+    if (const Entry* e = Current(PathOf(file)))
+        for (const auto& kv : e->values) out.push_back(kv.first);
     return out;
 }
 
-void SaveStore::WriteDocument(const fs::path& path, const SaveJson& doc, const std::string& salt,
-                              uint32_t iterations) {
-    ReplaceAtomically(path, Seal(doc, salt, iterations), /*keepPrevious=*/true);
+void SaveStore::SaveValue(std::string_view key, const SaveJson& value, std::string_view file) {
+    SaveRaw(key, value.dump(-1, ' ', false, SaveJson::error_handler_t::replace), file);
 }
 
-void SaveStore::SaveValue(std::string_view key, SaveJson value, std::string_view file) {
+void SaveStore::SaveRaw(std::string_view key, std::string jsonText, std::string_view file) {
     const fs::path path = PathOf(file);
-    std::string salt;
-    uint32_t iterations = settings_.iterations;
-    SaveJson doc = SaveJson::object();
-    if (auto bytes = ReadBytes(path)) {
-        doc = Open(path, *bytes, &salt, &iterations);  // throws on a file we could not read: it stays as it is
-    } else {
-        salt = RandomBytes(kSaltSize);
+    Entry* e = Current(path);  // throws on a file we could not read: it stays as it is
+    Entry fresh;
+    if (!e) {
+        fresh.salt = RandomBytes(kSaltSize);
+        fresh.iterations = settings_.iterations;
+        e = &fresh;
     }
-    doc[std::string(key)] = std::move(value);
-    WriteDocument(path, doc, salt, iterations);
+    auto it = std::find_if(e->values.begin(), e->values.end(), [&](const auto& kv) { return kv.first == key; });
+    if (it != e->values.end()) it->second = std::move(jsonText);
+    else e->values.emplace_back(std::string(key), std::move(jsonText));
+    Write(path, *e);
+    if (e == &fresh) files_.insert_or_assign(path.string(), std::move(fresh));
 }
 
 void SaveStore::DeleteKey(std::string_view key, std::string_view file) {
     const fs::path path = PathOf(file);
-    auto bytes = ReadBytes(path);
-    if (!bytes) return;
-    std::string salt;
-    uint32_t iterations = 0;
-    SaveJson doc = Open(path, *bytes, &salt, &iterations);
-    if (doc.erase(std::string(key)) == 0) return;
-    WriteDocument(path, doc, salt, iterations);
+    Entry* e = Current(path);
+    if (!e) return;
+    auto it = std::find_if(e->values.begin(), e->values.end(), [&](const auto& kv) { return kv.first == key; });
+    if (it == e->values.end()) return;
+    e->values.erase(it);
+    Write(path, *e);
 }
 
 void SaveStore::DeleteFile(std::string_view file) {
@@ -382,6 +458,7 @@ void SaveStore::DeleteFile(std::string_view file) {
     fs::remove(path, ec);
     if (ec) IoError("delete", path, ec.value());
     fs::remove(WithSuffix(path, ".prev"), ec);
+    files_.erase(path.string());
 }
 
 std::optional<fs::path> SaveStore::SetAside(std::string_view file) {
@@ -393,6 +470,7 @@ std::optional<fs::path> SaveStore::SetAside(std::string_view file) {
         aside = WithSuffix(path, ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr))) + "-" +
                                      std::to_string(i));
     if (::rename(path.c_str(), aside.c_str()) != 0) IoError("set aside", path, errno);
+    files_.erase(path.string());
     Log::Warning("The unreadable save " + Quoted(path) + " was kept as " + Quoted(aside));
     return aside;
 }
@@ -404,6 +482,7 @@ void SaveStore::CopyFile(std::string_view from, std::string_view to) {
     if (!bytes) return;
     std::error_code ec;
     if (fs::exists(dst, ec) && !Readable(dst)) SetAside(to);
+    files_.erase(dst.string());
     ReplaceAtomically(dst, *bytes, /*keepPrevious=*/true);
 }
 
@@ -424,6 +503,7 @@ bool SaveStore::RestoreBackup(std::string_view file) {
     Open(bak, *bytes, nullptr, nullptr);
     std::error_code ec;
     if (fs::exists(path, ec) && !Readable(path)) SetAside(file);
+    files_.erase(path.string());
     ReplaceAtomically(path, *bytes, /*keepPrevious=*/true);
     return true;
 }

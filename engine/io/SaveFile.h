@@ -17,6 +17,10 @@
 // iterations), 32 bytes; a store derives it once per salt and keeps it. The
 // document is one UTF-8 JSON object: key -> value (see SaveCodec.h).
 //
+// A store remembers each file it read or wrote (by device, inode, size and
+// modification time), so a save does not decrypt and parse the file again
+// unless something else changed it.
+//
 // Writes are atomic: a temporary file in the same folder is written, synced and
 // renamed over the file, and the folder is synced. The file that was replaced
 // stays beside it as "<name>.prev". Changing a key reads the whole file first,
@@ -71,26 +75,26 @@ public:
 
     template <class T>
     void Save(std::string_view key, const T& value, std::string_view file) {
-        SaveValue(key, SaveEncode(value), file);
+        SaveRaw(key, SaveText(value), file);
     }
     // A missing file or key throws SaveFileError(MissingKey).
     template <class T>
     T Load(std::string_view key, std::string_view file) {
-        auto doc = ReadDocument(file);
-        const SaveJson* j = doc ? FindKey(*doc, key) : nullptr;
-        if (!j) ThrowMissingKey(key, file);
-        return DecodeAs<T>(*j, key, file);
+        SaveJson j;
+        if (!LoadJson(key, file, j)) ThrowMissingKey(key, file);
+        return DecodeAs<T>(j, key, file);
     }
     template <class T>
     T Load(std::string_view key, std::string_view file, T fallback) {
-        auto doc = ReadDocument(file);
-        const SaveJson* j = doc ? FindKey(*doc, key) : nullptr;
-        if (!j) return fallback;
-        return DecodeAs<T>(*j, key, file);
+        SaveJson j;
+        if (!LoadJson(key, file, j)) return fallback;
+        return DecodeAs<T>(j, key, file);
     }
 
-    void SaveValue(std::string_view key, SaveJson value, std::string_view file);
-    // The whole document; none when the file does not exist.
+    // The stored value as a document; false when the file or key is absent.
+    bool LoadJson(std::string_view key, std::string_view file, SaveJson& out);
+    void SaveValue(std::string_view key, const SaveJson& value, std::string_view file);
+    // The whole document, read afresh; none when the file does not exist.
     std::optional<SaveJson> ReadDocument(std::string_view file);
 
     // Does nothing when the file or key is absent.
@@ -123,26 +127,46 @@ private:
         }
         return value;
     }
-    static const SaveJson* FindKey(const SaveJson& doc, std::string_view key);
+    // jsonText is one JSON value, as SaveText writes it.
+    void SaveRaw(std::string_view key, std::string jsonText, std::string_view file);
     [[noreturn]] static void ThrowMissingKey(std::string_view key, std::string_view file);
     [[noreturn]] static void ThrowBadValue(std::string_view key, std::string_view file, const SaveValueError& e);
 
-    // The bytes and, when readable, the parameters of an existing file.
-    std::optional<std::string> ReadBytes(const std::filesystem::path& path) const;
+    // What a file is on disk; a file we wrote or read keeps it until changed.
+    struct FileId {
+        uint64_t dev = 0, ino = 0, size = 0;
+        int64_t mtimeSec = 0, mtimeNsec = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    // A readable file as last read or written: its key parameters and each
+    // value as JSON text, in file order. A save rewrites one value, so the
+    // others need no second parse.
+    struct Entry {
+        FileId id;
+        std::string salt;
+        uint32_t iterations = 0;
+        std::vector<std::pair<std::string, std::string>> values;
+    };
+
+    // The file's entry; null when the file does not exist; throws when it cannot
+    // be read. On a fresh read, *dom (when given) receives the parsed document.
+    Entry* Current(const std::filesystem::path& path, SaveJson* dom = nullptr);
+    // Writes the entry's values to the file; on failure the entry is dropped.
+    void Write(const std::filesystem::path& path, Entry& entry);
+
+    std::optional<std::string> ReadBytes(const std::filesystem::path& path, FileId* id = nullptr) const;
     SaveJson Open(const std::filesystem::path& path, const std::string& bytes, std::string* salt,
                   uint32_t* iterations);
-    std::string Seal(const SaveJson& doc, const std::string& salt, uint32_t iterations);
-    void WriteDocument(const std::filesystem::path& path, const SaveJson& doc, const std::string& salt,
-                       uint32_t iterations);
-    // keepPrevious: the replaced file stays as "<name>.prev" (set aside instead
-    // when it cannot be read).
-    void ReplaceAtomically(const std::filesystem::path& path, const std::string& bytes, bool keepPrevious);
+    std::string Seal(std::string plain, const std::string& salt, uint32_t iterations);
+    // keepPrevious: the replaced file stays as "<name>.prev". Gives the new file's id.
+    FileId ReplaceAtomically(const std::filesystem::path& path, const std::string& bytes, bool keepPrevious);
     void KeepPrevious(const std::filesystem::path& path);
     const std::array<unsigned char, 32>& KeyFor(const std::string& salt, uint32_t iterations);
     bool Readable(const std::filesystem::path& path);
 
     Settings settings_;
     std::map<std::string, std::array<unsigned char, 32>> keys_;  // salt + iterations -> key
+    std::map<std::string, Entry> files_;                         // by path
 };
 
 // The save password setting. An explicit value (from a command-line option)

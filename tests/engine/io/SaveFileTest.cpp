@@ -382,3 +382,21 @@ TEST(SavePassword, OptionThenEnvironmentThenBuiltIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveFileTest, AFileChangedBySomeoneElseIsReadAgainBeforeASave) {
+    auto a = Store();
+    auto b = Store();
+    a->Save("k", 1, "F");
+    b->Save("k", 2, "F");
+    b->Save("j", 5, "F");
+    a->Save("m", 3, "F");  // must not write back its own older view of the file
+    auto c = Store();
+    EXPECT_EQ(c->Keys("F"), (std::vector<std::string>{"k", "j", "m"}));
+    EXPECT_EQ(c->Load<int>("k", "F"), 2);
+    EXPECT_EQ(c->Load<int>("j", "F"), 5);
+    EXPECT_EQ(a->Load<int>("j", "F"), 5);
+}
+
+}  // namespace
