@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
+#include "engine/scene/Templates.h"
 
 namespace Veltrix {
 
@@ -34,6 +35,8 @@ public:
     }
     std::shared_ptr<const engine::Sprite> LoadSprite(std::string_view path) { return Load<engine::Sprite>(path); }
     engine::AudioClipPtr LoadAudio(std::string_view path) { return engine::LoadAudioClip(path); }
+    // An object template (inert; instantiate it to use it).
+    engine::Ref<engine::GameObject> LoadPrefab(std::string_view path) { return Load<engine::GameObject>(path); }
 };
 
 }  // namespace Veltrix

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "core/ResourceManager.h"
+#include "core/VoResource.h"
+#include "engine/loop/Player.h"
 #include "engine/util/Log.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +46,32 @@ TEST_F(ResourceRoot, TypedLoadsGiveNoneForAnotherKindOrAMissingPath) {
     EXPECT_DOUBLE_EQ(rm.LoadAudio("Audio")->Length(), 1.5);
     EXPECT_EQ(rm.LoadAll<engine::TextAsset>("Config").size(), 1u);
     EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(ResourceRoot, VoResourceLoadsByKindAndCallsBackInALaterFrame) {
+    engine::Player player;
+    auto* res = VoWork::VoResource::Instance();
+    EXPECT_EQ(res->gameObject()->name(), "(singleton) VoWork.VoResource");
+    EXPECT_TRUE(res->LoadRes<engine::TextAsset>("Config/ConfigData"));
+    EXPECT_FALSE(res->LoadRes<engine::Sprite>("Config/ConfigData"));
+
+    engine::LogCapture log;
+    int calls = 0;
+    std::shared_ptr<const engine::TextAsset> got;
+    res->LoadResAsync<engine::TextAsset>(
+        "Config/ConfigData",
+        engine::Delegate<std::shared_ptr<const engine::TextAsset>>::Make(
+            [&](std::shared_ptr<const engine::TextAsset> a) {
+                ++calls;
+                got = a;
+            },
+            &calls));
+    EXPECT_TRUE(log.Contains("~~~~~~ LoadResAsync Config/ConfigData !"));
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 3; ++i) player.Step(0.1);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->Name(), "ConfigData");
 }
 
 }  // namespace
