@@ -1,6 +1,6 @@
 #pragma once
 // Tweens: values moved over time by an ease, stepped once per frame in the frame
-// loop's tween phase (TweenManager::Update, called by the Player).
+// loop's tween phase (TweenManager::Update, hooked into every Player as a plugin).
 //
 // Timing rules (the game relies on them):
 // - A tween starts playing when made. Its first step is the next tween phase:
