@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "engine/loop/Player.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 
 namespace {
 
@@ -257,6 +260,50 @@ TEST_F(Bus, OwnerDyingDuringABroadcastIsSkipped) {
     bus.AddListener(EventType::ShowStarPanel, &a, &Listener::OnVoid);
     bus.AddListener(EventType::ShowStarPanel, &b, &Listener::OnVoid);
     EXPECT_EQ(Run(EventType::ShowStarPanel), "a");
+}
+
+// A scene component that hears while enabled, as the game's components do, and
+// one that never removes its listener.
+struct Sign : engine::Component {
+    static constexpr std::string_view kTypeName = "Test.Sign";
+    static inline std::vector<std::string>* heard = nullptr;
+    static inline int removeErrors = 0;
+    bool tidy = true;
+    void OnCurrency(int v) { heard->push_back(name() + std::to_string(v)); }
+
+protected:
+    void OnEnable() override { EventManager::Instance().AddListener<EventType::UpdateCurrency>(this, &Sign::OnCurrency); }
+    void OnDestroy() override {
+        if (!tidy) return;
+        try {
+            EventManager::Instance().RemoveListener<EventType::UpdateCurrency>(this, &Sign::OnCurrency);
+        } catch (const std::exception&) {
+            ++removeErrors;
+        }
+    }
+};
+
+TEST_F(Bus, DestroyedComponentsAreDroppedAndTheirOwnRemovalStillWorks) {
+    engine::Player player;
+    Sign::heard = &trace;
+    Sign::removeErrors = 0;
+    auto* tidy = engine::GameObject::Create("Tidy")->AddComponent<Sign>();
+    auto* sloppy = engine::GameObject::Create("Sloppy")->AddComponent<Sign>();
+    sloppy->tidy = false;
+    auto* last = engine::GameObject::Create("Last")->AddComponent<Sign>();
+    engine::Destroy(sloppy->gameObject());
+    engine::Destroy(tidy->gameObject());
+    player.Step(0.1);
+    trace.clear();
+    bus.Broadcast<EventType::UpdateCurrency>(1);
+    EXPECT_EQ(trace, std::vector<std::string>{"Last1"});
+    engine::DestroyImmediate(last->gameObject());
+    EXPECT_EQ(Sign::removeErrors, 0);
+    // The sloppy one's dead entry keeps the id's entry; it never runs.
+    EXPECT_TRUE(bus.HasEntry(EventType::UpdateCurrency));
+    trace.clear();
+    bus.Broadcast<EventType::UpdateCurrency>(2);
+    EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace
