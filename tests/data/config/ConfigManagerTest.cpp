@@ -2,6 +2,8 @@
 // lookup, and the lookups' first-or-last and edge rules.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,8 +60,8 @@ class ConfigManagerLoadTest : public ConfigManagerTest {
 protected:
     void SetUp() override {
         previousRoot_ = engine::Paths::ResourceRoot();
-        root_ = fs::temp_directory_path() /
-                ("config_load_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = fs::temp_directory_path() / ("config_load_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "Config");
         engine::Paths::SetResourceRoot(root_);

@@ -1,6 +1,8 @@
 // The table sources (CSV) that `rowpak pack` reads, and the JSON of `rowpak dump`.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -107,9 +109,9 @@ TEST(RowPakSource, ErrorsNameLineAndColumn) {
 class RowPakPackDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("rowpak_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The pid keeps two suites that run at once apart.
+        dir_ = fs::temp_directory_path() / ("rowpak_test_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
