@@ -36,6 +36,9 @@ public:
     // Scheduled an action that did nothing one second later; nothing is left to do.
     static void ShowPartMarketTipBar2(const std::string&) {}
 
+    // The screen sound of an audio id, once, volume 1 (while sounds are on).
+    static void PlaySound(int id);
+
     // The integer text when t is within 0.01 of its truncation, else "F2".
     static std::string IntOrFloatNum(float t);
 

@@ -1,0 +1,42 @@
+#include "core/SoundComponents.h"
+
+#include <string>
+
+#include "core/AudioHooks.h"
+#include "core/AudioManager.h"
+#include "core/VoAudio.h"
+#include "engine/object/GameObject.h"
+#include "engine/util/Log.h"
+
+namespace {
+const char* ActiveText(const engine::Component& c) {
+    return c.gameObject() && c.gameObject()->activeInHierarchy() ? "True" : "False";
+}
+}  // namespace
+
+void PlaySound::Play() {
+    const std::string name = AudioHooks::AudioName(static_cast<int>(curSound));
+    if (name.empty()) {
+        engine::Log::Info(ActiveText(*this));
+        return;
+    }
+    VoWork::VoAudio::PlayOnShortSound(name, 1);
+}
+
+void PlaySound::OnToggleValueChanged(bool isOn) {
+    if (isOn) Play();
+}
+
+void Play3DSound::OnEnable() {
+    if (!AudioHooks::SceneInitIsOk()) return;
+    if (itemId != 0 && AudioHooks::WuPinLevel(itemId) == 0) return;
+    Play();
+}
+
+void Play3DSound::Play() {
+    if (AudioHooks::AudioName(cur3DSound).empty()) {
+        engine::Log::Info(ActiveText(*this));
+        return;
+    }
+    Veltrix::AudioManager::Instance().Play3DSE(cur3DSound, transform(), offset, minDistance, maxDistance, true);
+}
