@@ -14,6 +14,12 @@ const char* ActiveText(const engine::Component& c) {
 }
 }  // namespace
 
+void RegisterSoundComponents() {
+    engine::RegisterComponent<engine::AudioSource>();
+    engine::RegisterComponent<PlaySound>();
+    engine::RegisterComponent<Play3DSound>();
+}
+
 void PlaySound::Play() {
     const std::string name = AudioHooks::AudioName(static_cast<int>(curSound));
     if (name.empty()) {

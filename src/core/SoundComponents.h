@@ -6,6 +6,10 @@
 #include "engine/object/Math.h"
 #include "engine/object/Schema.h"
 
+// Makes the sound components (and the engine's audio source) known to scene and
+// template files; start-up calls it once.
+void RegisterSoundComponents();
+
 // Plays its screen sound once, volume 1, through the music and sound service.
 // On a button it plays on click; on a toggle when the toggle turns on.
 class PlaySound : public engine::Component {

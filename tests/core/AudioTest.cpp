@@ -17,6 +17,7 @@
 #include "engine/io/Paths.h"
 #include "engine/loop/Player.h"
 #include "engine/object/World.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -430,6 +431,45 @@ TEST_F(AudioFixture, Play3DSoundWaitsForTheSceneAndForItsItem) {
     locked->Play();
     EXPECT_TRUE(log.Contains("True"));
     EXPECT_EQ(EnvironmentObjects().size(), 2u);
+}
+
+TEST_F(AudioFixture, ScenesConfigureSoundsAndTheMusicOutlivesThem) {
+    RegisterSoundComponents();
+    engine::SceneManager::Register("SoundScene", R"(object "Workshop"
+  transform position=(4, 2, 0)
+  component AudioSource
+    clip = @"Env/hum"
+    loop = true
+    rolloffMode = 1
+  component Play3DSound
+    cur3DSound = 301
+    offset = (0, 0, 1)
+    maxDistance = 12
+)");
+    VoAudio::SetMusicSwitch(true);  // Bar1 through the scene manager
+    player.Step(0.5);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("SoundScene"));
+    engine::SceneManager::ClearRegistered();
+
+    auto* workshop = engine::Find("Workshop");
+    ASSERT_NE(workshop, nullptr);
+    auto* ambience = workshop->GetComponent<engine::AudioSource>();
+    ASSERT_NE(ambience, nullptr);
+    ASSERT_NE(ambience->Clip(), nullptr);
+    EXPECT_EQ(ambience->Clip()->Name(), "hum");
+    EXPECT_TRUE(ambience->IsPlaying());  // play on awake
+    EXPECT_EQ(ambience->RolloffMode(), engine::AudioRolloffMode::Linear);
+    auto env = EnvironmentObjects();
+    ASSERT_EQ(env.size(), 1u);
+    EXPECT_EQ(env[0]->parent(), workshop);
+    EXPECT_EQ(env[0]->GetComponent<engine::AudioSource>()->MaxDistance(), 12.f);
+    const auto pos = env[0]->transform()->position();
+    EXPECT_EQ(pos.x, 4.f);
+    EXPECT_EQ(pos.y, 0.f);
+    EXPECT_EQ(pos.z, 1.f);
+
+    player.Step(0.25);
+    EXPECT_DOUBLE_EQ(Music("Music/Bar1")->Time(), 0.75);  // the load did not touch the music
 }
 
 }  // namespace
