@@ -1,6 +1,7 @@
 #include "core/Extension.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "core/VoNumber.h"
 #include "engine/util/NumberText.h"
@@ -46,6 +47,16 @@ std::string Extension::ToMoneyString(int32_t money) { return ToMoneyString(stati
 
 std::string Extension::ToMoneyString(float money) {
     return MoneyFormat(engine::ParseDouble(engine::FloatToText(money)).value_or(0));
+}
+
+engine::Color Extension::ToColor(std::string_view text) {
+    std::string hex(text);
+    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
+    if (hex.size() == 6) hex += "FF";
+    const auto v = engine::ParseHex32(hex);
+    if (!v) throw std::invalid_argument("\"" + std::string(text) + "\" is not a hexadecimal colour");
+    auto byte = [&](int shift) { return static_cast<float>((*v >> shift) & 0xFFu) / 255.0f; };
+    return {byte(24), byte(16), byte(8), byte(0)};
 }
 
 double Extension::Round(std::optional<double> value) {

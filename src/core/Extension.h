@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/LanguageText.h"
+#include "engine/object/Math.h"
 
 class Extension {
 public:
@@ -43,6 +44,12 @@ public:
     static std::string ToMoneyString(int64_t money);
     static std::string ToMoneyString(int32_t money);
     static std::string ToMoneyString(float money);
+
+    // A colour from "RRGGBB" or "RRGGBBAA" hexadecimal text, with or without a
+    // leading "#" (six digits are opaque). Text of another length is read as it
+    // is: fewer digits leave the high bytes 0. Text that is no hexadecimal
+    // number of at most 8 digits throws std::invalid_argument.
+    static engine::Color ToColor(std::string_view text);
 
     // None gives 0; else rounded to 2 decimals, halves away from zero.
     static double Round(std::optional<double> value);

@@ -148,3 +148,25 @@ TEST(Extension, RoundAndNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Extension, ToColorFromHexText) {
+    struct Case {
+        const char* text;
+        int r, g, b, a;
+    };
+    const Case cases[] = {
+        {"00C763", 0x00, 0xC7, 0x63, 0xFF},    {"#00C763", 0x00, 0xC7, 0x63, 0xFF},
+        {"#00C76380", 0x00, 0xC7, 0x63, 0x80}, {"8C8C8C", 0x8C, 0x8C, 0x8C, 0xFF},
+        {"ff0000aa", 0xFF, 0x00, 0x00, 0xAA},  {"FF", 0, 0, 0, 0xFF},  // short text: high bytes 0
+    };
+    for (const auto& c : cases) {
+        const engine::Color col = Extension::ToColor(c.text);
+        EXPECT_EQ(col, engine::Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f)) << c.text;
+    }
+    for (const char* bad : {"", "#", "GG0000", "123456789"})
+        EXPECT_THROW(Extension::ToColor(bad), std::invalid_argument) << bad;
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/config/ConfigManager.h"
 #include "data/state/CarSaveData.h"
 #include "data/state/RepairItemInfo.h"
 #include "data/state/TianFuSaveData.h"
@@ -80,7 +81,7 @@ struct MapData {
     bool canShowMarketBtn = false;
     bool canShowMergeBtn = false;
     IntMap boxBuiedNumDict;
-    double minGet = 0;  // the tuning constant ConfigManager::minGet
+    double minGet = ConfigManager::minGet;
     double minGetForCoin = 1000;
     int tianFuBulletNum = 0;
     std::vector<double> minGet10List;
