@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/AudioHooks.h"
 #include "core/LanguageText.h"
 #include "core/ResourceManager.h"
 #include "engine/io/Assets.h"
@@ -87,6 +88,10 @@ void ConfigManager::InstallCoreHooks() {
     LanguageText::Install([](int id, std::span<const engine::FormatArg> params) {
         return Instance().GetCurLan(id, params);
     });
+    AudioHooks::audioName = [](int id) {
+        const AudioConfigData* row = Instance().GetAudioConfig(id);
+        return row ? row->AudioName : std::string();
+    };
 }
 
 void ConfigManager::SetConfigForTests(std::unique_ptr<Table> table) {

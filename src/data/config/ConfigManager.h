@@ -91,8 +91,9 @@ public:
     void Init() override { LoadConfig(); }
 
     // Puts this service's lookups behind the framework's seams (the localized
-    // texts of LanguageText). The start-up calls it once, before any text is
-    // needed; the lookups load the configuration on first use.
+    // texts of LanguageText, the clip paths of AudioHooks). The start-up calls it
+    // once, before any text or sound is needed; the lookups load the
+    // configuration on first use.
     static void InstallCoreHooks();
 
     // The loaded configuration (never null once Instance() has returned).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AudioHooks.h"
 #include "core/LanguageText.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/RowPakWriter.h"
@@ -169,10 +170,21 @@ TEST_F(ConfigManagerTest, GetCurLanPicksTheLanguageAndFormats) {
     EXPECT_EQ(log.Entries()[0].level, engine::LogLevel::Error);
     EXPECT_EQ(log.Entries()[0].message, "未找到 ID 为 99 对应的多语言");
 
-    // The framework's text seam reaches the same lookup.
+}
+
+TEST_F(ConfigManagerTest, CoreSeamsReachTheLookups) {
+    auto table = NewTable();
+    table->MultiLanguage = {{1, "", "{0} coins", "", "", ""}};
+    table->AudioConfigData = {{101, "Audio/UI/ShowUI"}};
+    With(std::move(table));
     ConfigManager::InstallCoreHooks();
-    EXPECT_EQ(LanguageText::Of(1, 3, "z"), "3 coins,    z|{x}");
+    EXPECT_EQ(LanguageText::Of(1, 3), "3 coins");
+    engine::LogCapture missLog;
+    EXPECT_EQ(LanguageText::Of(2), std::nullopt);
+    EXPECT_EQ(AudioHooks::AudioName(101), "Audio/UI/ShowUI");
+    EXPECT_EQ(AudioHooks::AudioName(102), "");
     LanguageText::Install(nullptr);
+    AudioHooks::audioName = nullptr;
 }
 
 TEST_F(ConfigManagerTest, GuideLookupsLogAMiss) {
