@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +47,7 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("sg-res-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = fs::temp_directory_path() / ("sg-res-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         oldRoot_ = engine::Paths::ResourceRoot();
         engine::Paths::SetResourceRoot(root_);

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ResourcePump, AsyncLoadCompletesAtTheStartOfTheNextFrame) {
-    const fs::path root = fs::temp_directory_path() / "sg-resource-pump";
+    const fs::path root = fs::temp_directory_path() / ("sg-resource-pump-" + std::to_string(::getpid()));
     fs::create_directories(root / "Texts");
     std::ofstream(root / "Texts" / "a.txt") << "x";
     const fs::path old = engine::Paths::ResourceRoot();
