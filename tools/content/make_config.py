@@ -589,7 +589,7 @@ def make_garage():
 
 def make_master():
     for lv in range(0, 21):
-        row("MasterConfigData", ID=lv, lv=lv, expNeed=round(20 * 1.35 ** lv), costExp=round(50 * 1.3 ** max(lv - 1, 0)))
+        row("MasterConfigData", ID=lv, lv=lv, expNeed=10 if lv == 0 else round(20 * 1.35 ** lv), costExp=round(50 * 1.3 ** max(lv - 1, 0)))
 
 
 def make_login():
@@ -687,12 +687,12 @@ def make_tasks():
     tasks = [
         ("升级", "", [10020103], 3, 300, [-999], ("Upgrade the Panel Beating Kit to level 3.", "将钣金工具台升到3级。", "將鈑金工具台升到3級。")),
         ("车辆数目处理", "修理车辆", [], 5, 300, [-999], ("Repair 5 cars.", "修好5辆车。", "修好5輛車。")),
-        ("建造", "", [10020101], 1, 500, [-999], ("Buy the Air Compressor in Body Bay 1.", "在钣喷工位1购买充气机。", "在鈑噴工位1購買充氣機。")),
+        ("建造", "", [10020102], 1, 500, [-999], ("Buy the Glass Bench in Body Bay 1.", "在钣喷工位1购买车窗修复台。", "在鈑噴工位1購買車窗修復台。")),
         ("升级", "", [10100101], 5, 500, [-999], ("Upgrade the Sales Desk to level 5.", "将销售台升到5级。", "將銷售台升到5級。")),
         ("建造", "", [10010102], 1, 800, [-999], ("Buy Parking Bay 2.", "购买车位2。", "購買車位2。")),
         ("解锁房间", "", [100202], 1, 1500, [-999], ("Build Body Bay 2.", "建造钣喷工位2。", "建造鈑噴工位2。")),
         ("升级", "", [10020104], 10, 1000, [-999], ("Upgrade the Paint Booth to level 10.", "将喷漆房升到10级。", "將噴漆房升到10級。")),
-        ("建造", "", [10020102], 1, 800, [-999], ("Buy the Glass Bench in Body Bay 1.", "在钣喷工位1购买车窗修复台。", "在鈑噴工位1購買車窗修復台。")),
+        ("升级", "", [10020101], 10, 1000, [-999], ("Upgrade the Air Compressor to level 10.", "将充气机升到10级。", "將充氣機升到10級。")),
         ("解锁房间", "", [100702], 1, 2000, [-999], ("Build Wash Bay 2.", "建造洗车位2。", "建造洗車位2。")),
         ("车辆数目处理", "售出完美车辆", [], 3, 1500, [-999], ("Sell 3 perfectly repaired cars.", "售出3辆完美修复的车。", "售出3輛完美修復的車。")),
         ("拥有零件", "普通级零件", [], 8, 1000, [3], ("Collect 8 common parts.", "收集8个普通零件。", "收集8個普通零件。")),
@@ -764,9 +764,9 @@ def make_guide():
         (1012, dict(pool="GuideCustomerPool")),
         (1013, dict(follow="GuideCustomer")),
         (1014, dict(dialog=("Sold! The customer pays the car's score plus a handling fee.", "卖掉了！顾客支付车辆评分加手续费。", "賣掉了！顧客支付車輛評分加手續費。"), pose=Pose.zan)),
-        (1015, dict(dialog=("Better equipment repairs better. Tap the body shop.", "设备越好，修得越好。点击钣喷车间。", "設備越好，修得越好。點擊鈑噴車間。"), cond=Cond.None_, scene="Room_100201/交互区域")),
+        (1015, dict(dialog=("Better equipment earns more. Tap the body shop.", "设备越好，赚得越多。点击钣喷车间。", "設備越好，賺得越多。點擊鈑噴車間。"), cond=Cond.None_, scene="Room_100201/交互区域")),
         (1016, dict(ui="RepairUI(Clone)/levelUpButton", wait=YES, trigger=YES)),
-        (1017, dict(dialog=("Every level makes the station better. Close the panel now.", "每升一级工位都会更强。现在关闭面板。", "每升一級工位都會更強。現在關閉面板。"), cond=Cond.None_, ui="RepairUI(Clone)/hideButton", trigger=YES, hand=1)),
+        (1017, dict(dialog=("Each new station repairs another kind of trouble, and every level makes it better. Close the panel now.", "每个新工位能多修一种故障，每升一级都会更强。现在关闭面板。", "每個新工位能多修一種故障，每升一級都會更強。現在關閉面板。"), cond=Cond.None_, ui="RepairUI(Clone)/hideButton", trigger=YES, hand=1)),
         (1030, dict(dialog=("Your garage earns coins while it runs, and even while you are away. Good luck, boss!", "修理厂营业就能赚钱，你离开时也一样。祝你好运，老板！", "修理廠營業就能賺錢，你離開時也一樣。祝你好運，老闆！"), pose=Pose.zan)),
     ])
     stages.append((1001, 1030, 1, 0.0))
@@ -800,7 +800,7 @@ def make_guide():
         (1227, dict(ui="CarMergePanel(Clone)/btnBack", trigger=YES, hand=1)),
         (1228, dict(dialog=("Keep collecting parts and developing models. Higher tiers earn much more.", "继续收集零件研发新车，高级车型赚得更多。", "繼續收集零件研發新車，高級車型賺得更多。"))),
     ])
-    stages.append((1201, 1228, 2, 1500.0))
+    stages.append((1201, 1228, 2, 2000.0))
     chain(1301, 1312, [
         (1301, dict(dialog=("Your master has levelled up and earned a talent point!", "厂长升级了，获得一个天赋点！", "廠長升級了，獲得一個天賦點！"), pose=Pose.paishou)),
         (1302, dict(dialog=("Talents improve the whole garage. Tap the master.", "天赋能提升整个修理厂。点击厂长。", "天賦能提升整個修理廠。點擊廠長。"))),
