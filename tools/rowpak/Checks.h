@@ -12,6 +12,8 @@ struct CheckIssue {
     int rowId = 0;
     std::string field;
     std::string message;
+    // A balance finding: printed, but the data is still usable.
+    bool warning = false;
 };
 
 // Every broken rule of a loaded table, in a stable order.

@@ -104,11 +104,14 @@ int Check(const std::vector<std::string>& args) {
     RowPakSpace::TableReader reader(bytes);
     table.Deserialize(reader);
     const auto issues = rowpak::RunChecks(table);
-    for (const auto& issue : issues)
-        std::cout << issue.table << " row " << issue.rowId << " field " << issue.field << ": " << issue.message
-                  << "\n";
-    if (!issues.empty()) {
-        std::cerr << "rowpak check: " << issues.size() << " problem(s) in " << args[0] << "\n";
+    size_t problems = 0;
+    for (const auto& issue : issues) {
+        if (!issue.warning) ++problems;
+        std::cout << (issue.warning ? "warning: " : "") << issue.table << " row " << issue.rowId << " field "
+                  << issue.field << ": " << issue.message << "\n";
+    }
+    if (problems != 0) {
+        std::cerr << "rowpak check: " << problems << " problem(s) in " << args[0] << "\n";
         return 1;
     }
     return 0;
