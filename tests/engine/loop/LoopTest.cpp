@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Trace.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,15 +16,8 @@ using engine::GameObject;
 using engine::Player;
 using engine::Routine;
 
-std::vector<std::string>& Trace() {
-    static std::vector<std::string> t;
-    return t;
-}
-std::string Joined() {
-    std::string s;
-    for (auto& e : Trace()) s += (s.empty() ? "" : " ") + e;
-    return s;
-}
+using testsupport::Joined;
+using testsupport::Trace;
 
 class Host : public Component {
 public:

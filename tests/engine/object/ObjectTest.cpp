@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Trace.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -18,16 +20,8 @@ using engine::Quaternion;
 using engine::Ref;
 using engine::Vector3;
 
-std::vector<std::string>& Trace() {
-    static std::vector<std::string> t;
-    return t;
-}
-
-std::string Joined() {
-    std::string s;
-    for (auto& e : Trace()) s += (s.empty() ? "" : " ") + e;
-    return s;
-}
+using testsupport::Joined;
+using testsupport::Trace;
 
 // Records every hook as "<object>.<tag>:<hook>".
 class Probe : public Component {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Trace.h"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,15 +22,8 @@ using engine::Component;
 using engine::GameObject;
 using engine::Ref;
 
-std::vector<std::string>& Trace() {
-    static std::vector<std::string> t;
-    return t;
-}
-std::string Joined() {
-    std::string s;
-    for (auto& e : Trace()) s += (s.empty() ? "" : " ") + e;
-    return s;
-}
+using testsupport::Joined;
+using testsupport::Trace;
 
 enum class Kind { None = 0, Car = 3, Bus = 7 };
 
