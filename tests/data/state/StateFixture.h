@@ -1,0 +1,71 @@
+#pragma once
+// A small world for the economy rules: a table filled in code, a fresh record
+// with map 1, the game-state manager over it, and a recorder of the broadcasts.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/Table.h"
+#include "data/state/DataManager.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+
+namespace statetest {
+
+// Broadcasts of the ids the economy sends, as "Name" or "Name(arg,arg)".
+class EventRecorder {
+public:
+    EventRecorder();
+    ~EventRecorder();
+    const std::vector<std::string>& Log() const { return log_; }
+    void Clear() { log_.clear(); }
+    size_t Count(const std::string& entry) const;
+
+private:
+    std::vector<std::string> log_;
+    struct Subscriptions;
+    std::unique_ptr<Subscriptions> subs_;
+};
+
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rows are added to the table, then Commit() rebuilds the indexes and hands
+    // the table to the configuration service.
+    RowPakSpace::Table& T() { return *table_; }
+    void Commit();
+
+    Veltrix::Data::DataManager& dm() { return *dm_; }
+    Veltrix::SystemData& sys() { return *dm_->systemData; }
+    Veltrix::MapData& map() { return *dm_->GetMapData(); }
+
+    // Row builders (the row is appended; call Commit() before use).
+    RowPakSpace::WupinConfigData& AddItemRow(int id, RowPakSpace::GoodsTypeEnum type, int level = 1);
+    RowPakSpace::WuPinGetCostConfigData& AddCostRow(int item);
+    RowPakSpace::CarConfigData& AddCarRow(int id, int carLevel, const std::string& carType);
+    RowPakSpace::CardConfigData& AddCardRow(int id, int pingzhi, int cardType, float dropOdds = 0);
+    RowPakSpace::TianFuConfigData& AddTalentRow(int id, std::vector<int> codes, std::vector<float> values);
+
+    // A record in repairItemDic (the map's item stats).
+    Veltrix::RepairItemInfo& AddItem(int id, RowPakSpace::GoodsTypeEnum type, int currentLevel, int grade = 1,
+                                     int level = -1);
+
+    // A seed under which the next draws of the shared generator satisfy pred
+    // (pred draws from a generator of its own made with that seed).
+    static uint64_t SeedWhere(const std::function<bool(engine::Random&)>& pred);
+
+    EventRecorder& events() { return *events_; }
+
+private:
+    std::unique_ptr<RowPakSpace::Table> table_;
+    Veltrix::Data::DataManager* dm_ = nullptr;
+    std::unique_ptr<EventRecorder> events_;
+};
+
+}  // namespace statetest
