@@ -11,6 +11,7 @@
 namespace Veltrix::Data {
 
 using Veltrix::EventManager;
+using Veltrix::EventType;
 
 MapData* CurrencyData::Map() const {
     if (!systemData_) return nullptr;
@@ -19,17 +20,19 @@ MapData* CurrencyData::Map() const {
 
 engine::BigInt CurrencyData::GetCoin() const {
     if (!systemData_) return engine::BigInt();
-    return engine::BigInt::Parse(systemData_->coinNum);
+    if (auto coins = engine::BigInt::TryParse(systemData_->coinNum)) return *coins;
+    engine::Log::Error("coinNum is not a whole number: " + systemData_->coinNum.substr(0, 40));
+    return engine::BigInt();
 }
 
 void CurrencyData::SetCoin(const engine::BigInt& value) { systemData_->coinNum = value.ToString(); }
 
 void CurrencyData::BroadcastCurrency(int kind, float waitTime) {
     if (waitTime == 0) {
-        EventManager::Instance().Broadcast(EventManager::EventType::UpdateCurrency, kind);
+        EventManager::Instance().Broadcast<EventType::UpdateCurrency>(kind);
         return;
     }
-    engine::Invoke([kind] { EventManager::Instance().Broadcast(EventManager::EventType::UpdateCurrency, kind); },
+    engine::Invoke([kind] { EventManager::Instance().Broadcast<EventType::UpdateCurrency>(kind); },
                    waitTime);
 }
 
@@ -53,7 +56,9 @@ bool CurrencyData::IsSCoinEnough(const engine::BigInt& num) const { return num.S
 
 double CurrencyData::GetNowCoinNum() const { return GetCoin().ToDouble(); }
 
-int CurrencyData::GetNowCoinNum2() const { return engine::TruncToInt(GetCoin().ToDouble()); }
+int CurrencyData::GetNowCoinNum2() const {
+    return static_cast<int>(std::clamp<int64_t>(GetCoin().ToInt64(), INT32_MIN, INT32_MAX));
+}
 
 engine::BigInt CurrencyData::Lerp(const engine::BigInt& a, const engine::BigInt& b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -126,7 +131,7 @@ bool CurrencyData::AddExp(double num) {
         return false;
     }
     map->expNum += num;
-    EventManager::Instance().Broadcast(EventManager::EventType::UpdateExpSlider);
+    EventManager::Instance().Broadcast<EventType::UpdateExpSlider>();
     return true;
 }
 
@@ -143,7 +148,7 @@ bool CurrencyData::MinusExp(double num) {
     MapData* map = Map();
     if (!map || num > map->expNum) return false;
     map->expNum = std::max(0.0, map->expNum - num);
-    EventManager::Instance().Broadcast(EventManager::EventType::UpdateExpSlider);
+    EventManager::Instance().Broadcast<EventType::UpdateExpSlider>();
     return true;
 }
 

@@ -11,6 +11,7 @@
 namespace Veltrix::Data {
 
 using Veltrix::EventManager;
+using Veltrix::EventType;
 
 // ---- views ----
 
@@ -86,7 +87,7 @@ void DataManager::AddHistoryData(HistoryType historyType, int money) {
     entry.money = money;
     while (history.size() >= 20) history.erase(history.begin());
     history.push_back(entry);
-    EventManager::Instance().Broadcast(EventManager::EventType::AddHistory, entry);
+    EventManager::Instance().Broadcast<EventType::AddHistory>(entry);
 }
 
 void DataManager::AddPlayedTime() {

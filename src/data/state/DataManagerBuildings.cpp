@@ -16,6 +16,7 @@
 namespace Veltrix::Data {
 
 using Veltrix::EventManager;
+using Veltrix::EventType;
 
 namespace {
 constexpr int kExcludedRoomA = 100101;
@@ -202,8 +203,7 @@ void DataManager::BuyRoom(int roomId, bool isBuiedBuilding) {
     SetRoomStateUnlockForLY();
     if (isSpeedUping && hooks.TimerTimeLeft) {
         if (const std::optional<float> left = hooks.TimerTimeLeft(isSpeedUpingTimerID))
-            EventManager::Instance().Broadcast(EventManager::EventType::ShowAllSceneSpeedUpEF,
-                                               static_cast<float>(engine::TruncToInt(*left)));
+            EventManager::Instance().Broadcast<EventType::ShowAllSceneSpeedUpEF>(static_cast<float>(engine::TruncToInt(*left)));
     }
 }
 
@@ -211,14 +211,14 @@ void DataManager::UnlockBuilding(int buildingId) {
     MapData* map = MapFor("UnlockBuilding");
     if (!map) return;
     map->buildingLvDic.insert_or_assign(buildingId, 1);
-    EventManager::Instance().Broadcast(EventManager::EventType::G_Update_Building, buildingId);
+    EventManager::Instance().Broadcast<EventType::G_Update_Building>(buildingId);
 }
 
 void DataManager::UnlockRoom(int roomId, bool needSendRoomUpdate) {
     MapData* map = MapFor("UnlockRoom");
     if (!map) return;
     map->roomLvDic.insert_or_assign(roomId, 1);
-    if (needSendRoomUpdate) EventManager::Instance().Broadcast(EventManager::EventType::G_Update_Room, roomId);
+    if (needSendRoomUpdate) EventManager::Instance().Broadcast<EventType::G_Update_Room>(roomId);
 }
 
 void DataManager::SetRoomStateUnlockForLY() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/StringExtension.h"
+#include "engine/util/Format.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/GameConfig.h"
 #include "data/state/DataManager.h"
@@ -16,15 +16,15 @@
 namespace Veltrix::Data {
 
 using Veltrix::EventManager;
+using Veltrix::EventType;
 
 namespace {
 constexpr int kFirstWashRoom = 100701;
 
-void BroadcastGarage() { EventManager::Instance().Broadcast(EventManager::EventType::RefreshCarGarage); }
+void BroadcastGarage() { EventManager::Instance().Broadcast<EventType::RefreshCarGarage>(); }
 
 void SetGarageWaypointLocked(bool locked) {
-    EventManager::Instance().Broadcast(EventManager::EventType::VoPath_Dynamic_Unlock_Target,
-                                       GameConfig::CAR_GARAGE_POINT, locked);
+    EventManager::Instance().Broadcast<EventType::VoPath_Dynamic_Unlock_Target>(GameConfig::CAR_GARAGE_POINT, locked);
 }
 
 // The entry at index of a list from the tables, or 0 with an error log when the
@@ -81,7 +81,7 @@ bool DataManager::CarGarageIsFull() {
     MapData* map = MapFor("CarGarageIsFull");
     if (!map) return false;
     const bool full = static_cast<int>(map->mCarSaveList.size()) >= map->garage.maxCount;
-    if (full) EventManager::Instance().Broadcast(EventManager::EventType::ShowCarCountMaxTip);
+    if (full) EventManager::Instance().Broadcast<EventType::ShowCarCountMaxTip>();
     return full;
 }
 
@@ -153,7 +153,7 @@ void DataManager::TuanGouFail() {
 int DataManager::GetRepairTroubleRandomScore(int carId, int itemId, bool isPrefect) {
     const auto* row = ConfigManager::Instance().GetCarConfigDataById(carId);
     if (!row) {
-        engine::Log::Info(StringExtension::Format(" CarConfigDataByID 没有找到 ID： {0} 的数据 ", carId));
+        engine::Log::Info(engine::Format(" CarConfigDataByID 没有找到 ID： {0} 的数据 ", carId));
         return 0;
     }
     const bool repairRoom = Ids::Parent(itemId) < kFirstWashRoom;

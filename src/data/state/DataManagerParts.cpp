@@ -21,7 +21,7 @@ using PartShelf = decltype(MapData::partDict);
 void AppendPart(PartShelf& shelf, const RowPakSpace::CardConfigData& part) {
     auto* qualities = shelf.get(part.cardType);
     if (!qualities) {
-        shelf.insert_or_assign(part.cardType, typename PartShelf::mapped_type{});
+        shelf.insert_or_assign(part.cardType, engine::OrderedMap<int, std::vector<int>>{});
         qualities = shelf.get(part.cardType);
     }
     auto* ids = qualities->get(part.pingzhi);

@@ -12,6 +12,7 @@
 namespace Veltrix::Data {
 
 using Veltrix::EventManager;
+using Veltrix::EventType;
 
 namespace {
 enum TalentState { kCanBuy = 1, kBought = 2, kDisabled = 3 };
@@ -60,7 +61,7 @@ void ApplyEffect(int code, float v, bool isreset, TianFuSaveData& t, SystemData&
     }
 }
 
-void BroadcastSkin() { EventManager::Instance().Broadcast(EventManager::EventType::AI_ChangZhang_Skin_Change); }
+void BroadcastSkin() { EventManager::Instance().Broadcast<EventType::AI_ChangZhang_Skin_Change>(); }
 }  // namespace
 
 // ---- talents ----
@@ -121,7 +122,7 @@ void DataManager::ResetTianFuData() {
     if (!map) return;
     map->tianfuStateDict.clear();
     map->canResetTianFuPanel = false;
-    for (const auto& row : ConfigManager::Instance().Config()->TianFuConfigDataList) {
+    for (const auto& row : ConfigManager::Instance().Config()->TianFuConfigData) {
         DealTianFuSkill(row, true);
         map->tianfuStateDict.insert_or_assign(row.ID, row.state);
     }
@@ -225,12 +226,10 @@ void DataManager::GrantLoginReward(const RowPakSpace::LoginConfigData& row, int 
             }
             break;
         case 1:
-            EventManager::Instance().Broadcast(EventManager::EventType::PlayCoinBloomWithParameter,
-                                               GetCoinByMinGet(static_cast<float>(row.bonusNum)) * multiple);
+            EventManager::Instance().Broadcast<EventType::PlayCoinBloomWithParameter>(GetCoinByMinGet(static_cast<float>(row.bonusNum)) * multiple);
             break;
         case 0:
-            EventManager::Instance().Broadcast(EventManager::EventType::PlayCoinBloomWithParameter,
-                                               static_cast<double>(row.bonusNum) * multiple);
+            EventManager::Instance().Broadcast<EventType::PlayCoinBloomWithParameter>(static_cast<double>(row.bonusNum) * multiple);
             break;
         default: GetPartOnlineAndLogin(row.bonusType - 1, multiple * row.bonusNum); break;
     }
@@ -238,8 +237,7 @@ void DataManager::GrantLoginReward(const RowPakSpace::LoginConfigData& row, int 
 
 void DataManager::GrantOnlineReward(const RowPakSpace::OnLineRewardConfigData& row) {
     if (row.rewardType == 1)
-        EventManager::Instance().Broadcast(EventManager::EventType::PlayCoinBloomWithParameter,
-                                           GetCoinByMinGet(static_cast<float>(row.count)));
+        EventManager::Instance().Broadcast<EventType::PlayCoinBloomWithParameter>(GetCoinByMinGet(static_cast<float>(row.count)));
     else
         GetPartOnlineAndLogin(row.rewardType - 1, row.count);
 }

@@ -63,6 +63,10 @@ protected:
     EventRecorder& events() { return *events_; }
 
 private:
+    // A game-state manager and repair helper of their own for each test.
+    static Veltrix::Data::DataManager* FreshDataManager();
+    static void DropDataManager();
+
     std::unique_ptr<RowPakSpace::Table> table_;
     Veltrix::Data::DataManager* dm_ = nullptr;
     std::unique_ptr<EventRecorder> events_;
