@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/SystemData.h"
+#include "engine/loop/Delay.h"
 #include "engine/util/Log.h"
 #include "engine/util/Numeric.h"
 
@@ -32,8 +33,9 @@ void CurrencyData::BroadcastCurrency(int kind, float waitTime) {
         EventManager::Instance().Broadcast<EventType::UpdateCurrency>(kind);
         return;
     }
-    engine::Invoke([kind] { EventManager::Instance().Broadcast<EventType::UpdateCurrency>(kind); },
-                   waitTime);
+    // The display hears it later; nothing here dies before that.
+    engine::Delay(static_cast<const CurrencyData*>(nullptr), waitTime,
+                  [kind] { EventManager::Instance().Broadcast<EventType::UpdateCurrency>(kind); });
 }
 
 bool CurrencyData::AddCoin(const engine::BigInt& num, float waitTime) {

@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/VoAudio.h"
 #include "data/config/ConfigManager.h"
+#include "engine/loop/Delay.h"
 #include "engine/util/Log.h"
 
 namespace Veltrix::Data {
@@ -32,8 +33,31 @@ AIData& DataManager::AI() {
 
 // ---- life cycle ----
 
-void DataManager::Start() {
-    InvokeRepeating([this] { AddPlayedTime(); }, 1.0f, 1.0f);
+void DataManager::Describe(engine::Schema& s) { s.Method("AddPlayedTime", &DataManager::AddPlayedTime); }
+
+void DataManager::Awake() {
+    // The configuration service asks the game state through these.
+    ConfigManager::CurLanguageHook = [this] { return static_cast<int>(CurLanguage); };
+    ConfigManager::CurMapIdHook = [this] { return systemData ? systemData->curMapId : SystemData{}.curMapId; };
+    ConfigManager::IsUnlockCarHook = [this](int carId) {
+        const auto* car = ConfigManager::Instance().GetCarConfigDataById(carId);
+        return car && IsUnlockCar(*car);
+    };
+    ConfigManager::LoginRewardGrant = [this](const RowPakSpace::LoginConfigData& row, int multiple) {
+        GrantLoginReward(row, multiple);
+    };
+    ConfigManager::OnlineRewardGrant = [this](const RowPakSpace::OnLineRewardConfigData& row) { GrantOnlineReward(row); };
+}
+
+void DataManager::Start() { engine::InvokeRepeating(this, "AddPlayedTime", 1.0f, 1.0f); }
+
+void DataManager::OnDestroy() {
+    ConfigManager::CurLanguageHook = nullptr;
+    ConfigManager::CurMapIdHook = nullptr;
+    ConfigManager::IsUnlockCarHook = nullptr;
+    ConfigManager::LoginRewardGrant = nullptr;
+    ConfigManager::OnlineRewardGrant = nullptr;
+    VoSingletonMono<DataManager>::OnDestroy();
 }
 
 void DataManager::OnApplicationPause(bool paused) {

@@ -15,6 +15,7 @@
 #include "data/state/GuideData.h"
 #include "data/state/MergeLvUpData.h"
 #include "data/state/SystemData.h"
+#include "engine/object/Schema.h"
 #include "engine/util/OrderedMap.h"
 
 namespace RowPakSpace {
@@ -86,10 +87,14 @@ public:
     bool canStartCDTest3 = false;
     int lastLinkID = -1;
 
+    static void Describe(engine::Schema& s);
+
     // ---- component life cycle ----
-    void Start();
-    void OnApplicationPause(bool paused);
-    void OnApplicationQuit();
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
 
     // ---- record access ----
     MapData* GetMapData();

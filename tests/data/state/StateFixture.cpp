@@ -79,7 +79,8 @@ void StateTest::SetUp() {
     engine::Random::Shared().Seed(1);
     Veltrix::ConfigManager::startTimerID = 0;
     Veltrix::ConfigManager::masterMaxLvExpNeed = 0;
-    table_ = std::make_unique<RowPakSpace::Table>();
+    pending_ = std::make_unique<RowPakSpace::Table>();
+    table_ = pending_.get();
     // Rows are handed out by reference while a test adds more.
     T().WupinConfigData.reserve(256);
     T().WuPinGetCostConfigData.reserve(256);
@@ -87,7 +88,8 @@ void StateTest::SetUp() {
     T().CardConfigData.reserve(256);
     T().TianFuConfigData.reserve(256);
     Commit();
-    dm_ = FreshDataManager();
+    player_ = std::make_unique<engine::Player>();
+    dm_ = Veltrix::Data::DataManager::Instance();
     dm_->systemData = std::make_shared<Veltrix::SystemData>();
     dm_->systemData->mapDataDic.insert_or_assign(1, Veltrix::MapData{});
     dm_->GetMapData()->repairItemDic.reserve(1024);
@@ -96,15 +98,23 @@ void StateTest::SetUp() {
 
 void StateTest::TearDown() {
     events_.reset();
-    DropDataManager();
+    player_.reset();  // destroys the state manager and the repair helper
     dm_ = nullptr;
-    Veltrix::ConfigManager::Instance().SetConfigForTests(nullptr);
-    table_.reset();
+    Veltrix::ConfigManager::ResetInstanceForTests();
+    pending_.reset();
+    table_ = nullptr;
 }
 
 void StateTest::Commit() {
-    table_->BuildIndexes();
-    Veltrix::ConfigManager::Instance().SetConfigForTests(table_.get());
+    if (pending_) {
+        // The service owns the table from now on; rows added later go into its
+        // lists (reserved in SetUp, so nothing moves) and the next Commit
+        // rebuilds the indexes.
+        Veltrix::ConfigManager::SetConfigForTests(std::move(pending_));
+        table_ = const_cast<RowPakSpace::Table*>(Veltrix::ConfigManager::Instance().Config());
+    } else {
+        table_->BuildIndexes();
+    }
 }
 
 RowPakSpace::WupinConfigData& StateTest::AddItemRow(int id, RowPakSpace::GoodsTypeEnum type, int level) {
@@ -164,16 +174,6 @@ Veltrix::RepairItemInfo& StateTest::AddItem(int id, RowPakSpace::GoodsTypeEnum t
     info.isWokrer = type == RowPakSpace::GoodsTypeEnum::Staff;
     map().repairItemDic.insert_or_assign(id, info);
     return *map().repairItemDic.get(id);
-}
-
-Veltrix::Data::DataManager* StateTest::FreshDataManager() {
-    DropDataManager();
-    return Veltrix::Data::DataManager::Instance();
-}
-
-void StateTest::DropDataManager() {
-    VoWork::VoSingletonMono<Veltrix::Data::DataManager>::ResetForTests();
-    VoWork::VoSingletonMono<RepairMathHelper>::ResetForTests();
 }
 
 uint64_t StateTest::SeedWhere(const std::function<bool(engine::Random&)>& pred) {

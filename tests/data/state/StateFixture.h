@@ -11,6 +11,7 @@
 
 #include "data/config/Table.h"
 #include "data/state/DataManager.h"
+#include "engine/loop/Player.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 
@@ -61,13 +62,13 @@ protected:
     static uint64_t SeedWhere(const std::function<bool(engine::Random&)>& pred);
 
     EventRecorder& events() { return *events_; }
+    // The frame loop the state manager and the repair helper live in.
+    engine::Player& player() { return *player_; }
 
 private:
-    // A game-state manager and repair helper of their own for each test.
-    static Veltrix::Data::DataManager* FreshDataManager();
-    static void DropDataManager();
-
-    std::unique_ptr<RowPakSpace::Table> table_;
+    std::unique_ptr<engine::Player> player_;
+    std::unique_ptr<RowPakSpace::Table> pending_;  // until the first Commit
+    RowPakSpace::Table* table_ = nullptr;
     Veltrix::Data::DataManager* dm_ = nullptr;
     std::unique_ptr<EventRecorder> events_;
 };
