@@ -8,6 +8,7 @@
 #include "data/config/Table.h"
 #include "data/state/DataManager.h"
 #include "data/state/RepairMathHelper.h"
+#include "engine/loop/Player.h"
 
 namespace {
 
@@ -20,10 +21,11 @@ constexpr G kRoomKinds[] = {G::XiuLi,       G::XiuLi,          G::XiuLi, G::Clea
 constexpr int kRooms = 50;
 
 struct World {
-    std::unique_ptr<RowPakSpace::Table> table = std::make_unique<RowPakSpace::Table>();
+    engine::Player player;  // the state manager and the repair helper live in it
     Veltrix::MapData* map = nullptr;
 
     World() {
+        auto table = std::make_unique<RowPakSpace::Table>();
         int costId = 1;
         for (int r = 0; r < kRooms; ++r) {
             const int room = (1002 + r / 10) * 100 + 1 + r % 10;
@@ -51,15 +53,15 @@ struct World {
                 }
             }
         }
-        table->BuildIndexes();
-        Veltrix::ConfigManager::Instance().SetConfigForTests(table.get());
+        Veltrix::ConfigManager::SetConfigForTests(std::move(table));
+        const RowPakSpace::Table& rows = *Veltrix::ConfigManager::Instance().Config();
 
         auto* dm = Veltrix::Data::DataManager::Instance();
         dm->systemData = std::make_shared<Veltrix::SystemData>();
         dm->systemData->mapDataDic.insert_or_assign(1, Veltrix::MapData{});
         map = dm->GetMapData();
         int n = 0;
-        for (const auto& row : table->WupinConfigData) {
+        for (const auto& row : rows.WupinConfigData) {
             Veltrix::RepairItemInfo info;
             info.ID = row.ID;
             info.goodsType = row.goodsTypeEnum;
