@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AudioHooks.h"
 #include "core/DorvTool.h"
 #include "core/EventManager.h"
 #include "core/VoAudio.h"
@@ -47,6 +48,10 @@ void DataManager::Awake() {
         GrantLoginReward(row, multiple);
     };
     ConfigManager::OnlineRewardGrant = [this](const RowPakSpace::OnLineRewardConfigData& row) { GrantOnlineReward(row); };
+    // The sound code reads the saved switches and the item levels.
+    AudioHooks::systemSEStatus = [this] { return Audio().GetSystemSEStatus(); };
+    AudioHooks::systemBGMStatus = [this] { return Audio().GetSystemBGMStatus(); };
+    AudioHooks::wuPinLevel = [this](int itemId) { return GetWuPinLevel(itemId); };
 }
 
 void DataManager::Start() { engine::InvokeRepeating(this, "AddPlayedTime", 1.0f, 1.0f); }
@@ -57,6 +62,9 @@ void DataManager::OnDestroy() {
     ConfigManager::IsUnlockCarHook = nullptr;
     ConfigManager::LoginRewardGrant = nullptr;
     ConfigManager::OnlineRewardGrant = nullptr;
+    AudioHooks::systemSEStatus = nullptr;
+    AudioHooks::systemBGMStatus = nullptr;
+    AudioHooks::wuPinLevel = nullptr;
     VoSingletonMono<DataManager>::OnDestroy();
 }
 

@@ -176,7 +176,8 @@ public:
 
     // ---- cars, garage, group buy ----
     void CarGarageInCar(std::shared_ptr<CarSaveData> data, bool isCount);
-    void CarGarageOutCar(const CarSaveData* data);
+    // Takes its own reference: the garage list may hold the car's last one.
+    void CarGarageOutCar(std::shared_ptr<CarSaveData> data);
     bool CarGarageIsFull();
     void AddCarGarageMaxCount();
     bool ChangZhangDialogIsGood();

@@ -52,12 +52,11 @@ void DataManager::CarGarageInCar(std::shared_ptr<CarSaveData> data, bool isCount
     if (CarGarageIsFull()) SetGarageWaypointLocked(true);
 }
 
-void DataManager::CarGarageOutCar(const CarSaveData* data) {
+void DataManager::CarGarageOutCar(std::shared_ptr<CarSaveData> data) {
     MapData* map = MapFor("CarGarageOutCar");
     if (!map || !data) return;
     auto& list = map->mCarSaveList;
-    list.erase(std::remove_if(list.begin(), list.end(), [data](const auto& car) { return car.get() == data; }),
-               list.end());
+    list.erase(std::remove(list.begin(), list.end(), data), list.end());
     CountSaleCar(1);
     if (data->isPrefect) CountTaskSalePerfectCarCount(1);
     if (const auto* row = ConfigManager::Instance().GetCarConfigDataById(data->id)) {

@@ -56,7 +56,7 @@ TEST_F(CarRulesTest, CarLeavingCountsItsTypeAndOpensTheGaragePoint) {
     for (int id : {1001, 1002, 1003, 1004, 1005, 1099}) dm().CarGarageInCar(Car(10, id, id == 1005), false);
     const auto leaving = map().mCarSaveList;  // keep the objects alive
     events().Clear();
-    for (const auto& car : leaving) dm().CarGarageOutCar(car.get());
+    for (const auto& car : leaving) dm().CarGarageOutCar(car);
     EXPECT_TRUE(map().mCarSaveList.empty());
     EXPECT_EQ(sys().hadSaleCarCount, 6);  // 1099 has no row: counted, no type
     EXPECT_EQ(sys().TaskSaleSuvCarCount, 1);
@@ -125,7 +125,7 @@ TEST_F(CarRulesTest, GroupBuyTakesFiveAtMostAndItsSaleReopensAFullGarage) {
     EXPECT_EQ(events().Log(), (Strings{"RefreshCarGarage", "VoPath_Dynamic_Unlock_Target(101101,false)"}));
     EXPECT_EQ(map().mCarSellList.size(), 5u);  // kept until the next preparation
     EXPECT_TRUE(dm().TuanGouEventTriggerEnable());
-    dm().CarGarageOutCar(map().mCarSaveList[0].get());
+    dm().CarGarageOutCar(map().mCarSaveList[0]);  // the list holds the only reference
     EXPECT_FALSE(dm().TuanGouEventTriggerEnable());
 }
 
