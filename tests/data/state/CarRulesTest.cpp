@@ -43,6 +43,11 @@ TEST_F(CarRulesTest, ParkingTheCarThatFillsTheGarageClosesTheGaragePoint) {
     EXPECT_EQ(sys().hadRepairedPerfectCarCount, 1);
     EXPECT_EQ(dm().minGetTmp1, 150);  // the open income window sampled every car
     EXPECT_EQ(dm().minSaleCarNumTmp2, 5);
+    // A larger garage opens the point again.
+    events().Clear();
+    map().garage.maxCount = 6;
+    dm().AddCarGarageMaxCount();
+    EXPECT_EQ(events().Log(), Strings{"VoPath_Dynamic_Unlock_Target(101101,false)"});
 }
 
 TEST_F(CarRulesTest, CarLeavingCountsItsTypeAndOpensTheGaragePoint) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AudioHooks.h"
+#include "core/VoAudio.h"
 #include "data/config/ConfigManager.h"
 #include "engine/util/WallClock.h"
 #include "StateFixture.h"
@@ -67,6 +69,38 @@ TEST_F(LifecycleTest, RewardsChosenByTheConfigurationAreGrantedHere) {
     Veltrix::ConfigManager::Instance().GetLoginReward(12, 2);  // day 8, the later row
     Veltrix::ConfigManager::Instance().GetOnlineReward(5);      // no row: grants nothing
     EXPECT_EQ(events().Log(), Strings{"PlayCoinBloomWithParameter(6)"});
+}
+
+}  // namespace
+}  // namespace statetest
+
+namespace statetest {
+namespace {
+
+TEST_F(LifecycleTest, LowerLayersReadTheGameStateThroughItsSeams) {
+    AddCarRow(1001, 1, "suv").costExArr = {5};
+    AddCarRow(1002, 1, "suv").costExArr = {5};
+    RowPakSpace::MultiLanguage text;
+    text.ID = 7;
+    text.engLan = "seven";
+    text.chineseLan = "七";
+    T().MultiLanguage.push_back(text);
+    Commit();
+    dm().UnlockCar(T().CarConfigData[0]);
+    const auto locked = Veltrix::ConfigManager::Instance().GetCarConfigDataByLevel(1, 9);
+    ASSERT_EQ(locked.size(), 1u);
+    EXPECT_EQ(locked[0]->ID, 1002);
+    dm().CurLanguage = Veltrix::Data::CurLanguageEnum::Chinese;
+    EXPECT_EQ(Veltrix::ConfigManager::Instance().GetCurLan(7), "七");
+    dm().AddWuPinState(10020101);
+    EXPECT_EQ(AudioHooks::WuPinLevel(10020101), 1);
+    sys().canPlaySound = false;
+    EXPECT_FALSE(AudioHooks::SystemSEStatus());
+    dm().MuteSoundAndMusic(true);
+    EXPECT_FALSE(VoWork::VoAudio::MusicSwitch());
+    dm().MuteSoundAndMusic(false);  // back to the saved switches
+    EXPECT_TRUE(VoWork::VoAudio::MusicSwitch());
+    EXPECT_FALSE(VoWork::VoAudio::SoundSwitch());
 }
 
 }  // namespace
