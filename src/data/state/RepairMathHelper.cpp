@@ -1,7 +1,7 @@
 #include "data/state/RepairMathHelper.h"
 
 #include <cmath>
-#include <exception>
+#include <stdexcept>
 #include <optional>
 #include <string>
 
@@ -32,11 +32,12 @@ std::optional<Inputs> Resolve(int id) {
     const WuPinGetCostConfigData* C = nullptr;
     try {
         C = &ConfigManager::Instance().GetWuPinConst(R->ID, R->grade);
-    } catch (const std::exception&) {
-        C = nullptr;
+    } catch (const std::out_of_range&) {
+        C = nullptr;  // no cost row for the item's grade
     }
     if (!C) {
-        engine::Log::Error("物品ID " + std::to_string(id) + " 没有等级 " + std::to_string(R->grade) + " 的成本数据");
+        engine::Log::Error("RepairMathHelper: item " + std::to_string(id) + " has no cost row for grade " +
+                           std::to_string(R->grade));
         return std::nullopt;
     }
     return Inputs{R, C, static_cast<float>(R->currentLevel)};
@@ -87,7 +88,7 @@ std::optional<int> LevelUpMoney(int id) {
     if (R->level == 0) {
         const auto* row = ConfigManager::Instance().GetWuPin(id);
         if (!row) {
-            engine::Log::Error("物品ID " + std::to_string(id) + " 没有物品数据");
+            engine::Log::Error("RepairMathHelper: item " + std::to_string(id) + " has no item row");
             return std::nullopt;
         }
         return engine::TruncToInt(row->Buy);
