@@ -47,20 +47,26 @@ Json RowJson(const Row& row) {
     return out;
 }
 
-// The known table names in the order in which their first block appears.
+// The known table names in the order in which their first block appears. Known
+// blocks are read as the game reads them: a row goes on where its fields stop,
+// not at its declared end, so skipping by the sizes could walk other tags.
 std::vector<std::string> FileOrder(std::span<const std::uint8_t> bytes) {
     std::vector<std::string> order;
-    const auto names = RowPakSpace::TableNames();
+    RowPakSpace::Table scratch;
     RowPakSpace::TableReader reader(bytes);
     reader.ReadHeader();
     std::uint32_t tag = 0;
     while (reader.ReadTag(tag)) {
         if (tag != RowPakSpace::kTableTag) continue;
         std::string name = reader.ReadString();
-        reader.Skip(RowPakSpace::kTableTag);
-        if (std::find(names.begin(), names.end(), name) != names.end() &&
-            std::find(order.begin(), order.end(), name) == order.end())
-            order.push_back(std::move(name));
+        bool known = false;
+        RowPakSpace::ForEachList(scratch, [&](std::string_view listName, auto& list) {
+            if (known || listName != name) return;
+            known = true;
+            reader.ReadStructList(list);
+        });
+        if (!known) reader.Skip(RowPakSpace::kTableTag);
+        else if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(std::move(name));
     }
     return order;
 }
