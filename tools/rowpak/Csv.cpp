@@ -50,13 +50,16 @@ public:
     }
 
 private:
+    // Counts lines and columns as the parser does: the byte-order mark takes no
+    // column, and CR, LF and CRLF each end a line.
     bool Validate(SourceError& error) {
         int line = 1, column = 1;
-        for (size_t i = 0; i < s_.size();) {
+        for (size_t i = s_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; i < s_.size();) {
             const size_t n = Utf8Length(s_, i);
             if (n == 0) return Fail(error, line, column, "invalid UTF-8");
-            if (s_[i] == '\n') ++line, column = 1;
-            else ++column;
+            const bool crlf = s_[i] == '\r' && i + 1 < s_.size() && s_[i + 1] == '\n';
+            if (s_[i] == '\n' || (s_[i] == '\r' && !crlf)) ++line, column = 1;
+            else if (!crlf) ++column;
             i += n;
         }
         return true;
