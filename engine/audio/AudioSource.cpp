@@ -59,6 +59,8 @@ void AudioSource::SetLoop(bool loop) {
         // Rebase so the position carries over: a looping playback may be far past
         // one length, and one that stops looping plays out the rest of this pass.
         mainStart_ = local - Time();
+    } else {
+        mainOn_ = false;  // a playback that has ended stays ended once it loops
     }
     loop_ = loop;
 }

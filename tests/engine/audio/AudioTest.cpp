@@ -163,6 +163,22 @@ TEST_F(AudioTest, LoopingWrapsAndLoopChangesKeepThePosition) {
     EXPECT_DOUBLE_EQ(s.Time(), 0.125);
 }
 
+TEST_F(AudioTest, TurningLoopOnAfterTheClipEndedKeepsItSilent) {
+    AudioSource& s = Source();
+    s.SetClip(Clip(1.0));
+    s.Play();
+    Advance(1.5);
+    ASSERT_FALSE(s.IsPlaying());
+    s.SetLoop(true);  // a finished playback does not come back
+    EXPECT_FALSE(s.IsPlaying());
+    EXPECT_EQ(s.Time(), 0);
+    Advance(0.25);
+    EXPECT_FALSE(s.IsPlaying());
+    s.Play();
+    Advance(2.25);
+    EXPECT_DOUBLE_EQ(s.Time(), 0.25);
+}
+
 TEST_F(AudioTest, OneShotsOverlapOverTheMainPlaybackAndFreezeWithIt) {
     AudioSource& s = Source();
     auto shot = Clip(1.0);
