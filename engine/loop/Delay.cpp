@@ -108,7 +108,9 @@ void Scheduler::RunPhase(double now) {
         queue_.erase(queue_.begin());
         if (e->Dead()) continue;
         const Object* ctx = e->context && !(e->hasLife && e->life.expired()) ? e->context : nullptr;
+        running_ = e;
         World::Guard(ctx, e->component ? "Invoke " + e->method : std::string("Delayed call"), e->fn);
+        running_.reset();
         if (e->interval > 0 && !e->Dead()) {
             e->due += e->interval;
             queue_.insert(std::move(e));  // a due repetition runs in this phase too
@@ -120,6 +122,7 @@ void Scheduler::RunPhase(double now) {
 }
 
 void Scheduler::Clear() {
+    running_.reset();
     queue_.clear();
     incoming_.clear();
 }

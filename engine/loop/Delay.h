@@ -72,15 +72,19 @@ private:
         }
     };
     void Add(std::shared_ptr<Entry> e);
+    // Visits every pending entry, the one running now included (a repeating
+    // invoke may cancel or look up itself from inside its own call).
     template <class F>
     void ForEach(F f) const {
         for (auto& e : queue_) f(*e);
         for (auto& e : incoming_) f(*e);
+        if (running_ && running_->interval > 0) f(*running_);
     }
     double Now() const;
 
     std::set<std::shared_ptr<Entry>, Less> queue_;
     std::vector<std::shared_ptr<Entry>> incoming_;  // scheduled during a phase
+    std::shared_ptr<Entry> running_;                // the entry whose call runs now
     uint64_t nextSeq_ = 1;
     bool inPhase_ = false;
 };
