@@ -714,7 +714,9 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<
             Log::Error("Component " + s->type_->name + " cannot be copied (no default constructor)", s->ToString());
             continue;
         }
-        std::unique_ptr<Component> c = s->type_->create();
+        // A constructor may refuse the copy (a singleton that already lives).
+        std::unique_ptr<Component> c;
+        if (!Guard(s, "Constructor", [&] { c = s->type_->create(); }) || !c) continue;
         c->owner_ = o.get();
         c->type_ = s->type_;
         c->enabled_ = s->enabled_;

@@ -82,6 +82,22 @@ TEST(VoSingletonMono, ASecondComponentIsRefusedWhileTheFirstLives) {
     EXPECT_EQ(engine::CountComponents<Probe>(), 1u);
 }
 
+TEST(VoSingletonMono, ACopyMadeWhileTheInstanceLivesDropsTheSecondComponentAndGoesOn) {
+    engine::Player player;
+    Probe* p = Probe::Instance();
+    engine::LogCapture log;
+    // Copying the singleton's own object: the constructor refuses the copy's
+    // component; the copy is still made and the refusal is logged.
+    engine::GameObject* copy = nullptr;
+    EXPECT_NO_THROW(copy = engine::Instantiate(p->gameObject()));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->name(), "(singleton) VoWork.Probe(Clone)");
+    EXPECT_EQ(copy->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "VoWork.Probe的单例实体已经存在了"), 1u);
+    EXPECT_EQ(Probe::Instance(), p);
+    EXPECT_EQ(engine::CountComponents<Probe>(), 1u);
+}
+
 // ---- the loop object ----
 
 struct Hearer {
