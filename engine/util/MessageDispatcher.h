@@ -4,8 +4,8 @@
 //
 // The rules are those of the event bus:
 // - A send runs the listeners registered when it began. A listener removed during
-//   the send (itself included) still hears this one only if it has already run;
-//   one added during the send first hears the next send.
+//   the send (itself included) that has not run yet still hears this one; one
+//   added during the send first hears the next send.
 // - A listener added twice runs twice; removal drops the last equal registration.
 // - Listeners die with their owner (engine::Delegate): a dead owner's entry is
 //   skipped and dropped, never called. An inactive owner still hears messages.
