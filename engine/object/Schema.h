@@ -53,10 +53,18 @@ struct Value {
     int64_t integer = 0;    // exact value when integral
     std::string text;       // string contents, reference id, asset path
     std::vector<Value> items;                       // Tuple, List
-    std::vector<std::pair<Value, Value>> entries;   // Map, in written order
+    struct Entry;
+    std::vector<Entry> entries;                     // Map, in written order
     int line = 0;
 
     std::string Describe() const;  // short form for error messages
+};
+
+// A key and its value; a struct of its own because std::pair of the still
+// incomplete Value does not compile everywhere.
+struct Value::Entry {
+    Value key;
+    Value value;
 };
 
 // What reading a value needs from the loader: references and error reports.

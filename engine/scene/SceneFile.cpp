@@ -143,7 +143,7 @@ public:
                 Value k = ParseValue();
                 Expect(':');
                 Value val = ParseValue();
-                v.entries.emplace_back(std::move(k), std::move(val));
+                v.entries.push_back(Value::Entry{std::move(k), std::move(val)});
                 if (!Accept(',')) {
                     Expect('}');
                     break;

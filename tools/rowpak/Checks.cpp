@@ -524,7 +524,8 @@ private:
                     const float b = base + add * static_cast<float>(floorHalf ? hi / 2 : hi);
                     return std::pair{std::min(a, b), std::max(a, b)};
                 };
-                const auto [lo1, hi1] = range(c.getbase1, c.getadd1, kGrades[g].lo, kGrades[g].hi, w.goodsTypeEnum == GoodsTypeEnum::Staff);
+                const auto range1 = range(c.getbase1, c.getadd1, kGrades[g].lo, kGrades[g].hi, w.goodsTypeEnum == GoodsTypeEnum::Staff);
+                const float lo1 = range1.first, hi1 = range1.second;  // named: lambdas may not capture bindings everywhere
                 auto unit = [&](std::string_view what) {
                     if (lo1 < 0.0f || hi1 > 1.0f) Issue("WuPinGetCostConfigData", c.ID, "getbase1", std::string(what) + " must stay within 0 and 1");
                 };
