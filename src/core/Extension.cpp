@@ -6,21 +6,6 @@
 #include "core/VoNumber.h"
 #include "engine/util/NumberText.h"
 
-namespace {
-
-std::string Hundredths(long long q) {
-    std::string s = std::to_string(q / 100);
-    const long long frac = q % 100;
-    if (frac != 0) {
-        s += '.';
-        s += static_cast<char>('0' + frac / 10);
-        if (frac % 10 != 0) s += static_cast<char>('0' + frac % 10);
-    }
-    return s;
-}
-
-}  // namespace
-
 std::string Extension::MoneyFormat(double m) {
     if (!std::isfinite(m)) return engine::DoubleToText(m);  // no amount is; never a crash
     if (m < 1000) {
@@ -36,7 +21,7 @@ std::string Extension::MoneyFormat(double m) {
         u -= 1;
     }
     // One to three integer digits and two decimals, cut.
-    return Hundredths(std::stoll(s.substr(0, t + 2))) + VoNumber::UnitText(u);
+    return VoNumber::Hundredths(std::stoll(s.substr(0, t + 2))) + VoNumber::UnitText(u);
 }
 
 std::string Extension::ToMoneyString(int64_t money) {

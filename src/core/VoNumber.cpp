@@ -5,17 +5,6 @@
 
 namespace {
 
-// The number q / 100 without trailing zeros or point (123 -> 1.23, 120 -> 1.2, 1000 -> 10).
-std::string Hundredths(long long q) {
-    std::string s = std::to_string(q / 100);
-    const long long frac = q % 100;
-    if (frac != 0) {
-        s += '.';
-        s += static_cast<char>('0' + frac / 10);
-        if (frac % 10 != 0) s += static_cast<char>('0' + frac % 10);
-    }
-    return s;
-}
 
 // The leading digits d read as d / 1000, rounded to two decimals with ties to even.
 long long RoundedHundredths(long long d) {
@@ -107,4 +96,15 @@ std::string VoNumber::GetTimeFormat3(int seconds) {
     if (h > 0) s = std::to_string(h) + ":" + std::to_string(m) + ":";
     else if (m > 0) s = std::to_string(m) + ":";
     return s + std::to_string(seconds % 60);
+}
+
+std::string VoNumber::Hundredths(long long q) {
+    std::string s = std::to_string(q / 100);
+    const long long frac = q % 100;
+    if (frac != 0) {
+        s += '.';
+        s += static_cast<char>('0' + frac / 10);
+        if (frac % 10 != 0) s += static_cast<char>('0' + frac % 10);
+    }
+    return s;
 }

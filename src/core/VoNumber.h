@@ -38,6 +38,8 @@ public:
 
     // The unit's name, or its number past the last name.
     static std::string UnitText(int index);
+    // q / 100 without trailing zeros or point (123 -> 1.23, 120 -> 1.2, 1000 -> 10).
+    static std::string Hundredths(long long q);
 };
 
 class StringExtension {
