@@ -62,6 +62,7 @@ void LogGuideMiss(int id) { engine::Log::Error("新手引导 未包含ID为 " + 
 void ConfigManager::LoadConfig() {
     if (testTable_) {
         config_ = std::move(testTable_);
+        BuildCostRowIndex();
         return;
     }
     // The second file needs a developer switch and a user category that nothing sets.
@@ -82,6 +83,18 @@ void ConfigManager::LoadConfig() {
         engine::Log::Error(e.what(), file);
         throw ConfigLoadError(file, e.what());
     }
+    BuildCostRowIndex();
+}
+
+void ConfigManager::BuildCostRowIndex() {
+    costRowsByItem_.clear();
+    for (const WuPinGetCostConfigData& row : config_->WuPinGetCostConfigData)
+        costRowsByItem_[row.wupinID].push_back(&row);
+}
+
+void ConfigManager::RebuildIndexesForTests() {
+    config_->BuildIndexes();
+    BuildCostRowIndex();
 }
 
 void ConfigManager::InstallCoreHooks() {
@@ -156,8 +169,9 @@ const MasterConfigData* ConfigManager::GetMasterConfigList(int lv) const {
 }
 
 const WuPinGetCostConfigData& ConfigManager::GetWuPinConst(int itemId, int grade) const {
-    const auto rows = Filter(config_->WuPinGetCostConfigData,
-                             [&](const WuPinGetCostConfigData& r) { return r.wupinID == itemId; });
+    static const std::vector<const WuPinGetCostConfigData*> kNone;
+    const auto found = costRowsByItem_.find(itemId);
+    const auto& rows = found == costRowsByItem_.end() ? kNone : found->second;
     const long index = grade == 0 ? 0 : static_cast<long>(grade) - 1;
     if (index < 0 || index >= static_cast<long>(rows.size()))
         throw std::out_of_range("GetWuPinConst: item " + std::to_string(itemId) + " has no cost row for grade " +

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -169,13 +170,19 @@ public:
     // Drops the instance; the next Instance() uses this table instead of the file
     // (its indexes are built here). The game never calls it.
     static void SetConfigForTests(std::unique_ptr<RowPakSpace::Table> table);
+    // After rows were added to the loaded table: rebuilds its indexes and this
+    // service's. The game never calls it.
+    void RebuildIndexesForTests();
 
 private:
     void LoadConfig();
+    void BuildCostRowIndex();
 
     std::string _configPathA = "Config/ConfigData";
     std::string _configPathB = "Config/ConfigDataB";
     std::unique_ptr<RowPakSpace::Table> config_;
+    // Item id -> its cost rows in file order; the table never changes once loaded.
+    std::unordered_map<int, std::vector<const RowPakSpace::WuPinGetCostConfigData*>> costRowsByItem_;
     static inline std::unique_ptr<RowPakSpace::Table> testTable_;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Log.h"
+#include "engine/util/Random.h"
 
 namespace Veltrix {
 namespace {
@@ -233,6 +234,60 @@ TEST_F(ConfigManagerTest, CostRowsAreTakenByPositionInSinglePrecision) {
     } item;
     config.GetLevelUpMoney(item);
     EXPECT_EQ(item.levelUpMoney, 11);  // trunc(10 + 0.5 x 3)
+}
+
+// The cost rows of an item as a walk over the whole list finds them: the
+// lookup's answer for every item and grade, whichever way the table came in.
+namespace {
+std::unique_ptr<Table> ScatteredCostRows() {
+    auto table = std::make_unique<Table>();
+    engine::Random rng(7);
+    for (int i = 0; i < 400; ++i) {
+        WuPinGetCostConfigData r{};
+        r.ID = i + 1;
+        r.wupinID = rng.IntInclusive(-2, 40);  // some ids get no row at all
+        table->WuPinGetCostConfigData.push_back(r);
+    }
+    return table;
+}
+
+using CostRows = std::vector<WuPinGetCostConfigData>;
+
+const WuPinGetCostConfigData* ScanCostRow(const CostRows& list, int item, int grade) {
+    std::vector<const WuPinGetCostConfigData*> rows;
+    for (const auto& r : list)
+        if (r.wupinID == item) rows.push_back(&r);
+    const long index = grade == 0 ? 0 : grade - 1L;
+    return index >= 0 && index < static_cast<long>(rows.size()) ? rows[static_cast<size_t>(index)] : nullptr;
+}
+
+void ExpectCostRowsAsScanned(const ConfigManager& config, const CostRows& oracle) {
+    int found = 0;
+    for (int item = -3; item <= 42; ++item) {
+        for (int grade = -2; grade <= 25; ++grade) {
+            const WuPinGetCostConfigData* want = ScanCostRow(oracle, item, grade);
+            if (want) {
+                ++found;
+                EXPECT_EQ(config.GetWuPinConst(item, grade).ID, want->ID) << item << " grade " << grade;
+            } else {
+                EXPECT_THROW(config.GetWuPinConst(item, grade), std::out_of_range) << item << " grade " << grade;
+            }
+        }
+    }
+    EXPECT_GT(found, 400);  // every row is reached, grade 0 and 1 both give the first
+}
+}  // namespace
+
+TEST_F(ConfigManagerTest, CostRowLookupAnswersAsTheScanOfTheInstalledTable) {
+    auto table = ScatteredCostRows();
+    const CostRows oracle = table->WuPinGetCostConfigData;
+    ExpectCostRowsAsScanned(With(std::move(table)), oracle);
+}
+
+TEST_F(ConfigManagerLoadTest, CostRowLookupAnswersAsTheScanOfTheLoadedFile) {
+    const auto table = ScatteredCostRows();
+    WriteFile(WriteTableFile(*table));
+    ExpectCostRowsAsScanned(ConfigManager::Instance(), table->WuPinGetCostConfigData);
 }
 
 // ---- Scans and filters ----------------------------------------------------------

@@ -113,7 +113,7 @@ void StateTest::Commit() {
         Veltrix::ConfigManager::SetConfigForTests(std::move(pending_));
         table_ = const_cast<RowPakSpace::Table*>(Veltrix::ConfigManager::Instance().Config());
     } else {
-        table_->BuildIndexes();
+        Veltrix::ConfigManager::Instance().RebuildIndexesForTests();
     }
 }
 
