@@ -157,8 +157,10 @@ int DataManager::GetRepairTroubleRandomScore(int carId, int itemId, bool isPrefe
     }
     const bool repairRoom = Ids::Parent(itemId) < kFirstWashRoom;
     const std::vector<int>& scores = repairRoom ? row->RepairScore : row->WashScore;
-    const int v = EntryOr0(scores, GetCarLevel(carId) - 1, repairRoom ? "RepairScore" : "WashScore", carId);
-    if (isPrefect) return v;
+    const int index = GetCarLevel(carId) - 1;
+    const bool listed = index >= 0 && static_cast<size_t>(index) < scores.size();
+    const int v = EntryOr0(scores, index, repairRoom ? "RepairScore" : "WashScore", carId);
+    if (isPrefect || !listed) return v;  // a missing entry adds nothing
     return engine::Random::Shared().IntInclusive(1, v - 1);
 }
 
