@@ -1,0 +1,108 @@
+#include "Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace secondgear {
+
+namespace {
+
+double PositiveNumber(const std::string& flag, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v <= 0)
+        throw UsageError(flag + " needs a positive number, not \"" + text + "\"");
+    return v;
+}
+
+uint64_t WholeNumber(const std::string& flag, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE)
+        throw UsageError(flag + " needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+    return v;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    bool haveSeconds = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--seconds") {
+            o.seconds = PositiveNumber(a, value());
+            haveSeconds = true;
+        } else if (a == "--speed") {
+            o.speed = PositiveNumber(a, value());
+        } else if (a == "--seed") {
+            o.seed = WholeNumber(a, value());
+        } else if (a == "--data-dir") {
+            const std::string& dir = value();
+            if (dir.empty()) throw UsageError("--data-dir needs a folder");
+            o.dataDir = dir;
+        } else if (a == "--new-game") {
+            o.newGame = true;
+        } else if (a == "--save-password-env") {
+            o.passwordEnv = value();
+        } else if (a == "--save-password-file") {
+            o.passwordFile = value();
+        } else {
+            throw UsageError("unknown argument \"" + a + "\"");
+        }
+    }
+    if (o.help) return o;
+    if (!o.headless) throw UsageError("the game has no window yet: run it with --headless");
+    if (!haveSeconds) throw UsageError("--headless needs --seconds N");
+    if (o.passwordEnv && o.passwordFile) throw UsageError("give --save-password-env or --save-password-file, not both");
+    return o;
+}
+
+std::string HelpText() {
+    return R"(Usage: secondgear --headless --seconds N [options]
+
+Runs Second Gear without a window: the game starts as far as it is built (the
+save "Kest-Ron" is loaded or a new game is made, the language is chosen, the
+game state, the ticker and the timers run), the frame loop advances at a fixed
+step of 1/60 s for N simulated seconds, one status line is printed per
+simulated minute, and the game is saved when the run ends. A second run with
+the same data folder continues the game.
+
+Options:
+  --headless              run without a window (required until the window exists)
+  --seconds N             simulated seconds to run (N > 0, fractions allowed)
+  --speed X               run at X times real time (X > 0); without it the run
+                          goes as fast as it can. The game's wall clock follows
+                          the simulated time either way.
+  --seed S                seed of the game's random generator (0 to 2^64-1)
+  --data-dir DIR          folder of the save and the preferences (default
+                          $XDG_DATA_HOME/secondgear, else ~/.local/share/secondgear)
+  --new-game              start a new game; the stored game, which must still
+                          be readable, is kept as "Kest-Ron.bak"
+  --save-password-env NAME
+                          read the save password from the environment variable NAME
+  --save-password-file PATH
+                          read the save password from the first line of PATH
+  -h, --help              show this text
+
+Without a password option the password comes from $SECONDGEAR_SAVE_PASSWORD,
+else the built-in default. A save read with another password does not open.
+
+Exit codes: 0 done and saved; 1 the game could not be saved or started;
+2 a bad argument, or a save or table file that cannot be read (nothing is
+written then, and the file is left as it was).
+)";
+}
+
+}  // namespace secondgear

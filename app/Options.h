@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the secondgear executable.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace secondgear {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    double seconds = 0;                 // simulated seconds to run
+    std::optional<double> speed;        // times real time; none: as fast as possible
+    std::optional<uint64_t> seed;       // the shared random generator
+    std::optional<std::filesystem::path> dataDir;
+    bool newGame = false;
+    std::optional<std::string> passwordEnv;             // variable that holds the save password
+    std::optional<std::filesystem::path> passwordFile;  // file whose first line is the save password
+};
+
+// A command line that cannot be run; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// args without the program name.
+Options ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace secondgear
