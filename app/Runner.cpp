@@ -172,7 +172,11 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
         dm = DataManager::Instance();
         fresh = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
     } catch (const engine::SaveFileError& e) {
-        Fail("cannot read the save " + savePath.string() + " (left as it is): " + e.what());
+        using Kind = engine::SaveFileError::Kind;
+        if (e.kind() == Kind::Io || e.kind() == Kind::BadName)
+            Fail("cannot use the save " + savePath.string() + ": " + e.what());
+        else
+            Fail("cannot read the save " + savePath.string() + " (left as it is): " + e.what());
         return 2;
     }
     InitLanguage(*dm);
