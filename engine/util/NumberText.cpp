@@ -391,14 +391,18 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Drops a leading '+' or '-' and tells whether it was '-'.
+bool TakeSign(std::string_view& s) {
+    if (s.empty() || (s.front() != '+' && s.front() != '-')) return false;
+    const bool neg = s.front() == '-';
+    s.remove_prefix(1);
+    return neg;
+}
+
 template <class T>
 std::optional<T> ParseIntegral(std::string_view text) {
     std::string_view s = Strip(text);
-    bool neg = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        neg = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool neg = TakeSign(s);
     if (s.empty()) return std::nullopt;
     uint64_t mag = 0;
     for (char c : s) {
@@ -419,11 +423,7 @@ std::optional<T> ParseIntegral(std::string_view text) {
 template <class F>
 std::optional<F> ParseFloating(std::string_view text) {
     std::string_view s = Strip(text);
-    bool neg = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        neg = s.front() == '-';
-        s.remove_prefix(1);
-    }
+    const bool neg = TakeSign(s);
     if (s.empty()) return std::nullopt;
     if (EqualsNoCase(s, "Infinity")) return neg ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
     if (EqualsNoCase(s, "NaN")) return std::numeric_limits<F>::quiet_NaN();
