@@ -56,9 +56,8 @@ void EventManagerQ::Update() {
     if (offlineTime >= 60.0f && record) {
         engine::Log::Warning("1分钟存档保存");
         record->offlineTime = DorvTool::GetTimeStamp(true);
-        Veltrix::RecordManager::Instance().SaveSystemRecord();
+        if (Veltrix::RecordManager::Instance().SaveSystemRecord()) ++autoSaveCount;
         offlineTime = 0;
-        ++autoSaveCount;
     }
 
     doubleWaitTime += realDt;

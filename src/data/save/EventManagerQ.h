@@ -35,7 +35,7 @@ public:
     float doubleWaitTime = 0;  // towards the next one-second step (real time)
     float showStaffSalaryTime = 0;  // towards the next salary (game time)
     float offlineTime = 0;  // towards the next autosave (real time)
-    int autoSaveCount = 0;  // autosaves of this run
+    int autoSaveCount = 0;  // autosaves of this run that were written
 
     void StartGoldFingerCD();
     void StartPlusOneCD();
