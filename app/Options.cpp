@@ -8,6 +8,8 @@ namespace secondgear {
 
 namespace {
 
+constexpr double kMaxSeconds = 1e12;
+
 double PositiveNumber(const std::string& flag, const std::string& text) {
     char* end = nullptr;
     errno = 0;
@@ -43,6 +45,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--seconds") {
             o.seconds = PositiveNumber(a, value());
+            // Beyond this the frame count no longer fits the run's counters.
+            if (o.seconds > kMaxSeconds)
+                throw UsageError("--seconds needs at most 1e12 (about 31,700 years), not \"" + args[i] + "\"");
             haveSeconds = true;
         } else if (a == "--speed") {
             o.speed = PositiveNumber(a, value());
@@ -81,7 +86,8 @@ the same data folder continues the game.
 
 Options:
   --headless              run without a window (required until the window exists)
-  --seconds N             simulated seconds to run (N > 0, fractions allowed)
+  --seconds N             simulated seconds to run (0 < N <= 1e12, fractions
+                          allowed)
   --speed X               run at X times real time (X > 0); without it the run
                           goes as fast as it can. The game's wall clock follows
                           the simulated time either way.

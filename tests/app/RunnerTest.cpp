@@ -132,7 +132,7 @@ TEST_F(RunnerTest, DamagedTableStopsWithExitTwoAndWritesNothing) {
 TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     for (const char* args : {"--seconds 10", "--headless", "--headless --seconds -1", "--headless --seconds 5 --speed 0",
                              "--headless --seconds 5 --seed x", "--headless --seconds 5 --frobnicate",
-                             "--headless --seconds 5 --data-dir"}) {
+                             "--headless --seconds 5 --data-dir", "--headless --seconds 1e300"}) {
         SCOPED_TRACE(args);
         const Outcome r = Secondgear(args);
         EXPECT_EQ(r.code, 2);
