@@ -129,8 +129,16 @@ void Preferences::Write() {
             doc[key] = {{"text", std::get<std::string>(v)}};
         }
     }
+    std::string text;
+    try {
+        text = doc.dump(2);
+    } catch (const nlohmann::json::type_error&) {
+        // One bad text must not keep every other value from being saved.
+        Log::Error("Preferences hold a key or text that is not UTF-8; its bad bytes are saved as U+FFFD");
+        text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
     std::string error;
-    lastWriteOk_ = WriteAtomically(file_, doc.dump(2) + "\n", error);
+    lastWriteOk_ = WriteAtomically(file_, text + "\n", error);
     if (!lastWriteOk_) Log::Error("Preferences could not be written to " + file_.string() + ": " + error);
 }
 

@@ -8,6 +8,8 @@
 // of another kind (an int read as a float) gives the default, as a missing key
 // does. A file that cannot be read is moved aside as "preferences.json.damaged"
 // with an error log, and the store starts empty; nothing is lost.
+// A key or text that is not UTF-8 is saved with U+FFFD for its bad bytes (error
+// log); it reads back so at the next launch.
 #include <filesystem>
 #include <string>
 #include <string_view>

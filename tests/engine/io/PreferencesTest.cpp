@@ -75,6 +75,21 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideNotOverwritten) {
     }
 }
 
+TEST_F(PreferencesTest, TextThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
+    {
+        engine::Preferences p(file_);
+        engine::LogCapture log;
+        EXPECT_NO_THROW(p.SetString("name", "ab\xff"));
+        EXPECT_EQ(p.GetString("name"), "ab\xff");
+        EXPECT_NO_THROW(p.SetInt("debug_language", 2));
+        EXPECT_TRUE(p.LastWriteOk());
+        EXPECT_GE(log.Count(engine::LogLevel::Error, "UTF-8"), 1u);
+    }
+    engine::Preferences next(file_);
+    EXPECT_EQ(next.GetInt("debug_language"), 2);
+    EXPECT_EQ(next.GetString("name"), "ab\uFFFD");
+}
+
 TEST_F(PreferencesTest, SharedStoreLivesInTheDataFolder) {
     engine::Paths::SetDataDir(dir_);
     engine::Preferences::Shared().SetInt("k", 4);
