@@ -348,17 +348,26 @@ Sequence& Sequence::Insert(float at, const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (core_) Seq()->length += std::max(0.0f, seconds);
+    if (!core_) return *this;
+    auto* s = Seq();
+    s->lastStart = s->length;
+    s->length += std::max(0.0f, seconds);
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (core_) Seq()->Add({Seq()->length, nullptr, std::move(callback), -1});
+    if (!core_) return *this;
+    auto* s = Seq();
+    s->lastStart = s->length;
+    s->Add({s->length, nullptr, std::move(callback), -1});
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
-    if (core_) Seq()->Add({std::max(0.0f, at), nullptr, std::move(callback), -1});
+    if (!core_) return *this;
+    auto* s = Seq();
+    s->lastStart = std::max(0.0f, at);
+    s->Add({s->lastStart, nullptr, std::move(callback), -1});
     return *this;
 }
 

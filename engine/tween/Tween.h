@@ -27,7 +27,8 @@
 // - The default ease is kDefaultEase (OutQuad); sequences run their own time
 //   linearly, each tween in them keeps its ease.
 //
-// Sequences: Append (after what is there), Join (with the last appended),
+// Sequences: Append (after what is there), Join (at the start of the last
+// element added: tween, interval or callback),
 // AppendInterval, Insert(at time), AppendCallback and InsertCallback. A tween in
 // a sequence is driven by it alone (its own handle's controls do nothing) and
 // its delay counts as part of its length; endless loops inside a sequence play

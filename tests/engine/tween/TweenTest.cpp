@@ -253,6 +253,30 @@ TEST_F(TweenTest, SequenceAppendsInsertsAndRunsCallbacksInTimeOrder) {
     EXPECT_EQ(TweenManager::Shared().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, JoinStartsWithTheLastElementAddedWhateverItsKind) {
+    // Each sequence: a 1 s tween, then an element at 1 s, then b (1 s) joined to it.
+    const struct {
+        const char* name;
+        void (*add)(engine::Sequence&);
+    } cases[] = {
+        {"interval", [](engine::Sequence& s) { s.AppendInterval(1.0f); }},
+        {"appended callback", [](engine::Sequence& s) { s.AppendCallback([] {}); }},
+        {"inserted callback", [](engine::Sequence& s) { s.InsertCallback(1.0f, [] {}); }},
+    };
+    for (const auto& c : cases) {
+        float a = 0, b = 0;
+        auto seq = engine::MakeSequence();
+        seq.Append(Linear(a, 1.0f, 1.0f));
+        c.add(seq);
+        seq.Join(Linear(b, 1.0f, 1.0f));
+        Step(0.5f);
+        EXPECT_EQ(b, 0.0f) << c.name;
+        Step(1.0f);
+        EXPECT_FLOAT_EQ(b, 0.5f) << c.name;
+        Reset();
+    }
+}
+
 TEST_F(TweenTest, PausedEndlessRelativeSequenceRestartsFromItsStart) {
     // The rocking emoji: +15, then by -30 and by +30 in 0.5 s each, without end.
     float angle = 15;
