@@ -141,7 +141,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     static bool Read(const Value& v, T& out, ReadContext&) {
         if (v.kind != Value::Kind::Number) return false;
         if constexpr (std::is_integral_v<T>) {
-            if (!v.integral) return false;
+            if (!v.integral || !std::in_range<T>(v.integer)) return false;  // never wrapped
             out = static_cast<T>(v.integer);
         } else {
             out = static_cast<T>(v.number);
@@ -153,7 +153,8 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : PlainClone<T> {
     static bool Read(const Value& v, T& out, ReadContext&) {
-        if (v.kind != Value::Kind::Number || !v.integral) return false;
+        if (v.kind != Value::Kind::Number || !v.integral || !std::in_range<std::underlying_type_t<T>>(v.integer))
+            return false;
         out = static_cast<T>(static_cast<std::underlying_type_t<T>>(v.integer));
         return true;
     }

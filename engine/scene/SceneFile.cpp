@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -38,7 +39,7 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 // Reads values and attributes from one logical line.
 class Reader {
 public:
-    Reader(std::string_view text, int line) : s_(text), line_(line) {}
+    Reader(std::string_view text, int line) : s_(text), line_(line), first_(line) {}
 
     bool AtEnd() {
         SkipSpace();
@@ -57,7 +58,16 @@ public:
         ++pos_;
         return true;
     }
-    [[noreturn]] void Fail(const std::string& msg) const { throw ParseError{line_, msg}; }
+    // At the end of the text the fault is reported on its last line that holds text.
+    [[noreturn]] void Fail(const std::string& msg) const {
+        int line = line_;
+        if (pos_ >= s_.size()) {
+            const size_t last = s_.find_last_not_of(" \t\r\n");
+            const std::string_view head = s_.substr(0, last == std::string_view::npos ? 0 : last);
+            line = first_ + static_cast<int>(std::count(head.begin(), head.end(), '\n'));
+        }
+        throw ParseError{line, msg};
+    }
 
     // Letters, digits, '_', '.', '-' (identifiers, type names, ids).
     std::string Word() {
@@ -82,6 +92,7 @@ public:
             if (pos_ >= s_.size()) Fail("unterminated text");
             const char c = s_[pos_++];
             if (c == '"') break;
+            if (c == '\n') ++line_;
             if (c != '\\') {
                 out += c;
                 continue;
@@ -109,9 +120,16 @@ public:
     }
 
     Value ParseValue() {
+        // Bounds the recursion: a hostile file must not exhaust the stack.
+        if (depth_ >= kMaxDepth) Fail("values nest too deeply");
+        struct Nest {
+            int& d;
+            explicit Nest(int& depth) : d(depth) { ++d; }
+            ~Nest() { --d; }
+        } nest(depth_);
         Value v;
-        v.line = line_;
         const char c = Peek();
+        v.line = line_;
         if (c == '"') {
             v.kind = Value::Kind::String;
             v.text = String();
@@ -174,8 +192,10 @@ public:
 
 private:
     void SkipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
+        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) {
+            if (s_[pos_] == '\n') ++line_;  // a value continued over lines
             ++pos_;
+        }
     }
     void ParseNumber(Value& v) {
         const size_t start = pos_;
@@ -203,9 +223,12 @@ private:
         }
     }
 
+    static constexpr int kMaxDepth = 64;
     std::string_view s_;
     size_t pos_ = 0;
     int line_;
+    int first_;
+    int depth_ = 0;
 };
 
 int BracketBalance(std::string_view s) {

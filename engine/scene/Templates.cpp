@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/scene/SceneFile.h"
 #include "engine/util/Log.h"
@@ -13,7 +14,24 @@ namespace engine {
 namespace {
 struct TemplateCache {
     std::unordered_map<std::string, std::unique_ptr<GameObject>> byPath;
+    std::unordered_set<std::string> loading;  // paths whose file is being read
 };
+
+// Templates may name each other in @ fields; a path met again while it is still
+// being read is a loop, cut there (the field stays empty) instead of recursing.
+std::optional<std::vector<std::unique_ptr<GameObject>>> LoadOnce(TemplateCache& cache, const std::string& path,
+                                                                 std::string_view text, const std::string& where) {
+    if (!cache.loading.insert(path).second) {
+        Log::Error("template \"" + path + "\" refers back to itself through its fields; the reference is left empty");
+        return std::nullopt;
+    }
+    struct Done {
+        TemplateCache& c;
+        const std::string& p;
+        ~Done() { c.loading.erase(p); }
+    } done{cache, path};
+    return SceneFile::Load(text, where);
+}
 
 TemplateCache* Cache() {
     World* w = World::Current();
@@ -77,7 +95,7 @@ GameObject* Templates::Load(std::string_view path) {
         return nullptr;
     }
     Install();
-    return Store(std::string(path), SceneFile::Load(*text, file.string()), file.string());
+    return Store(std::string(path), LoadOnce(*cache, std::string(path), *text, file.string()), file.string());
 }
 
 void Templates::Clear() {
@@ -91,7 +109,8 @@ AssetLoader<GameObject>::Ptr AssetLoader<GameObject>::Decode(const AssetFile& fi
     const auto text = file.ReadBytes();
     if (!text) return {};
     Templates::Install();
-    return Ptr(Store(file.resourcePath, SceneFile::Load(*text, file.file.string()), file.file.string()));
+    return Ptr(Store(file.resourcePath, LoadOnce(*cache, file.resourcePath, *text, file.file.string()),
+                     file.file.string()));
 }
 
 }  // namespace engine

@@ -192,23 +192,31 @@ object "Root" id=root tag="car" layer=8
 
 TEST_F(SceneTest, SyntaxErrorsFailTheFileWithItsLineOthersAreSkipped) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     for (const Case& c : {Case{"object \"A\"\n  component Test.Life\n    label = [1, 2\n", "f.scene:3:"},
                           Case{"object \"A\"\n   transform position=(0,0,0)\n", "f.scene:2: indentation"},
                           Case{"  object \"A\"\n", "f.scene:1:"},
                           Case{"object \"A\"\n  component Test.Life\n    label = \"open\n", "unterminated"},
-                          Case{"object \"A\" colour=3\n", "unknown object attribute"}}) {
+                          Case{"object \"A\" colour=3\n", "unknown object attribute"},
+                          // A value spread over lines reports the line the fault stands on.
+                          Case{"object \"A\"\n  component Test.Life\n    label = [\n      1,\n      2 3\n    ]\n",
+                               "f.scene:5:"},
+                          // Nesting deep enough to exhaust the stack is refused, not followed.
+                          Case{"object \"A\"\n  component Test.Life\n    label = " + std::string(200000, '[') + "\n",
+                               "f.scene:3:"}}) {
         engine::LogCapture log;
-        EXPECT_FALSE(engine::SceneFile::Load(c.text, "f.scene")) << c.text;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.message), 1u) << c.text;
+        EXPECT_FALSE(engine::SceneFile::Load(c.text, "f.scene")) << c.text.substr(0, 80);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.message), 1u) << c.text.substr(0, 80);
     }
 
     engine::LogCapture log;
     auto roots = engine::SceneFile::Load(
         "object \"A\"\n  component Test.Missing\n  component Test.Life\n    nope = 1\n    label = 3\n  "
-        "component Test.Everything\n    door = &ghost\n    count = 1.5\n",
+        "component Test.Everything\n    door = &ghost\n    count = 1.5\n"
+        "  component Test.Everything\n    count = 3000000000\n    kind = -5000000000\n    order = [\n      1,\n"
+        "      \"x\",\n    ]\n",
         "g.scene");
     ASSERT_TRUE(roots);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:2: unknown component type Test.Missing"), 1u);
@@ -217,6 +225,14 @@ TEST_F(SceneTest, SyntaxErrorsFailTheFileWithItsLineOthersAreSkipped) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:7: unknown reference &ghost"), 1u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:8: bad value for Test.Everything.count"), 1u);
     EXPECT_EQ((*roots)[0]->GetComponent<Life>()->label, "?");
+    // A number the field cannot hold is refused, not wrapped.
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:10: bad value for Test.Everything.count"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:11: bad value for Test.Everything.kind"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "g.scene:14: bad list element \"x\""), 1u);
+    auto everything = (*roots)[0]->GetComponents<Everything>();
+    ASSERT_EQ(everything.size(), 2u);
+    EXPECT_EQ(everything[1]->count, 0);
+    EXPECT_EQ(everything[1]->kind, Kind::None);
 }
 
 TEST_F(SceneTest, MethodBindingsFromFilesCallByNameAndFollowCopies) {
@@ -341,6 +357,30 @@ TEST_F(SceneTest, TemplatesLoadFromFilesStayInertAndInstantiate) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Templates::Load("../escape"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    engine::Paths::SetResourceRoot(previous);
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(SceneTest, TemplatesThatReferToEachOtherLoadWithTheLoopCut) {
+    const auto root = std::filesystem::temp_directory_path() / ("sg_scene_cycle_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Prefabs");
+    std::ofstream(root / "Prefabs" / "Car.tpl") << "object \"Car\"\n  component Test.Everything\n"
+                                                  "    prefab = @\"Prefabs/Wreck\"\n";
+    std::ofstream(root / "Prefabs" / "Wreck.tpl") << "object \"Wreck\"\n  component Test.Everything\n"
+                                                    "    prefab = @\"Prefabs/Car\"\n";
+    const auto previous = engine::Paths::ResourceRoot();
+    engine::Paths::SetResourceRoot(root);
+
+    engine::LogCapture log;
+    GameObject* car = engine::Templates::Load("Prefabs/Car");
+    ASSERT_NE(car, nullptr);
+    GameObject* wreck = car->GetComponent<Everything>()->prefab.Get();
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_EQ(wreck->name(), "Wreck");
+    EXPECT_EQ(wreck->GetComponent<Everything>()->prefab.Get(), nullptr);  // the loop back is cut
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Prefabs/Car\" refers back to itself"), 1u);
+    EXPECT_EQ(engine::Templates::Load("Prefabs/Wreck"), wreck);
+
     engine::Paths::SetResourceRoot(previous);
     std::filesystem::remove_all(root);
 }
