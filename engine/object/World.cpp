@@ -756,7 +756,8 @@ std::unique_ptr<GameObject> World::CloneDetached(const GameObject* source) {
 }
 
 GameObject* World::InstantiateImpl(const GameObject* source, GameObject* parent, bool keepWorld,
-                                   const Vector3* position, const Quaternion* rotation) {
+                                   const Vector3* position, const Quaternion* rotation, const Component* want,
+                                   Ref<Component>* found) {
     if (!source || !source->Alive()) {
         Log::Error("The object to instantiate is null");
         return nullptr;
@@ -770,6 +771,8 @@ GameObject* World::InstantiateImpl(const GameObject* source, GameObject* parent,
     std::unordered_map<const Object*, Object*> map;
     std::unique_ptr<GameObject> copy = CloneTree(source, pairs, map);
     CopyFields(pairs, map);
+    if (want && found)
+        if (auto it = map.find(want); it != map.end()) *found = dynamic_cast<Component*>(it->second);
     copy->name_ = source->name_ + "(Clone)";
     GameObject* raw = copy.get();
 

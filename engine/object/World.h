@@ -195,8 +195,10 @@ private:
                           std::vector<GameObject*>& off);
     // Sets activity over a freshly attached tree and lists its active objects.
     static void MarkActivity(GameObject* o, bool parentActive, std::vector<GameObject*>& active);
+    // `want` (a component of `source`) receives its copy in `found`.
     GameObject* InstantiateImpl(const GameObject* source, GameObject* parent, bool keepWorld,
-                                const Vector3* position, const Quaternion* rotation);
+                                const Vector3* position, const Quaternion* rotation,
+                                const Component* want = nullptr, Ref<Component>* found = nullptr);
     void DestroyObjectNow(GameObject* o);
     void DestroyComponentNow(Component* c);
     void Release(std::unique_ptr<Object> o);
@@ -265,13 +267,11 @@ size_t CountComponents(bool includeInactive = false) {
 template <class T>
 T* World::Instantiate(const T* component, GameObject* parent, bool keepWorld) {
     if (!component || !component->gameObject()) return nullptr;
-    const GameObject* src = component->gameObject();
-    size_t index = 0;
-    for (; index < src->componentCount(); ++index)
-        if (src->GetComponentAt(index) == component) break;
-    GameObject* copy = Instantiate(src, parent, keepWorld);
-    if (!copy) return nullptr;
-    return dynamic_cast<T*>(copy->GetComponentAt(index));
+    // Found through the copy map: a component whose copy was refused shifts the indices.
+    Ref<Component> found;
+    if (!InstantiateImpl(component->gameObject(), parent, keepWorld, nullptr, nullptr, component, &found))
+        return nullptr;
+    return dynamic_cast<T*>(found.Get());
 }
 
 template <class T>

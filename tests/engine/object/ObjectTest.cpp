@@ -106,6 +106,15 @@ struct SelfDestruct : Component {
     }
 };
 
+// A type whose copies may be refused, as a singleton refuses a second instance.
+struct OnlyOne : Component {
+    static constexpr std::string_view kTypeName = "Test.OnlyOne";
+    inline static bool refuse = false;
+    OnlyOne() {
+        if (refuse) throw std::runtime_error("one lives already");
+    }
+};
+
 class ObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { Trace().clear(); }
@@ -487,6 +496,23 @@ TEST_F(ObjectTest, InstantiateNamesCopyAndRemapsInnerReferences) {
     EXPECT_TRUE(Trace().empty());
     sleeping->SetActive(true);
     EXPECT_EQ(Joined(), "Wheel.w:Awake Wheel.w:OnEnable");
+}
+
+TEST_F(ObjectTest, InstantiatingAComponentGivesItsOwnCopyWhenAnotherIsRefused) {
+    GameObject* src = GameObject::Create("Src");
+    src->AddComponent<OnlyOne>();
+    src->AddComponent<Probe>()->tag = "a";
+    auto* b = src->AddComponent<Probe>();
+    b->tag = "b";
+    OnlyOne::refuse = true;
+    engine::LogCapture log;
+    Probe* copy = engine::Instantiate(src->GetComponents<Probe>()[0]);
+    OnlyOne::refuse = false;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->gameObject()->name(), "Src(Clone)");
+    EXPECT_EQ(copy->tag, "a");
+    EXPECT_EQ(engine::Instantiate(b)->tag, "b");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "one lives already"), 1u);
 }
 
 TEST_F(ObjectTest, DontDestroyOnLoadOnlyMovesRoots) {
