@@ -9,11 +9,14 @@
 //       component VoWork.Spawner id=spawner enabled=true
 //         speed = 2.5
 //         title = "车库"
-//         kind = 3                      # an enumeration, by value
-//         target = &door                # an object or component of this file, by id
+//         # an enumeration, by value
+//         kind = 3
+//         # an object or component of this file, by id
+//         target = &door
 //         points = [&a, &b]
 //         weights = {1: 0.5, 2: 0.25}
-//         car = @"Prefabs/AI/CarAE86"   # a template or a resource, by resource path
+//         # a template or a resource, by resource path
+//         car = @"Prefabs/AI/CarAE86"
 //         tint = (1, 0.5, 0, 1)
 //       object "Door" id=door
 //     object "Canvas"
