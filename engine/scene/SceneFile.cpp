@@ -430,7 +430,10 @@ std::optional<std::vector<ObjectSpec>> SceneFile::Parse(std::string_view text, s
             auto keyword = [&](std::string_view k) {
                 return body.substr(0, k.size()) == k && (body.size() == k.size() || body[k.size()] == ' ');
             };
-            if (keyword("object")) {
+            // One level below a component only fields stand, whatever their names
+            // ("rect = ...", "transform = &t").
+            const bool fieldLine = top && top->component && top->indent == level - 2;
+            if (!fieldLine && keyword("object")) {
                 if (top && (!top->object || top->component || top->indent != level - 2))
                     throw ParseError{lineNo, "an object must sit at the top or one level below an object"};
                 if (!top && level != 0) throw ParseError{lineNo, "a root object must not be indented"};
@@ -441,7 +444,7 @@ std::optional<std::vector<ObjectSpec>> SceneFile::Parse(std::string_view text, s
                 Reader r(body.substr(6), lineNo);
                 ParseObjectLine(r, o);
                 stack.push_back({level, &o, nullptr});
-            } else if (keyword("transform") || keyword("rect") || keyword("component")) {
+            } else if (!fieldLine && (keyword("transform") || keyword("rect") || keyword("component"))) {
                 if (!top || !top->object || top->component || top->indent != level - 2)
                     throw ParseError{lineNo, "transform, rect and component lines belong one level below an object"};
                 ObjectSpec& o = *top->object;
@@ -466,6 +469,8 @@ std::optional<std::vector<ObjectSpec>> SceneFile::Parse(std::string_view text, s
                 if (eq == std::string_view::npos) throw ParseError{lineNo, "expected name = value"};
                 std::string_view name = body.substr(0, eq);
                 while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+                if (name.find_first_of(" \t\"") != std::string_view::npos)
+                    throw ParseError{lineNo, "bad field name \"" + std::string(name) + "\""};
                 std::string value(body.substr(eq + 1));
                 while (BracketBalance(value) > 0 && i + 1 < lines.size()) value += "\n" + std::string(lines[++i]);
                 Reader r(value, lineNo);

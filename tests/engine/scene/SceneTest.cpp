@@ -53,13 +53,14 @@ public:
     Ref<GameObject> door;
     Ref<Component> self;
     Ref<GameObject> prefab;
+    engine::Rect rect;  // a field named like a line keyword
     static void Describe(engine::Schema& s) {
         s.Field("count", &Everything::count).Field("big", &Everything::big).Field("speed", &Everything::speed);
         s.Field("precise", &Everything::precise).Field("flag", &Everything::flag).Field("title", &Everything::title);
         s.Field("kind", &Everything::kind).Field("offset", &Everything::offset).Field("tint", &Everything::tint);
         s.Field("turn", &Everything::turn).Field("order", &Everything::order).Field("groups", &Everything::groups);
         s.Field("names", &Everything::names).Field("reward", &Everything::reward).Field("door", &Everything::door);
-        s.Field("self", &Everything::self).Field("prefab", &Everything::prefab);
+        s.Field("self", &Everything::self).Field("prefab", &Everything::prefab).Field("rect", &Everything::rect);
     }
 };
 
@@ -146,6 +147,7 @@ object "Root" id=root tag="car" layer=8
     door = &door
     self = &all
     prefab = @"Prefabs/Cone"
+    rect = (0, 0, 1, 2)
   object "Door" id=door active=false
   object "Panel"
     rect anchorMin=(0, 0) anchorMax=(1, 1) size=(-10, -10) position=(5, 0)
@@ -182,6 +184,7 @@ object "Root" id=root tag="car" layer=8
     EXPECT_EQ(e->door.Get(), door);
     EXPECT_EQ(e->self.Get(), e);
     EXPECT_EQ(e->prefab.Get(), engine::Templates::Load("Prefabs/Cone"));
+    EXPECT_EQ(e->rect.height, 2.0f);
     EXPECT_FALSE(door->activeSelf());
     auto* panel = root->FindChild("Panel")->rectTransform();
     ASSERT_NE(panel, nullptr);
@@ -200,6 +203,7 @@ TEST_F(SceneTest, SyntaxErrorsFailTheFileWithItsLineOthersAreSkipped) {
                           Case{"  object \"A\"\n", "f.scene:1:"},
                           Case{"object \"A\"\n  component Test.Life\n    label = \"open\n", "unterminated"},
                           Case{"object \"A\" colour=3\n", "unknown object attribute"},
+                          Case{"object \"A\"\n  component Test.Life\n    object \"B\" active=false\n", "f.scene:3:"},
                           // A value spread over lines reports the line the fault stands on.
                           Case{"object \"A\"\n  component Test.Life\n    label = [\n      1,\n      2 3\n    ]\n",
                                "f.scene:5:"},
