@@ -105,11 +105,18 @@ public:
                 case 'n': out += '\n'; break;
                 case 't': out += '\t'; break;
                 case 'u': {
-                    if (pos_ + 4 > s_.size()) Fail("bad \\u escape");
-                    uint32_t cp = 0;
-                    auto r = std::from_chars(s_.data() + pos_, s_.data() + pos_ + 4, cp, 16);
-                    if (r.ptr != s_.data() + pos_ + 4) Fail("bad \\u escape");
-                    pos_ += 4;
+                    uint32_t cp = Hex4();
+                    // A character beyond U+FFFF comes as a surrogate pair; a lone
+                    // half would make the text invalid UTF-8.
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (s_.substr(pos_, 2) != "\\u") Fail("bad \\u escape: a lone surrogate");
+                        pos_ += 2;
+                        const uint32_t low = Hex4();
+                        if (low < 0xDC00 || low > 0xDFFF) Fail("bad \\u escape: a lone surrogate");
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+                        Fail("bad \\u escape: a lone surrogate");
+                    }
                     AppendUtf8(out, cp);
                     break;
                 }
@@ -117,6 +124,15 @@ public:
             }
         }
         return out;
+    }
+
+    uint32_t Hex4() {
+        if (pos_ + 4 > s_.size()) Fail("bad \\u escape");
+        uint32_t cp = 0;
+        auto r = std::from_chars(s_.data() + pos_, s_.data() + pos_ + 4, cp, 16);
+        if (r.ptr != s_.data() + pos_ + 4) Fail("bad \\u escape");
+        pos_ += 4;
+        return cp;
     }
 
     Value ParseValue() {

@@ -132,7 +132,7 @@ object "Root" id=root tag="car" layer=8
     speed = 2.5
     precise = 0.1
     flag = true
-    title = "车库 \"A\"\u00e9"
+    title = "车库 \"A\"\u00e9\ud83d\ude97"
     kind = 7
     offset = (1, -2, 0.5)
     tint = (1, 0.5, 0)
@@ -168,7 +168,7 @@ object "Root" id=root tag="car" layer=8
     EXPECT_EQ(e->speed, 2.5f);
     EXPECT_EQ(e->precise, 0.1);
     EXPECT_TRUE(e->flag);
-    EXPECT_EQ(e->title, "车库 \"A\"\xC3\xA9");
+    EXPECT_EQ(e->title, "车库 \"A\"\xC3\xA9\xF0\x9F\x9A\x97");  // a surrogate pair makes one character
     EXPECT_EQ(e->kind, Kind::Bus);
     EXPECT_EQ(e->offset, engine::Vector3(1, -2, 0.5f));
     EXPECT_EQ(e->tint, engine::Color(1, 0.5f, 0, 1));
@@ -203,6 +203,7 @@ TEST_F(SceneTest, SyntaxErrorsFailTheFileWithItsLineOthersAreSkipped) {
                           Case{"  object \"A\"\n", "f.scene:1:"},
                           Case{"object \"A\"\n  component Test.Life\n    label = \"open\n", "unterminated"},
                           Case{"object \"A\" colour=3\n", "unknown object attribute"},
+                          Case{"object \"A\"\n  component Test.Life\n    label = \"\\ud83d!\"\n", "f.scene:3: bad \\u"},
                           Case{"object \"A\"\n  component Test.Life\n    object \"B\" active=false\n", "f.scene:3:"},
                           // A value spread over lines reports the line the fault stands on.
                           Case{"object \"A\"\n  component Test.Life\n    label = [\n      1,\n      2 3\n    ]\n",
