@@ -89,6 +89,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Log::Error("A template's root object cannot be re-parented", ToString());
         return;
     }
+    // Leaving or joining a subtree in the middle of its destroy would leave an
+    // object whose destroy hooks ran alive, or end one whose hooks never ran.
+    if (destroying_ || (parent && parent->destroying_)) {
+        Log::Error("Cannot re-parent an object while it or its new parent is being destroyed", ToString());
+        return;
+    }
     if (parent && (parent->scene_ == nullptr) != (scene_ == nullptr)) {
         Log::Error("Cannot move an object between a template and a scene", ToString());
         return;

@@ -569,6 +569,8 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, Scene* sce
     if (index < 0 || static_cast<size_t>(index) >= list.size()) list.push_back(std::move(o));
     else list.insert(list.begin() + index, std::move(o));
     EnterScene(raw, parent ? parent->scene_ : scene);
+    // Made under an object being destroyed now: it never wakes and ends with it.
+    if (parent && parent->destroying_) raw->ForEachInTree([](GameObject* g) { return g->destroying_ = true; });
 }
 
 Scene* World::CreateScene(std::string name) {
