@@ -292,4 +292,28 @@ TEST_F(MutationTest, SceneLoadFromUpdateKeepsSurvivorsAndEndsTheRest) {
     engine::SceneManager::ClearRegistered();
 }
 
+// Copies, additions and moves made during an update pass: what is made there
+// wakes inside the call and first starts and updates next frame; what is moved
+// under an inactive object gets no later call in the pass.
+TEST_F(MutationTest, CopiesAdditionsAndMovesDuringUpdate) {
+    Script* a = Make("A");
+    Script* b = Make("B");
+    GameObject* shelf = GameObject::Create("Shelf");
+    shelf->SetActive(false);
+    player.Step(0.25);
+    int n = 0;
+    a->onUpdate = [&](Script& s) {
+        if (n++) return;
+        engine::Instantiate(s.gameObject());  // scripts are not copied: the copy only records
+        s.gameObject()->AddComponent<Script>();
+        b->gameObject()->SetParent(shelf);
+    };
+    Trace().clear();
+    player.Step(0.25);
+    EXPECT_EQ(Joined(), "A:Update A(Clone):Awake A(Clone):OnEnable A:Awake A:OnEnable B:OnDisable A:LateUpdate");
+    Trace().clear();
+    player.Step(0.25);
+    EXPECT_EQ(Joined(), "A(Clone):Start A:Start A:Update A(Clone):Update A:Update A:LateUpdate A(Clone):LateUpdate A:LateUpdate");
+}
+
 }  // namespace
