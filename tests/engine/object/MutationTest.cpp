@@ -127,7 +127,9 @@ TEST_F(MutationTest, DestroyFromEveryHookEndsEachComponentOnce) {
                 actorObj->SetActive(true);
                 player.Step(0.25);
                 player.Step(0.25);
-                if ((hk == Disable || hk == Destroy) && actorRef) engine::Destroy(actorObj);
+                // Disable fires on a deactivation, destroy on a deferred destroy.
+                if (hk == Disable && actorRef) actorObj->SetActive(false);
+                if (hk == Destroy && actorRef) engine::Destroy(actorObj);
                 player.Step(0.25);
                 EXPECT_TRUE(fired);
                 EXPECT_FALSE(targetRef);
@@ -289,6 +291,30 @@ TEST_F(MutationTest, SceneLoadFromUpdateKeepsSurvivorsAndEndsTheRest) {
     EXPECT_GE(Count("Keep:Update"), 3);
     ExpectBalanced("Old");
     ExpectBalanced("Lose");
+
+    // A background load asked from Update, and a load asked from a destroy hook
+    // while that load tears the scene down.
+    Trace().clear();
+    std::shared_ptr<engine::AsyncOperation> op;
+    keeper->onUpdate = [&](Script&) {
+        if (!op) op = engine::SceneManager::LoadSceneAsync("MutA");
+    };
+    Script* nested = engine::Find("New")->GetComponent<Script>();
+    nested->onDestroy = [](Script&) { engine::SceneManager::LoadScene("MutB"); };
+    player.Step(0.25);
+    player.Step(0.25);
+    player.Step(0.25);
+    ASSERT_TRUE(op && op->isDone());
+    EXPECT_NE(engine::Find("Old"), nullptr);
+    EXPECT_NE(engine::Find("New"), nullptr);  // the nested load added its scene
+    ExpectBalanced("Lose");
+    world.Teardown();
+    // Two objects named "New" ended here: the one that woke before and the
+    // nested load's.
+    ExpectBalanced("Old");
+    EXPECT_EQ(Count("New:Awake"), 1) << Joined();
+    EXPECT_EQ(Count("New:OnDisable"), 2) << Joined();
+    EXPECT_EQ(Count("New:OnDestroy"), 2) << Joined();
     engine::SceneManager::ClearRegistered();
 }
 
@@ -314,6 +340,40 @@ TEST_F(MutationTest, CopiesAdditionsAndMovesDuringUpdate) {
     Trace().clear();
     player.Step(0.25);
     EXPECT_EQ(Joined(), "A(Clone):Start A:Start A:Update A(Clone):Update A:Update A:LateUpdate A(Clone):LateUpdate A:LateUpdate");
+}
+
+// Destroying a component (not its object) while hooks run: the component's own
+// destroy hook destroys its owner; a sibling destroys it from its own disable;
+// a routine, a delayed call and an invoke made by a dying component never run.
+TEST_F(MutationTest, ComponentDestroyMixedWithItsObjectAndLateScheduling) {
+    for (int mode = 0; mode < 3; ++mode) {
+        SCOPED_TRACE(mode);
+        Trace().clear();
+        GameObject* g = GameObject::Create("G");
+        Ref<GameObject> gRef = g;
+        Script* a = g->AddComponent<Script>();
+        Host* b = g->AddComponent<Host>();
+        Ref<Script> aRef = a;
+        if (mode == 0) a->onDestroy = [](Script& s) { engine::DestroyImmediate(s.gameObject()); };
+        if (mode == 1) b->onDisable = [&](Script&) { engine::DestroyImmediate(aRef.Get()); };
+        if (mode == 2)
+            b->onDisable = [](Script& s) {
+                auto& h = static_cast<Host&>(s);
+                engine::StartRoutine(&h, h.Tick());
+                engine::Delay(&h, 0.0f, [] { Trace().push_back("delay"); });
+            };
+        player.Step(0.25);
+        if (mode == 0) engine::DestroyImmediate(a);
+        else engine::DestroyImmediate(g);
+        player.Step(0.25);
+        player.Step(0.25);
+        EXPECT_FALSE(aRef);
+        EXPECT_FALSE(gRef);
+        EXPECT_EQ(Count("tick"), 0) << Joined();
+        EXPECT_EQ(Count("delay"), 0) << Joined();
+        EXPECT_EQ(Count("G:OnDestroy"), 2) << Joined();
+        EXPECT_EQ(Count("G:OnDisable"), 2) << Joined();
+    }
 }
 
 }  // namespace
