@@ -150,6 +150,7 @@ private:
     uint32_t deactivations_ = 0;
     uint64_t lastUpdateFrame_ = ~0ull;
     uint64_t lastLateFrame_ = ~0ull;
+    uint64_t lastFixedStep_ = ~0ull;
 };
 
 template <class T>

@@ -308,10 +308,12 @@ void World::RunLateUpdatePass(uint64_t frame) {
 
 void World::RunFixedUpdatePass() {
     Scope scope(this);
+    const uint64_t step = ++fixedSteps_;
     for (auto& [order, b] : buckets_) {
         for (size_t i = 0; i < b.items.size(); ++i) {
             Component* c = b.items[i];
-            if (!c || !(c->hooks_ & Component::kHookFixed) || !c->started_) continue;
+            if (!c || !(c->hooks_ & Component::kHookFixed) || !c->started_ || c->lastFixedStep_ == step) continue;
+            c->lastFixedStep_ = step;
             CallHook(c, Hook::FixedUpdate);
         }
     }

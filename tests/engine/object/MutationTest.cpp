@@ -73,6 +73,19 @@ public:
     }
 };
 
+// Also records its fixed steps.
+class Fixed : public Script {
+public:
+    static constexpr std::string_view kTypeName = "Test.FixedScript";
+    std::function<void(Fixed&)> onFixed;
+
+protected:
+    void FixedUpdate() override {
+        Trace().push_back(name() + ":FixedUpdate");
+        if (onFixed) onFixed(*this);
+    }
+};
+
 class MutationTest : public ::testing::Test {
 protected:
     void SetUp() override { Trace().clear(); }
@@ -374,6 +387,27 @@ TEST_F(MutationTest, ComponentDestroyMixedWithItsObjectAndLateScheduling) {
         EXPECT_EQ(Count("G:OnDestroy"), 2) << Joined();
         EXPECT_EQ(Count("G:OnDisable"), 2) << Joined();
     }
+}
+
+// A component switched off and on again after its turn in a pass is not called
+// again in that pass (it moved to the end of its order's list).
+TEST_F(MutationTest, ToggledAfterItsTurnGetsNoSecondCallInThePass) {
+    Fixed* first = GameObject::Create("F")->AddComponent<Fixed>();
+    Fixed* second = GameObject::Create("S")->AddComponent<Fixed>();
+    player.Step(0.25);
+    auto toggle = [first] {
+        first->SetEnabled(false);
+        first->SetEnabled(true);
+    };
+    second->onUpdate = [&](Script&) { toggle(); };
+    second->onLate = [&](Script&) { toggle(); };
+    second->onFixed = [&](Fixed&) { toggle(); };
+    Trace().clear();
+    player.Step(0.03);
+    ASSERT_GE(Count("S:FixedUpdate"), 1);
+    EXPECT_EQ(Count("F:FixedUpdate"), Count("S:FixedUpdate")) << Joined();
+    EXPECT_EQ(Count("F:Update"), 1) << Joined();
+    EXPECT_EQ(Count("F:LateUpdate"), 1) << Joined();
 }
 
 }  // namespace
