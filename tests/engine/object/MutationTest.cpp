@@ -410,4 +410,45 @@ TEST_F(MutationTest, ToggledAfterItsTurnGetsNoSecondCallInThePass) {
     EXPECT_EQ(Count("F:LateUpdate"), 1) << Joined();
 }
 
+// Moved or made during an update pass under an object whose destroy is pending:
+// they end with it at the frame's end, hooks included. A routine whose host's
+// parent another routine deactivates in the same phase does not run.
+TEST_F(MutationTest, JoiningAPendingDestroyAndRoutinesStoppedByAnotherRoutine) {
+    auto tmpl = engine::World::CreateDetached("T");
+    tmpl->AddComponent<Script>();
+    Script* doomed = Make("D");
+    Script* mover = Make("M");
+    Script* pusher = Make("P");
+    player.Step(0.25);
+    Ref<GameObject> mRef = mover->gameObject(), copy;
+    pusher->onUpdate = [&](Script& s) {
+        s.onUpdate = nullptr;
+        engine::Destroy(doomed->gameObject());
+        mover->gameObject()->SetParent(doomed->gameObject());
+        copy = engine::Instantiate(tmpl.get(), doomed->gameObject());
+    };
+    Trace().clear();
+    player.Step(0.25);
+    EXPECT_FALSE(mRef);
+    EXPECT_FALSE(copy);
+    for (const char* n : {"M", "T(Clone)"}) EXPECT_EQ(Count(std::string(n) + ":OnDestroy"), 1) << Joined();
+    ExpectBalanced("T(Clone)");
+
+    Host* first = Make("Top")->gameObject()->AddComponent<Host>();
+    Host* second = GameObject::Create("Low", first->gameObject())->AddComponent<Host>();
+    struct Off {
+        static engine::Routine Run(GameObject* g) {
+            co_await engine::NextFrame();
+            g->SetActive(false);
+            g->SetActive(true);
+        }
+    };
+    engine::StartRoutine(first, Off::Run(first->gameObject()));
+    engine::StartRoutine(second, second->Tick());
+    Trace().clear();
+    player.Step(0.25);
+    player.Step(0.25);
+    EXPECT_EQ(Count("tick"), 0) << Joined();
+}
+
 }  // namespace
