@@ -713,7 +713,8 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<
     map[src->transform_] = o->transform_;
     for (size_t i = 1; i < src->components_.size(); ++i) {
         Component* s = src->components_[i].get();
-        if (s->destroying_) continue;
+        // Left out when going on its own; a source that is dying whole copies whole.
+        if (s->destroying_ && !src->destroying_) continue;
         if (!s->type_->create) {
             Log::Error("Component " + s->type_->name + " cannot be copied (no default constructor)", s->ToString());
             continue;
@@ -731,7 +732,7 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<
         o->components_.push_back(std::move(c));
     }
     for (const auto& child : src->children_) {
-        if (child->destroying_) continue;
+        if (child->destroying_ && !src->destroying_) continue;
         auto copy = CloneTree(child.get(), pairs, map);
         copy->parent_ = o.get();
         o->children_.push_back(std::move(copy));

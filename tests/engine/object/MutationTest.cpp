@@ -451,4 +451,26 @@ TEST_F(MutationTest, JoiningAPendingDestroyAndRoutinesStoppedByAnotherRoutine) {
     EXPECT_EQ(Count("tick"), 0) << Joined();
 }
 
+// A copy of an object made while that object is being destroyed is whole: the
+// source's children and components are dying with it, not left out of the copy.
+TEST_F(MutationTest, CopyOfAnObjectBeingDestroyedIsWhole) {
+    for (bool fromDestroy : {false, true}) {
+        SCOPED_TRACE(fromDestroy);
+        Script* r = Make("R");
+        r->gameObject()->AddComponent<Script>();
+        Make("K", r->gameObject());
+        Ref<GameObject> copy;
+        auto clone = [&](Script& s) {
+            if (!copy) copy = engine::Instantiate(s.gameObject());
+        };
+        (fromDestroy ? r->onDestroy : r->onDisable) = clone;
+        engine::DestroyImmediate(r->gameObject());
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->childCount(), 1u);
+        EXPECT_EQ(copy->GetComponents<Script>().size(), 2u);
+        EXPECT_TRUE(copy->GetChild(0)->GetComponent<Script>()->awoken());
+        engine::DestroyImmediate(copy.Get());
+    }
+}
+
 }  // namespace
