@@ -94,7 +94,6 @@ void World::Release(std::unique_ptr<Object> o) {
 
 void World::Teardown() {
     Scope scope(this);
-    tearingDown_ = true;
     for (int round = 0; round < 16; ++round) {
         std::vector<GameObject*> roots;
         for (auto& s : scenes_)
@@ -107,7 +106,6 @@ void World::Teardown() {
     destroyQueue_.clear();
     pending_.clear();
     buckets_.clear();
-    tearingDown_ = false;
 }
 
 // ---- hooks ----

@@ -237,7 +237,6 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     int scopeDepth_ = 0;
     uint64_t fixedSteps_ = 0;  // fixed update passes run so far
-    bool tearingDown_ = false;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
     World* previous_ = nullptr;
