@@ -67,7 +67,10 @@ protected:
         return "--headless --seconds " + std::to_string(seconds) + " --data-dir '" + data_.string() + "'";
     }
     Veltrix::SystemData Stored() {
-        engine::SaveStore store({.folder = data_, .password = "7kqmwe2p"});
+        engine::SaveStore::Settings settings;
+        settings.folder = data_;
+        settings.password = "7kqmwe2p";
+        engine::SaveStore store(settings);
         return store.Load<Veltrix::SystemData>("ZtRecord", "Kest-Ron");
     }
 

@@ -155,7 +155,9 @@ TEST_F(MutationTest, DestroyFromEveryHookEndsEachComponentOnce) {
                     const std::string dead = std::string(n) + ":OnDestroy";
                     bool seen = false;
                     for (auto& e : Trace()) {
-                        if (seen) EXPECT_NE(e.rfind(std::string(n) + ":", 0), 0u) << e << " after " << dead;
+                        if (seen) {
+                            EXPECT_NE(e.rfind(std::string(n) + ":", 0), 0u) << e << " after " << dead;
+                        }
                         if (e == dead) seen = true;
                     }
                 }
