@@ -29,6 +29,8 @@ void GameObject::SetName(std::string name) {
     else name_ = std::move(name);
 }
 
+World* GameObject::world() const { return scene_ ? scene_->world() : nullptr; }
+
 std::string GameObject::ToString() const { return name_ + " (GameObject)"; }
 
 void GameObject::SetActive(bool active) {
@@ -130,6 +132,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_->SetLocalScale({ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0,
                                    ps.z != 0 ? ws.z / ps.z : 0});
     }
+
+    transform_->Touch();  // the world placement changed with the parent
 
     std::vector<GameObject*> on, off;
     World::Recompute(this, parent_ ? parent_->activeInHierarchy_ : true, on, off);

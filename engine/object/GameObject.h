@@ -44,6 +44,8 @@ public:
 
     // Null for a detached (template) object.
     Scene* scene() const { return scene_; }
+    // The world of its scene; null for a detached (template) object.
+    World* world() const;
     bool IsDetached() const { return scene_ == nullptr; }
     // Pending a deferred destroy, or being destroyed now.
     bool IsDestroying() const { return pendingDestroy_ || destroying_; }

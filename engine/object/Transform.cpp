@@ -1,11 +1,28 @@
 #include "engine/object/Transform.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "engine/object/GameObject.h"
 
 namespace engine {
 namespace {
+// Main thread only, like every other engine call; atomic so that a stray read
+// from another thread is never torn.
+std::atomic<uint64_t> g_stamps{0};
+
 float SafeDiv(float a, float b) { return b != 0 ? a / b : 0; }
 }  // namespace
+
+uint64_t Transform::NextStamp() { return g_stamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint64_t Transform::CurrentStamp() { return g_stamps.load(std::memory_order_relaxed); }
+
+uint64_t Transform::HierarchyStamp() const {
+    uint64_t newest = stamp_;
+    for (const GameObject* o = gameObject() ? gameObject()->parent() : nullptr; o; o = o->parent())
+        newest = std::max(newest, o->transform()->stamp_);
+    return newest;
+}
 
 RectTransform* Transform::AsRect() { return isRect_ ? static_cast<RectTransform*>(this) : nullptr; }
 const RectTransform* Transform::AsRect() const {
@@ -31,9 +48,11 @@ void Transform::SetLocalPosition(Vector3 p) {
         auto* r = static_cast<RectTransform*>(this);
         r->anchoredPosition_ = p.xy() - r->AnchorReference();
         r->localZ_ = p.z;
+        Touch();
         return;
     }
     localPosition_ = p;
+    Touch();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -73,6 +92,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
     const Transform* p = parent();
     localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -86,14 +106,22 @@ void Transform::Translate(Vector3 delta, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulers, Space relativeTo) {
     const Quaternion q = Quaternion::Euler(eulers);
-    if (relativeTo == Space::Self) localRotation_ = (localRotation_ * q).normalized();
-    else SetRotation(q * rotation());
+    if (relativeTo == Space::Self) {
+        localRotation_ = (localRotation_ * q).normalized();
+        Touch();
+    } else {
+        SetRotation(q * rotation());
+    }
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
     const Quaternion q = Quaternion::AngleAxis(degrees, axis);
-    if (relativeTo == Space::Self) localRotation_ = (localRotation_ * q).normalized();
-    else SetRotation(q * rotation());
+    if (relativeTo == Space::Self) {
+        localRotation_ = (localRotation_ * q).normalized();
+        Touch();
+    } else {
+        SetRotation(q * rotation());
+    }
 }
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
@@ -156,18 +184,21 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    Touch();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - offsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    Touch();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 span = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_);
     if (axis == Axis::Horizontal) sizeDelta_.x = size - span.x;
     else sizeDelta_.y = size - span.y;
+    Touch();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

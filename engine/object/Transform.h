@@ -7,6 +7,7 @@
 // the Transform forwards the usual calls so code written against either reads
 // naturally.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/object/Component.h"
@@ -27,11 +28,20 @@ public:
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     // World values.
     Vector3 position() const;
@@ -82,9 +92,20 @@ public:
     const RectTransform* AsRect() const;
     bool isRect() const { return isRect_; }
 
+    // Change stamps, for caches of world placements: every change of the local
+    // values or of the parent takes a new stamp from one growing source, so a
+    // placement worked out while the source stood at S still holds as long as
+    // HierarchyStamp() (the newest stamp on the way to the root) is at most S.
+    uint64_t stamp() const { return stamp_; }
+    uint64_t HierarchyStamp() const;
+    static uint64_t CurrentStamp();
+
 protected:
     friend class GameObject;
     friend class World;
+    static uint64_t NextStamp();
+    void Touch() { stamp_ = NextStamp(); }
+    uint64_t stamp_ = NextStamp();
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
@@ -103,19 +124,35 @@ public:
     RectTransform() { isRect_ = true; }
 
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vector2 v) {
+        anchorMin_ = v;
+        Touch();
+    }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMax(Vector2 v) {
+        anchorMax_ = v;
+        Touch();
+    }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetPivot(Vector2 v) {
+        pivot_ = v;
+        Touch();
+    }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v) {
+        sizeDelta_ = v;
+        Touch();
+    }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void SetAnchoredPosition(Vector2 v) {
+        anchoredPosition_ = v;
+        Touch();
+    }
     Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localZ_}; }
     void SetAnchoredPosition3D(Vector3 v) {
         anchoredPosition_ = v.xy();
         localZ_ = v.z;
+        Touch();
     }
 
     // Lower-left and upper-right corners relative to the anchors.

@@ -56,10 +56,12 @@ World::World() {
     previous_ = g_current;
     g_current = this;
     auto s = std::make_unique<Scene>();
+    s->world_ = this;
     s->name_ = "Untitled";
     active_ = s.get();
     scenes_.push_back(std::move(s));
     survivors_ = std::make_unique<Scene>();
+    survivors_->world_ = this;
     survivors_->name_ = "DontDestroyOnLoad";
 }
 
@@ -575,6 +577,7 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, Scene* sce
 
 Scene* World::CreateScene(std::string name) {
     auto s = std::make_unique<Scene>();
+    s->world_ = this;
     s->name_ = std::move(name);
     Scene* raw = s.get();
     scenes_.push_back(std::move(s));

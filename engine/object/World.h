@@ -46,10 +46,13 @@ public:
     size_t rootCount() const { return roots_.size(); }
     GameObject* GetRoot(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
     std::vector<GameObject*> GetRootGameObjects() const;
+    // The world that holds the scene.
+    World* world() const { return world_; }
 
 private:
     friend class World;
     friend class GameObject;
+    World* world_ = nullptr;
     std::string name_;
     bool loaded_ = true;
     std::vector<std::unique_ptr<GameObject>> roots_;

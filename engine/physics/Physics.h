@@ -1,0 +1,75 @@
+#pragma once
+// Ray casts against the box colliders of one world, and the world's table of
+// layer names.
+//
+// - A cast sees the colliders that are enabled on objects active in a loaded
+//   scene, whose object's layer is in the mask. Hits come nearest first; equal
+//   distances keep the order in which the colliders were switched on.
+// - maxDistance bounds the distance along the ray (infinity: unlimited).
+// - RaycastNonAlloc fills the caller's buffer with the nearest hits and returns
+//   their count (at most the buffer's size).
+//
+// Layers: 32 indexes, each with an optional name. Index 0 "Default",
+// 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water" and 5 "UI" are named from the
+// start; the resource "Settings/Layers" (a text of "index name" lines, '#' starts a
+// comment) names more when the table is first used in a world.
+#include <array>
+#include <initializer_list>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+
+namespace engine {
+
+class World;
+
+// Lets scene and template files make box colliders.
+void RegisterPhysicsComponents();
+
+class LayerTable {
+public:
+    static constexpr int kCount = 32;
+
+    LayerTable();
+    // The table of a world (made on first use).
+    static LayerTable& Of(World& world);
+
+    // -1 for a name no layer has.
+    int NameToLayer(std::string_view name) const;
+    // "" for an index without a name or out of range.
+    const std::string& LayerToName(int layer) const;
+    // Names a layer; false (and nothing changes) for an index out of range.
+    bool Define(int layer, std::string name);
+    // Reads "index name" lines; returns the number of layers named. A line that
+    // does not parse is logged and skipped.
+    int Load(std::string_view text, std::string_view source);
+    // The mask of the named layers; unknown names add nothing.
+    int GetMask(std::initializer_list<std::string_view> names) const;
+
+private:
+    std::array<std::string, kCount> names_;
+};
+
+class Physics {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int kAllLayers = ~0;
+    // Every layer but "Ignore Raycast".
+    static constexpr int kDefaultRaycastLayers = ~(1 << 2);
+
+    static bool Raycast(World& world, const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
+                        int layerMask = kDefaultRaycastLayers);
+    static int RaycastNonAlloc(World& world, const Ray& ray, std::span<RaycastHit> results,
+                               float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers);
+    static std::vector<RaycastHit> RaycastAll(World& world, const Ray& ray, float maxDistance = kInfinity,
+                                              int layerMask = kDefaultRaycastLayers);
+
+    // The colliders a cast sees now, in the order they were switched on.
+    static const std::vector<BoxCollider*>& ActiveColliders(World& world);
+};
+
+}  // namespace engine

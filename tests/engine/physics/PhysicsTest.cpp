@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/loop/Player.h"
+#include "engine/object/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/util/Log.h"
+
+namespace {
+
+using engine::Bounds;
+using engine::BoxCollider;
+using engine::GameObject;
+using engine::Physics;
+using engine::Plane;
+using engine::Quaternion;
+using engine::Ray;
+using engine::RaycastHit;
+using engine::Vector3;
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST(Geometry, PlaneRaycastAheadBehindAndParallel) {
+    const Plane ground(Vector3::up(), Vector3{0, 2, 0});
+    struct Case {
+        Ray ray;
+        bool hit;
+        float enter;
+    };
+    const Case cases[] = {
+        {Ray({0, 12, 0}, {0, -1, 0}), true, 10},
+        {Ray({3, 7, 0}, {0, -1, 1}), true, 5 * std::sqrt(2.0f)},
+        {Ray({0, 12, 0}, {0, 1, 0}), false, -10},  // the plane lies behind
+        {Ray({0, 12, 0}, {1, 0, 0}), false, 0},    // parallel
+    };
+    for (const auto& c : cases) {
+        float enter = 99;
+        EXPECT_EQ(ground.Raycast(c.ray, enter), c.hit);
+        EXPECT_NEAR(enter, c.enter, 1e-4f);
+    }
+}
+
+TEST(Geometry, BoundsExpandEncapsulateAndRays) {
+    Bounds b(Vector3{0, 0, 0}, Vector3{2, 4, 6});
+    ExpectNear(b.min(), {-1, -2, -3});
+    b.Expand(2);  // the whole size grows by 2, one on each side
+    ExpectNear(b.size(), {4, 6, 8});
+    ExpectNear(b.max(), {2, 3, 4});
+    b.Encapsulate(Vector3{10, 0, 0});
+    ExpectNear(b.min(), {-2, -3, -4});
+    ExpectNear(b.max(), {10, 3, 4});
+
+    const Bounds unit(Vector3{0, 0, 0}, Vector3{2, 2, 2});
+    EXPECT_NEAR(unit.IntersectRay(Ray({-5, 0, 0}, {1, 0, 0})).value(), 4, 1e-5f);
+    EXPECT_EQ(unit.IntersectRay(Ray({0, 0, 0}, {1, 0, 0})), 0.0f);  // from inside
+    EXPECT_FALSE(unit.IntersectRay(Ray({-5, 3, 0}, {1, 0, 0})));
+    EXPECT_FALSE(unit.IntersectRay(Ray({5, 0, 0}, {1, 0, 0})));  // behind
+}
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    GameObject* Make(const char* name, GameObject* parent = nullptr) {
+        return player.world().CreateObject(name, parent, false);
+    }
+    BoxCollider* Box(const char* name, Vector3 pos, Vector3 size = Vector3::one(), GameObject* parent = nullptr) {
+        GameObject* o = Make(name, parent);
+        o->transform()->SetLocalPosition(pos);
+        auto* c = o->AddComponent<BoxCollider>();
+        c->size = size;
+        return c;
+    }
+    engine::World& world() { return player.world(); }
+    engine::Player player;
+};
+
+TEST_F(PhysicsTest, BoundsFollowRotationScaleAndParentMoves) {
+    GameObject* parent = Make("parent");
+    parent->transform()->SetLocalScale({2, 2, 2});
+    BoxCollider* c = Box("box", {1, 0, 0}, {2, 1, 1}, parent);
+    c->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    c->center = {0.5f, 0, 0};
+    // Local x runs along world -z after the turn; everything doubles.
+    const Bounds b = c->bounds();
+    ExpectNear(b.center, {2, 0, -1});
+    ExpectNear(b.size(), {2, 2, 4});
+    EXPECT_EQ(b.center, c->bounds().center);  // served from the cache
+
+    parent->transform()->SetLocalPosition({0, 0, 10});
+    ExpectNear(c->bounds().center, {2, 0, 9});
+    c->center = {0, 0, 0};
+    ExpectNear(c->bounds().center, {2, 0, 10});
+
+    GameObject* other = Make("other");
+    other->transform()->SetLocalPosition({100, 0, 0});
+    c->gameObject()->SetParent(other, false);  // local values kept, placement changes
+    ExpectNear(c->bounds().center, {101, 0, 0});
+    ExpectNear(c->bounds().size(), {1, 1, 2});
+}
+
+TEST_F(PhysicsTest, RaycastTakesTheNearestHitWithPointAndNormal) {
+    Box("far", {0, 0, 10});
+    BoxCollider* near = Box("near", {0, 0, 5}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world(), Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_EQ(hit.collider, near);
+    EXPECT_EQ(hit.gameObject()->name(), "near");
+    EXPECT_NEAR(hit.distance, 4, 1e-5f);
+    ExpectNear(hit.point, {0, 0, 4});
+    ExpectNear(hit.normal, {0, 0, -1});
+
+    // A box turned 45 degrees about y, hit along x: the face normal leans back.
+    BoxCollider* turned = Box("turned", {10, 0, -20});
+    turned->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    ASSERT_TRUE(Physics::Raycast(world(), Ray({0, 0, -20}, {1, 0, 0}), hit));
+    EXPECT_EQ(hit.collider, turned);
+    EXPECT_NEAR(hit.distance, 10 - std::sqrt(0.5f), 1e-4f);
+    EXPECT_LT(hit.normal.x, 0);
+    EXPECT_NEAR(hit.normal.magnitude(), 1, 1e-4f);
+}
+
+TEST_F(PhysicsTest, CastsSkipMaskedDisabledInactiveFarAndEnclosingColliders) {
+    BoxCollider* a = Box("a", {0, 0, 5});
+    BoxCollider* b = Box("b", {0, 0, 10});
+    BoxCollider* c = Box("c", {0, 0, 15});
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    RaycastHit hit;
+
+    a->gameObject()->SetLayer(2);  // "Ignore Raycast": out of the default mask
+    ASSERT_TRUE(Physics::Raycast(world(), ray, hit));
+    EXPECT_EQ(hit.collider, b);
+    ASSERT_TRUE(Physics::Raycast(world(), ray, hit, Physics::kInfinity, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider, a);
+    EXPECT_FALSE(Physics::Raycast(world(), ray, hit, Physics::kInfinity, 1 << 7));
+
+    b->SetEnabled(false);
+    ASSERT_TRUE(Physics::Raycast(world(), ray, hit));
+    EXPECT_EQ(hit.collider, c);
+    c->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(world(), ray, hit));
+    c->gameObject()->SetActive(true);
+    EXPECT_FALSE(Physics::Raycast(world(), ray, hit, 14));  // c begins at 14.5
+    EXPECT_TRUE(Physics::Raycast(world(), ray, hit, 14.5f));
+
+    // A ray that starts inside a box passes through it.
+    BoxCollider* room = Box("room", {0, 0, 0}, {50, 50, 50});
+    ASSERT_TRUE(Physics::Raycast(world(), ray, hit));
+    EXPECT_EQ(hit.collider, c);
+    EXPECT_EQ(Physics::ActiveColliders(world()).back(), room);
+
+    // Destroyed colliders leave the casts.
+    engine::GameObject* cObj = c->gameObject();
+    world().DestroyImmediate(cObj);
+    EXPECT_FALSE(Physics::Raycast(world(), ray, hit));
+}
+
+TEST_F(PhysicsTest, HitBufferKeepsTheNearestInOrder) {
+    for (int z : {30, 10, 50, 20, 40}) Box("b", {0, 0, static_cast<float>(z)});
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    RaycastHit buffer[3];
+    ASSERT_EQ(Physics::RaycastNonAlloc(world(), ray, buffer), 3);
+    EXPECT_NEAR(buffer[0].distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(buffer[1].distance, 19.5f, 1e-4f);
+    EXPECT_NEAR(buffer[2].distance, 29.5f, 1e-4f);
+    EXPECT_EQ(Physics::RaycastAll(world(), ray).size(), 5u);
+    EXPECT_EQ(Physics::RaycastNonAlloc(world(), ray, std::span<RaycastHit>()), 0);
+
+    // Equal distances keep the order the colliders were switched on in.
+    BoxCollider* first = Box("first", {5, 0, 0});
+    Box("second", {5, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world(), Ray({0, 0, 0}, {1, 0, 0}), hit));
+    EXPECT_EQ(hit.collider, first);
+}
+
+TEST_F(PhysicsTest, TagTestOnTheFirstHit) {
+    BoxCollider* car = Box("car", {0, 0, 5});
+    car->gameObject()->SetTag("car");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(world(), Ray({0, 0, 0}, {0, 0, 1}), hit));
+    EXPECT_TRUE(hit.collider->CompareTag("car"));
+    EXPECT_FALSE(hit.collider->CompareTag("Untagged"));
+}
+
+TEST_F(PhysicsTest, LayerNamesAndMasks) {
+    engine::LayerTable& layers = engine::LayerTable::Of(world());
+    EXPECT_EQ(layers.NameToLayer("Default"), 0);
+    EXPECT_EQ(layers.NameToLayer("UI"), 5);
+    EXPECT_EQ(layers.NameToLayer("CommentStar"), -1);
+    EXPECT_EQ(layers.LayerToName(3), "");
+    EXPECT_EQ(layers.LayerToName(40), "");
+
+    engine::LogCapture log;
+    EXPECT_EQ(layers.Load("# game layers\n8 CommentStar\n9\tCommentStarFX\r\n\n40 Far\nx Bad\n10\n", "layers"), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
+    EXPECT_EQ(layers.NameToLayer("CommentStarFX"), 9);
+    EXPECT_EQ(layers.GetMask({"CommentStar", "CommentStarFX", "Nothing"}), (1 << 8) | (1 << 9));
+    // Each world has a table of its own.
+    engine::World other;
+    EXPECT_EQ(engine::LayerTable::Of(other).NameToLayer("CommentStar"), -1);
+}
+
+}  // namespace
