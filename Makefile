@@ -1,7 +1,8 @@
 # Second Gear — top-level commands. Each one installs missing Debian packages first.
 .PHONY: play test bench fuzz deps clean
 
-ARGS ?= --headless --seconds 600
+# The window when a display is there, else ten minutes headless.
+ARGS ?=
 
 deps:
 	@scripts/deps.sh build

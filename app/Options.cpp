@@ -32,7 +32,6 @@ uint64_t WholeNumber(const std::string& flag, const std::string& text) {
 
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
-    bool haveSeconds = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
@@ -43,12 +42,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--screenshot") {
+            const std::string& file = value();
+            if (file.empty()) throw UsageError("--screenshot needs a file");
+            o.screenshot = file;
         } else if (a == "--seconds") {
             o.seconds = PositiveNumber(a, value());
             // Beyond this the frame count no longer fits the run's counters.
             if (o.seconds > kMaxSeconds)
                 throw UsageError("--seconds needs at most 1e12 (about 31,700 years), not \"" + args[i] + "\"");
-            haveSeconds = true;
+            o.secondsGiven = true;
         } else if (a == "--speed") {
             o.speed = PositiveNumber(a, value());
         } else if (a == "--seed") {
@@ -68,16 +73,23 @@ Options ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.help) return o;
-    if (!o.headless) throw UsageError("the game has no window yet: run it with --headless");
-    if (!haveSeconds) throw UsageError("--headless needs --seconds N");
+    if (o.headless && o.window) throw UsageError("give --window or --headless, not both");
+    if (o.headless && !o.secondsGiven) throw UsageError("--headless needs --seconds N");
+    if (o.screenshot && o.headless) throw UsageError("--screenshot needs the window, not --headless");
+    if (o.screenshot && !o.secondsGiven) throw UsageError("--screenshot needs --seconds N");
     if (o.passwordEnv && o.passwordFile) throw UsageError("give --save-password-env or --save-password-file, not both");
     return o;
 }
 
 std::string HelpText() {
-    return R"(Usage: secondgear --headless --seconds N [options]
+    return R"(Usage: secondgear [--window | --headless --seconds N] [options]
 
-Runs Second Gear without a window: the game starts as far as it is built (the
+Without --headless the game opens its window when a display is there; without
+a display it says so in one line and runs headless (for --seconds N, else ten
+minutes of game time). In the window the game runs in real time until the
+window is closed (or for --seconds N), and is saved when it ends.
+
+Headless, the game starts as far as it is built (the
 save "Kest-Ron" is loaded or a new game is made, the language is chosen, the
 game state, the ticker and the timers run), the frame loop advances at a fixed
 step of 1/60 s for N simulated seconds, one status line is printed per
@@ -85,12 +97,16 @@ simulated minute, and the game is saved when the run ends. A second run with
 the same data folder continues the game.
 
 Options:
-  --headless              run without a window (required until the window exists)
-  --seconds N             simulated seconds to run (0 < N <= 1e12, fractions
-                          allowed)
-  --speed X               run at X times real time (X > 0); without it the run
-                          goes as fast as it can. The game's wall clock follows
-                          the simulated time either way.
+  --window                open the window (without a display: headless)
+  --headless              run without a window, even when a display is there
+  --seconds N             seconds of game time to run (0 < N <= 1e12, fractions
+                          allowed); needed with --headless
+  --screenshot FILE       in the window: write the last frame as a PNG file
+                          (needs --seconds N)
+  --speed X               run at X times real time (X > 0); without it a
+                          headless run goes as fast as it can and the window
+                          runs in real time. The game's wall clock follows the
+                          game time either way.
   --seed S                seed of the game's random generator (0 to 2^64-1)
   --data-dir DIR          folder of the save and the preferences (default
                           $XDG_DATA_HOME/secondgear, else ~/.local/share/secondgear)

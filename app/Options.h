@@ -11,8 +11,11 @@ namespace secondgear {
 
 struct Options {
     bool help = false;
-    bool headless = false;
+    bool headless = false;              // --headless: no window even when a display is there
+    bool window = false;                // --window: the window, or a notice and headless without a display
     double seconds = 0;                 // simulated seconds to run
+    bool secondsGiven = false;
+    std::optional<std::filesystem::path> screenshot;  // the window's last frame, as a PNG file
     std::optional<double> speed;        // times real time; none: as fast as possible
     std::optional<uint64_t> seed;       // the shared random generator
     std::optional<std::filesystem::path> dataDir;

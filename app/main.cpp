@@ -1,4 +1,4 @@
-// secondgear: the game. Until the window exists it runs headless.
+// secondgear: the game, in its window when a display is there, else headless.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "Runner.h"
+#include "WindowRunner.h"
 
 #ifndef SG_DEFAULT_RESOURCE_ROOT
 #define SG_DEFAULT_RESOURCE_ROOT "resources"
@@ -27,5 +28,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const auto beside = std::filesystem::path(argv[0]).parent_path() / "resources";
     const auto root = std::filesystem::is_directory(beside, ec) ? beside : std::filesystem::path(SG_DEFAULT_RESOURCE_ROOT);
-    return secondgear::RunHeadless(options, root);
+    if (options.headless) return secondgear::RunHeadless(options, root);
+    if (options.window) return secondgear::RunWindowed(options, root);
+    // The window does not draw the game yet: only --window asks for it.
+    return secondgear::RunHeadlessInstead(options, root, "the window does not show the game yet");
 }

@@ -4,7 +4,8 @@
 set -euo pipefail
 kind="${1:-build}"
 pkgs=(g++ cmake ninja-build make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      libssl-dev libgmp-dev nlohmann-json3-dev)
+      libssl-dev libgmp-dev nlohmann-json3-dev
+      libsdl2-dev libimgui-dev libstb-dev fonts-wqy-microhei xvfb xauth xdotool)
 case "$kind" in
   build) ;;
   fuzz) pkgs+=(clang libclang-rt-14-dev) ;;

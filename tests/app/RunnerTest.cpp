@@ -133,7 +133,9 @@ TEST_F(RunnerTest, DamagedTableStopsWithExitTwoAndWritesNothing) {
 }
 
 TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
-    for (const char* args : {"--seconds 10", "--headless", "--headless --seconds -1", "--headless --seconds 5 --speed 0",
+    for (const char* args : {"--window --headless --seconds 10", "--headless", "--headless --seconds -1",
+                             "--headless --seconds 5 --screenshot x.png", "--window --screenshot x.png",
+                             "--window --seconds 5 --screenshot", "--headless --seconds 5 --speed 0",
                              "--headless --seconds 5 --seed x", "--headless --seconds 5 --frobnicate",
                              "--headless --seconds 5 --data-dir", "--headless --seconds 1e300"}) {
         SCOPED_TRACE(args);
@@ -143,7 +145,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     }
     const Outcome help = Secondgear("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* flag : {"--headless", "--seconds", "--speed", "--seed", "--data-dir", "--new-game",
+    for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--data-dir", "--new-game",
                              "--save-password-env", "--save-password-file", "--help"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }

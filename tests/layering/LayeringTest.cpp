@@ -53,6 +53,19 @@ TEST(Layering, EngineNeverIncludesGameCode) {
     }
 }
 
+// The window draws what the engine offers; it never reaches into the game.
+TEST(Layering, WindowOnlyIncludesTheEngine) {
+    const fs::path root = fs::path(SG_SOURCE_DIR) / "app" / "window";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+        for (const auto& inc : QuotedIncludes(entry.path())) {
+            const bool sibling = fs::exists(entry.path().parent_path() / inc);
+            EXPECT_TRUE(inc.rfind("engine/", 0) == 0 || sibling)
+                << entry.path().string() << " includes \"" << inc << "\"";
+        }
+    }
+}
+
 TEST(Layering, GameFoldersOnlyIncludeLowerOnes) {
     const fs::path src = fs::path(SG_SOURCE_DIR) / "src";
     for (const auto& entry : fs::recursive_directory_iterator(src)) {

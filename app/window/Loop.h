@@ -1,0 +1,47 @@
+#pragma once
+// The window's frame loop: events, one step of what it shows, the picture, the
+// window's own overlay, and the frame shown at the display's pace (at most 60
+// frames a second where the display sets no pace). It ends when the window is
+// closed, when the shown thing is done, or after the given seconds, writing a
+// screenshot of the last frame when asked.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+union SDL_Event;
+
+namespace secondgear::window {
+
+class Window;
+
+// What the window runs and draws: the game, through its runtime.
+class Shown {
+public:
+    virtual ~Shown() = default;
+    // An event the window's overlay did not take.
+    virtual void Event(const SDL_Event& event, Window& window) {}
+    // One frame of `dt` seconds.
+    virtual void Step(double dt, Window& window) = 0;
+    // The frame's picture, between the window's BeginFrame and EndFrame.
+    virtual void Draw(Window& window) = 0;
+    virtual bool Done() const { return false; }
+    // One line for the overlay (frame count, game time).
+    virtual std::string Status() const { return {}; }
+};
+
+struct LoopSettings {
+    std::optional<double> seconds;  // of game time
+    double speed = 1.0;             // game seconds per real second
+    std::optional<std::filesystem::path> screenshot;
+};
+
+struct LoopResult {
+    bool screenshotWritten = false;
+    std::string error;  // why the screenshot could not be written
+    long long frames = 0;
+    double seconds = 0;  // game time run
+};
+
+LoopResult RunLoop(Window& window, Shown& shown, const LoopSettings& settings);
+
+}  // namespace secondgear::window

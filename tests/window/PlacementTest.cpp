@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/window/Placement.h"
+#include "engine/io/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using secondgear::window::Placement;
+using secondgear::window::Rect;
+
+class PlacementTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file_ = fs::path(::testing::TempDir()) / ("sg-placement-" + std::to_string(::getpid()) + ".json");
+        fs::remove(file_);
+    }
+    void TearDown() override { fs::remove(file_); }
+    fs::path file_;
+};
+
+TEST(Placement, DefaultIsThePortraitCanvasFittedAndCentred) {
+    EXPECT_EQ(secondgear::window::DefaultRect({0, 0, 1920, 1040}), (Rect{697, 52, 526, 936}));
+    // A second display to the right, in portrait.
+    EXPECT_EQ(secondgear::window::DefaultRect({1920, 0, 1080, 1920}), (Rect{1974, 96, 972, 1728}));
+    // Never below the smallest window.
+    EXPECT_EQ(secondgear::window::DefaultRect({0, 0, 200, 200}).w, secondgear::window::kMinWidth);
+}
+
+TEST_F(PlacementTest, StoredPlacementComesBackAndBadOnesFallBack) {
+    const std::vector<Rect> displays = {{0, 0, 1920, 1040}, {1920, 0, 1080, 1920}};
+    struct Case {
+        const char* what;
+        Rect stored;
+        float scale;
+        Rect expected;
+        float expectedScale;
+    };
+    const Case cases[] = {
+        {"kept as it was", {100, 50, 600, 800}, 1.5f, {100, 50, 600, 800}, 1.5f},
+        {"on the second display", {2000, 100, 500, 900}, 1.0f, {2000, 100, 500, 900}, 1.0f},
+        {"display gone: centred on the primary", {5000, 100, 500, 900}, 1.0f, {710, 70, 500, 900}, 1.0f},
+        {"title bar above the screen", {100, -200, 500, 900}, 1.0f, {710, 70, 500, 900}, 1.0f},
+        {"larger than its display", {0, 0, 4000, 3000}, 1.0f, {0, 0, 1920, 1040}, 1.0f},
+        {"too small: the default", {10, 10, 20, 20}, 1.0f, {697, 52, 526, 936}, 1.0f},
+        {"scale out of range", {100, 50, 600, 800}, 9.0f, {100, 50, 600, 800}, secondgear::window::kMaxUiScale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Preferences prefs(file_);
+        secondgear::window::StorePlacement(prefs, {c.stored, 1.0f});
+        prefs.SetFloat("ui_scale", c.scale);
+        // Read back from the file, as the next launch does.
+        const engine::Preferences next(file_);
+        const Placement p = secondgear::window::RestorePlacement(next, displays);
+        EXPECT_EQ(p.rect, c.expected);
+        EXPECT_FLOAT_EQ(p.uiScale, c.expectedScale);
+    }
+}
+
+TEST_F(PlacementTest, NothingStoredGivesTheDefault) {
+    const engine::Preferences prefs(file_);
+    const Placement p = secondgear::window::RestorePlacement(prefs, {{0, 0, 1920, 1040}});
+    EXPECT_EQ(p.rect, (Rect{697, 52, 526, 936}));
+    EXPECT_FLOAT_EQ(p.uiScale, 1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// The game in its window, run as a player would, on a private X server.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "XServer.h"
+#include "engine/io/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+struct Image {
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
+    bool Load(const fs::path& file) {
+        int n = 0;
+        px.reset(stbi_load(file.c_str(), &w, &h, &n, 3));
+        return px != nullptr;
+    }
+};
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("sg-window-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        data_ = root_ / "data";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // `env`: variables to set; `unset`: "-u NAME" options.
+    Outcome Secondgear(const std::string& args, const std::string& env = "", const std::string& unset = "") {
+        const fs::path out = root_ / "stdout", err = root_ / "stderr";
+        const std::string cmd = "env -u SECONDGEAR_SAVE_PASSWORD -u SECONDGEAR_FONT " + unset +
+                                " LANG=C SDL_RENDER_DRIVER=software " + env + " '" + std::string(SG_SECONDGEAR_EXE) + "' " + args + " --data-dir '" +
+                                data_.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = Read(out);
+        r.err = Read(err);
+        return r;
+    }
+
+    fs::path root_, data_;
+};
+
+class WindowOnX : public WindowRunTest {
+protected:
+    void SetUp() override {
+        if (!SG_XVFB_TESTS) GTEST_SKIP() << "the window runs under Xvfb in the plain build only";
+        WindowRunTest::SetUp();
+        x_ = std::make_unique<testsupport::XServer>();
+        ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start (Debian package xvfb)";
+    }
+    Outcome InWindow(const std::string& args, const std::string& env = "") {
+        return Secondgear("--window " + args, "DISPLAY=" + x_->display() + " " + env);
+    }
+    std::unique_ptr<testsupport::XServer> x_;
+};
+
+TEST_F(WindowOnX, OpensInThePortraitShapeAndKeepsItsPlacement) {
+    const fs::path shot = root_ / "shot.png";
+    const Outcome first = InWindow("--seconds 0.5 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(first.code, 0) << first.err;
+    Image img;
+    ASSERT_TRUE(img.Load(shot));
+    EXPECT_NEAR(static_cast<double>(img.w) / img.h, 1080.0 / 1920.0, 0.01) << img.w << "x" << img.h;
+    EXPECT_GT(img.h, 600);  // 90 % of the screen's height, less what a desktop keeps
+    {
+        engine::Preferences prefs(data_ / "preferences.json");
+        EXPECT_EQ(prefs.GetInt("window_height"), img.h);
+        prefs.SetInt("window_x", 20);
+        prefs.SetInt("window_y", 30);
+        prefs.SetInt("window_width", 720);
+        prefs.SetInt("window_height", 480);
+        prefs.SetFloat("ui_scale", 1.5f);
+    }
+    const Outcome second = InWindow("--seconds 0.5 --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(second.code, 0) << second.err;
+    ASSERT_TRUE(img.Load(shot));
+    EXPECT_EQ(img.w, 720);
+    EXPECT_EQ(img.h, 480);
+    const engine::Preferences after(data_ / "preferences.json");
+    EXPECT_EQ(after.GetInt("window_x"), 20);
+    EXPECT_EQ(after.GetInt("window_y"), 30);
+    EXPECT_FLOAT_EQ(after.GetFloat("ui_scale"), 1.5f);
+}
+
+TEST_F(WindowOnX, MissingFontIsReportedAndTheWindowGoesOn) {
+    const fs::path shot = root_ / "shot.png";
+    const Outcome r = InWindow("--seconds 0.3 --screenshot '" + shot.string() + "'", "SECONDGEAR_FONT=/nonexistent.ttc");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("/nonexistent.ttc is missing"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+TEST_F(WindowRunTest, WithoutADisplayTheGameRunsHeadlessAfterANotice) {
+    const fs::path shot = root_ / "shot.png";
+    const Outcome r = Secondgear("--window --seconds 60 --screenshot '" + shot.string() + "'",
+                                 "", "-u DISPLAY -u WAYLAND_DISPLAY");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("[00:01:00] coins "), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_TRUE(fs::exists(data_ / "Kest-Ron"));
+}
+
+}  // namespace
