@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+
+// Runs a tool; returns its exit code and what it printed.
+int RunTool(const std::string& command, std::string& output) {
+    const fs::path log = fs::temp_directory_path() / ("sg-tool-" + std::to_string(getpid()) + ".log");
+    const int status = std::system((command + " > " + log.string() + " 2>&1").c_str());
+    output = ReadFile(log);
+    fs::remove(log);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ContentCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        copy = fs::temp_directory_path() / ("sg-content-" + std::to_string(getpid()));
+        fs::remove_all(copy);
+        fs::create_directories(copy);
+        fs::copy(fs::path(SG_SOURCE_DIR) / "content", copy / "content", fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(copy); }
+    fs::path copy;
+};
+
+TEST_F(ContentCheckTest, TheShippedContentPasses) {
+    std::string out;
+    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), out), 0) << out;
+}
+
+TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
+    const fs::path scene = copy / "content/scenes/Car_Scene_01.scene";
+    std::string text = ReadFile(scene);
+    // A room that lost its component, an item with the wrong id, a reference to nothing.
+    text = std::regex_replace(text, std::regex("component Room id=room100202\n"), "component Nothing id=room100202\n");
+    text = std::regex_replace(text, std::regex("id = 10020105\n"), "id = 10020199\n");
+    text = std::regex_replace(text, std::regex("(    pathRoot = &pathRoot\n)"), "$1    extra = @\"Nowhere/x\"\n");
+    WriteFile(scene, text);
+    fs::remove(copy / "content/resources/carPic/car_1003.png");
+    fs::remove(copy / "content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3.tpl");
+
+    std::string out;
+    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), out), 1);
+    for (const char* expected : {"room 100202 at Building_1002/Room_100202: no Room component",
+                                 "item 10020105 at /SceneItemManager/Building_1002/Room_100201/Item_10020105: Item.id is not 10020105",
+                                 "\"Nowhere/x\" is not in the resources",
+                                 "CarConfigData 1003: picture carPic/car_1003 is missing",
+                                 "template DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3 (row 10020101) is missing"})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+}
+
+TEST_F(ContentCheckTest, GeneratorCheckFindsChangedMissingAndStaleFiles) {
+    std::string out;
+    ASSERT_EQ(RunTool(std::string(SG_SCENEGEN_EXE) + " check " + copy.string(), out), 0) << out;
+    const fs::path tpl = copy / "content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_6_1_1.tpl";
+    WriteFile(tpl, ReadFile(tpl) + "# edited by hand\n");
+    fs::remove(copy / "content/resources/partPic/tyre_2.png");
+    WriteFile(copy / "content/resources/carPic/old_car.png", "x");
+    EXPECT_EQ(RunTool(std::string(SG_SCENEGEN_EXE) + " check " + copy.string(), out), 1);
+    EXPECT_NE(out.find("differs: content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_6_1_1.tpl"), std::string::npos) << out;
+    EXPECT_NE(out.find("missing: content/resources/partPic/tyre_2.png"), std::string::npos) << out;
+    EXPECT_NE(out.find("stale: content/resources/carPic/old_car.png"), std::string::npos) << out;
+    // Writing puts it right.
+    ASSERT_EQ(RunTool(std::string(SG_SCENEGEN_EXE) + " write " + copy.string(), out), 0) << out;
+    EXPECT_EQ(RunTool(std::string(SG_SCENEGEN_EXE) + " check " + copy.string(), out), 0) << out;
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+// contentcheck: checks that the scenes and resources hold everything the tables
+// name: the objects at the tables' paths with their components and ids, the
+// model templates, the car models and the pictures; and that every template or
+// resource a scene or template refers to exists.
+//
+//     contentcheck CONTENT_DIR     (the folder with config/, scenes/, resources/)
+//
+// Prints one line per problem and exits 1 when there is any.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/scene/SceneFile.h"
+#include "engine/util/Log.h"
+#include "tools/rowpak/Source.h"
+
+namespace fs = std::filesystem;
+using engine::ComponentSpec;
+using engine::ObjectSpec;
+using engine::Value;
+using namespace RowPakSpace;
+
+namespace {
+
+struct Checker {
+    fs::path content;
+    int problems = 0;
+    std::map<std::string, std::optional<std::vector<ObjectSpec>>> parsed;  // by file
+
+    void Problem(const std::string& what) {
+        std::cout << "content: " << what << "\n";
+        ++problems;
+    }
+
+    fs::path Resources() const { return content / "resources"; }
+
+    // The trees of a scene or template file (none when missing or malformed).
+    const std::vector<ObjectSpec>* Load(const fs::path& file) {
+        const std::string key = file.string();
+        auto it = parsed.find(key);
+        if (it == parsed.end()) {
+            std::optional<std::vector<ObjectSpec>> trees;
+            std::ifstream in(file, std::ios::binary);
+            if (in) {
+                std::stringstream ss;
+                ss << in.rdbuf();
+                engine::LogCapture log;
+                trees = engine::SceneFile::Parse(ss.str(), key);
+                for (const auto& e : log.Entries()) Problem(e.message);
+            }
+            it = parsed.emplace(key, std::move(trees)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+    bool ResourceExists(const std::string& path, std::initializer_list<const char*> exts) const {
+        for (const char* e : exts)
+            if (fs::is_regular_file(Resources() / (path + e))) return true;
+        return false;
+    }
+
+    // An object at "a/b/c" among the roots (the first segment names a root).
+    static const ObjectSpec* At(const std::vector<ObjectSpec>& roots, const std::string& path) {
+        std::vector<std::string> segs;
+        std::stringstream ss(path);
+        for (std::string s; std::getline(ss, s, '/');)
+            if (!s.empty()) segs.push_back(s);
+        if (segs.empty()) return nullptr;
+        std::function<const ObjectSpec*(const std::vector<ObjectSpec>&, size_t)> walk =
+            [&](const std::vector<ObjectSpec>& list, size_t i) -> const ObjectSpec* {
+            for (const auto& o : list)
+                if (o.name == segs[i]) {
+                    if (i + 1 == segs.size()) return &o;
+                    if (const ObjectSpec* hit = walk(o.children, i + 1)) return hit;
+                }
+            return nullptr;
+        };
+        return walk(roots, 0);
+    }
+    static const ObjectSpec* Child(const ObjectSpec& o, const std::string& name) {
+        for (const auto& c : o.children)
+            if (c.name == name) return &c;
+        return nullptr;
+    }
+    static const ComponentSpec* Comp(const ObjectSpec& o, const std::string& type) {
+        for (const auto& c : o.components)
+            if (c.type == type) return &c;
+        return nullptr;
+    }
+    static const Value* Field(const ComponentSpec& c, const std::string& name) {
+        for (const auto& f : c.fields)
+            if (f.name == name) return &f.value;
+        return nullptr;
+    }
+    static bool FieldIs(const ComponentSpec& c, const std::string& name, long long v) {
+        const Value* f = Field(c, name);
+        return f && f->kind == Value::Kind::Number && f->integral && f->integer == v;
+    }
+
+    void NeedComponentWithId(const ObjectSpec* o, const std::string& where, const std::string& type,
+                             const std::string& field, int id) {
+        if (!o) {
+            Problem(where + ": no such object in the scene");
+            return;
+        }
+        const ComponentSpec* c = Comp(*o, type);
+        if (!c) Problem(where + ": no " + type + " component");
+        else if (!FieldIs(*c, field, id)) Problem(where + ": " + type + "." + field + " is not " + std::to_string(id));
+    }
+
+    void NeedCollider(const ObjectSpec* o, const std::string& where) {
+        if (o && !Comp(*o, "BoxCollider")) Problem(where + ": no BoxCollider (tap area)");
+    }
+
+    // Every @"path" in the trees names a template or a resource that exists.
+    void AssetsExist(const std::vector<ObjectSpec>& roots, const std::string& file) {
+        std::function<void(const Value&)> value = [&](const Value& v) {
+            if (v.kind == Value::Kind::Asset &&
+                !ResourceExists(v.text, {".tpl", ".mat", ".png", ".rtex", ".clip", ".wav", ".txt", ".bytes", ".json"}))
+                Problem(file + ":" + std::to_string(v.line) + ": \"" + v.text + "\" is not in the resources");
+            for (const auto& i : v.items) value(i);
+            for (const auto& e : v.entries) {
+                value(e.key);
+                value(e.value);
+            }
+        };
+        std::function<void(const ObjectSpec&)> walk = [&](const ObjectSpec& o) {
+            for (const auto& c : o.components)
+                for (const auto& f : c.fields) value(f.value);
+            for (const auto& c : o.children) walk(c);
+        };
+        for (const auto& r : roots) walk(r);
+    }
+
+    void Run(const Table& t) {
+        // The map scenes of every map the buildings name, and the start-up scenes.
+        std::set<int> maps;
+        for (const auto& b : t.BuildConfigData) maps.insert(std::stoi(std::to_string(b.ID).substr(0, 1)));
+        for (const char* s : {"Start", "LoadScene"})
+            if (!Load(content / "scenes" / (std::string(s) + ".scene"))) Problem(std::string("scene ") + s + " is missing or malformed");
+        for (int map : maps) {
+            const std::string name = "Car_Scene_0" + std::to_string(map);
+            const fs::path file = content / "scenes" / (name + ".scene");
+            const auto* roots = Load(file);
+            if (!roots) {
+                Problem("scene " + name + " is missing or malformed");
+                continue;
+            }
+            CheckMap(t, map, *roots);
+            AssetsExist(*roots, file.filename().string());
+        }
+
+        // Model templates of every model-level row.
+        std::set<std::string> seen;
+        for (const auto& row : t.PrefabLevelData) {
+            if (row.Behavior == BehaviorEnum::None) Problem("PrefabLevelData row " + std::to_string(row.ID) + ": Behavior None");
+            if (row.Behavior == BehaviorEnum::Remove || !seen.insert(row.AssetPath).second) continue;
+            const fs::path file = Resources() / (row.AssetPath + ".tpl");
+            const auto* tpl = Load(file);
+            const std::string name = row.AssetPath.substr(row.AssetPath.rfind('/') + 1);
+            if (!tpl) Problem("template " + row.AssetPath + " (row " + std::to_string(row.ID) + ") is missing or malformed");
+            else if (tpl->size() != 1 || tpl->front().name != name)
+                Problem("template " + row.AssetPath + ": its one root must be named " + name);
+        }
+
+        // Cars and pictures.
+        auto picture = [&](const std::string& path, const std::string& who) {
+            if (!ResourceExists(path, {".png"})) Problem(who + ": picture " + path + " is missing");
+        };
+        auto tpl = [&](const std::string& path, const std::string& who) {
+            const auto* trees = Load(Resources() / (path + ".tpl"));
+            if (!trees) Problem(who + ": template " + path + " is missing or malformed");
+        };
+        for (const auto& c : t.CarConfigData) {
+            const std::string who = "CarConfigData " + std::to_string(c.ID);
+            tpl("RenderCar/Image_" + c.AIName + "1", who);
+            tpl("DynamicScenePrefab/Kest_Ron_1/Car/" + c.carMergeModelName, who);
+            picture("carPic/" + c.carMergeModelName, who);
+        }
+        for (const auto& b : t.BuildConfigData) picture("buildRoomBuildingPic/" + b.picName, "BuildConfigData " + std::to_string(b.ID));
+        for (const auto& r : t.RoomConfigData)
+            picture("buildRoomBuildingPic/" + r.roomBuildPicName, "RoomConfigData " + std::to_string(r.ID));
+        for (const auto& c : t.CardConfigData) picture("partPic/" + c.PathName, "CardConfigData " + std::to_string(c.ID));
+        for (const auto& b : t.CardBoxConfigData) {
+            picture("partBoxPic/close/" + b.boxPic, "CardBoxConfigData " + std::to_string(b.ID));
+            picture("partBoxPic/open/" + b.boxPic, "CardBoxConfigData " + std::to_string(b.ID));
+        }
+        for (const auto& f : t.TianFuConfigData) picture("tianfuPic/" + f.iconName, "TianFuConfigData " + std::to_string(f.ID));
+        for (const auto& w : t.WupinConfigData)
+            if (!w.iconName.empty()) picture(w.iconName, "WupinConfigData " + std::to_string(w.ID));
+        for (const auto& p : t.PopADConfigData) {
+            const std::string who = "PopADConfigData " + std::to_string(p.ID);
+            picture("弹窗广告/" + p.btnPicName, who);
+            picture("弹窗广告/" + p.btnPicName + "点", who);
+            picture("弹窗广告/" + p.iconPicName, who);
+        }
+        for (const auto& o : t.OnLineRewardConfigData) {
+            picture(o.iconName, "OnLineRewardConfigData " + std::to_string(o.ID));
+            picture(o.rewardName, "OnLineRewardConfigData " + std::to_string(o.ID));
+        }
+
+        // Every template in the resources refers only to what exists.
+        for (const auto& e : fs::recursive_directory_iterator(Resources()))
+            if (e.is_regular_file() && e.path().extension() == ".tpl")
+                if (const auto* trees = Load(e.path())) AssetsExist(*trees, fs::relative(e.path(), Resources()).string());
+    }
+
+    void CheckMap(const Table& t, int map, const std::vector<ObjectSpec>& roots) {
+        const std::string prefix = std::to_string(map);
+        auto inMap = [&](int id) { return std::to_string(id).rfind(prefix, 0) == 0; };
+        const ObjectSpec* manager = nullptr;
+        for (const auto& r : roots)
+            if (Comp(r, "SceneItemManager")) manager = &r;
+        if (!manager) {
+            Problem("map " + prefix + ": no root object with SceneItemManager");
+            return;
+        }
+        auto under = [&](const std::string& path) { return At(manager->children, path); };
+        for (const auto& b : t.BuildConfigData) {
+            if (!inMap(b.ID)) continue;
+            const std::string where = "building " + std::to_string(b.ID) + " at " + b.Path;
+            const ObjectSpec* o = under(b.Path);
+            NeedComponentWithId(o, where, "Building", "id", b.ID);
+            if (o) {
+                if (!Child(*o, "交互区域")) Problem(where + ": no child 交互区域");
+                NeedCollider(Child(*o, "交互区域"), where + "/交互区域");
+                if (!Child(*o, "装饰")) Problem(where + ": no child 装饰");
+            }
+        }
+        for (const auto& r : t.RoomConfigData) {
+            if (!inMap(r.ID)) continue;
+            const std::string where = "room " + std::to_string(r.ID) + " at " + r.Path;
+            const ObjectSpec* o = under(r.Path);
+            NeedComponentWithId(o, where, "Room", "roomId", r.ID);
+            if (o) {
+                if (!Child(*o, "交互区域")) Problem(where + ": no child 交互区域");
+                NeedCollider(Child(*o, "交互区域"), where + "/交互区域");
+                if (!Child(*o, "装饰")) Problem(where + ": no child 装饰");
+            }
+        }
+        std::map<int, const PrefabLevelData*> first;
+        for (const auto& p : t.PrefabLevelData) {
+            first.emplace(p.ID, &p);
+            if (!inMap(p.ID)) continue;
+            if (p.ParentName.empty()) {
+                Problem("PrefabLevelData row " + std::to_string(p.ID) + ": empty ParentName");
+                continue;
+            }
+            if (!At(roots, p.ParentName)) Problem("PrefabLevelData row " + std::to_string(p.ID) + ": no object /" + p.ParentName);
+        }
+        for (const auto& w : t.WupinConfigData) {
+            if (!inMap(w.ID) || w.ID % 100 == 30) continue;
+            auto it = first.find(w.ID);
+            if (it == first.end()) {
+                Problem("item " + std::to_string(w.ID) + ": no PrefabLevelData row");
+                continue;
+            }
+            const std::string where = "item " + std::to_string(w.ID) + " at /" + it->second->ParentName;
+            const ObjectSpec* o = At(roots, it->second->ParentName);
+            NeedComponentWithId(o, where, "Item", "id", w.ID);
+            NeedCollider(o, where);
+        }
+
+        // The fixed objects that the code finds by name.
+        auto need = [&](const std::string& path, const std::string& type) {
+            const ObjectSpec* o = At(roots, path);
+            if (!o) Problem("map " + prefix + ": no object /" + path);
+            else if (!type.empty() && !Comp(*o, type)) Problem("map " + prefix + ": /" + path + " has no " + type);
+            return o;
+        };
+        need("GameRoot/CameraCtrl", "CameraCtrl");
+        need("Environment", "ActiveVoPath");
+        need("Environment/交互区域0", "GameScene");
+        need("Environment/AdObjectParent", "");
+        for (int g = 1; g <= 3; ++g) {
+            const ObjectSpec* gate = need("Environment/内部环境/道闸" + std::to_string(g) + "/Car_SO_DZ_03", "Animator");
+            if (!gate) continue;
+            const Value* params = Field(*Comp(*gate, "Animator"), "parameters");
+            bool has = !params;  // an animator without a list takes any trigger
+            if (params)
+                for (const auto& p : params->items) has = has || p.text == "WP_DZ_ON";
+            if (!has) Problem("map " + prefix + ": the barrier gate " + std::to_string(g) + " has no trigger WP_DZ_ON");
+        }
+        bool mainCamera = false;
+        std::function<void(const ObjectSpec&)> walk = [&](const ObjectSpec& o) {
+            if (o.tag == "MainCamera" && Comp(o, "Camera")) mainCamera = true;
+            for (const auto& c : o.children) walk(c);
+        };
+        for (const auto& r : roots) walk(r);
+        if (!mainCamera) Problem("map " + prefix + ": no camera tagged MainCamera");
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: contentcheck CONTENT_DIR\n";
+        return 2;
+    }
+    Checker c;
+    c.content = argv[1];
+    RowPakSpace::Table table;
+    std::vector<rowpak::SourceError> errors;
+    if (!rowpak::ReadSourceDir(c.content / "config", table, errors)) {
+        for (const auto& e : errors) std::cerr << e.file << ":" << e.line << ":" << e.column << ": error: " << e.message << "\n";
+        return 1;
+    }
+    c.Run(table);
+    if (c.problems) {
+        std::cerr << "contentcheck: " << c.problems << " problem(s) in " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}

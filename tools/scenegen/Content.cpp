@@ -1,0 +1,1070 @@
+#include "tools/scenegen/Content.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "tools/scenegen/Picture.h"
+#include "tools/scenegen/SceneText.h"
+
+namespace scenegen {
+
+using namespace RowPakSpace;
+
+namespace {
+
+constexpr const char* kHeader =
+    "Written by tools/scenegen from content/config; do not edit by hand.\n"
+    "Change the generator and run: scenegen write <repository>";
+
+const std::string kRes = "content/resources/";
+const std::string kModels = "DynamicScenePrefab/Kest_Ron_1/";
+
+// Layers named in Settings/Layers.
+constexpr int kIgnoreRaycast = 2;
+constexpr int kRenderCarLayer = 10;
+
+// ---------------------------------------------------------------- palette
+
+constexpr uint32_t kGrass = 0x5b8c4a, kAsphalt = 0x3d4046, kConcrete = 0x9c9c97, kLot = 0x8a8170,
+                   kWall = 0xd9d6cc, kLine = 0xf2f2ea, kYellowLine = 0xe8c33a, kFence = 0x6d7078, kTree = 0x2f6b35,
+                   kTrunk = 0x6b4a2e, kGlass = 0x7fa7c4, kDark = 0x2a2a2e;
+
+struct Look {
+    uint32_t floor, accent;
+};
+
+// Level looks of the equipment: plain, bronze, silver, gold.
+constexpr uint32_t kLevelAccent[5] = {0x888888, 0x8c8c8c, 0xb07a3a, 0xc8ccd4, 0xe2b53b};
+
+// ---------------------------------------------------------------- materials
+
+struct MaterialDef {
+    std::string name;
+    uint32_t color;
+    float alpha = 1;
+    bool levelUp = true;  // has "_XZ": takes part in the level-up pulse
+};
+
+const std::vector<MaterialDef>& LevelUpMaterials() {
+    static const std::vector<MaterialDef> m = {
+        {"LvUp_Steel", 0x8d939b}, {"LvUp_Yellow", 0xe3b22c}, {"LvUp_Red", 0xc0392b},  {"LvUp_Blue", 0x2e6fb5},
+        {"LvUp_Green", 0x3f9b57}, {"LvUp_Wood", 0x9b6b3f},   {"LvUp_Black", 0x2b2d31}, {"LvUp_White", 0xeeeeea},
+        {"LvUp_Bronze", 0xb07a3a}, {"LvUp_Silver", 0xc8ccd4}, {"LvUp_Gold", 0xe2b53b},  {"LvUp_Cyan", 0x35b6c9},
+        {"LvUp_Orange", 0xe07b28}, {"LvUp_Glass", 0x8fc3df},
+    };
+    return m;
+}
+
+std::string MatPath(const std::string& name) { return "Materials/Scene/" + name; }
+
+const char* LevelMat(int level) {
+    static const char* m[5] = {"LvUp_Steel", "LvUp_Steel", "LvUp_Bronze", "LvUp_Silver", "LvUp_Gold"};
+    return m[std::clamp(level, 0, 4)];
+}
+
+std::string MaterialJson(const MaterialDef& m, const char* shader) {
+    const Col c = Rgb(m.color, m.alpha);
+    std::string j = "{\"shader\": \"" + std::string(shader) + "\", ";
+    if (m.levelUp) j += "\"floats\": {\"_XZ\": 0}, ";
+    j += "\"colors\": {\"_Color\": [" + Num(c.r) + ", " + Num(c.g) + ", " + Num(c.b) + ", " + Num(c.a) + "]}}\n";
+    return j;
+}
+
+// ---------------------------------------------------------------- geometry helpers
+
+struct Box {
+    V3 center;
+    V3 size;
+    uint32_t color = 0;
+    float alpha = 0;  // 0: the renderer's colour
+};
+
+Box B(V3 c, V3 s) { return {c, s, 0, 0}; }
+Box B(V3 c, V3 s, uint32_t color, float alpha = 1) { return {c, s, color, alpha}; }
+
+std::string Boxes(const std::vector<Box>& boxes) {
+    std::vector<std::string> items;
+    for (const Box& b : boxes) {
+        std::vector<std::pair<std::string, std::string>> f = {{"center", Vec(b.center)}, {"size", Vec(b.size)}};
+        if (b.alpha > 0) f.push_back({"color", Color(Rgb(b.color, b.alpha))});
+        items.push_back(Struct(f));
+    }
+    return List(items);
+}
+
+// A renderer of plain coloured boxes (scenery).
+Comp& Scenery(Node& n, uint32_t color, const std::vector<Box>& boxes) {
+    return n.Add("MeshRenderer").F("color", Color(Rgb(color))).F("boxes", Boxes(boxes));
+}
+
+// A part of a model: its own object with one material.
+Node& Part(Node& parent, const std::string& name, const std::string& material, const std::vector<Box>& boxes) {
+    Node& n = parent.Child(name);
+    n.Add("MeshRenderer").F("materials", List({Asset(MatPath(material))})).F("boxes", Boxes(boxes));
+    return n;
+}
+
+// A box whose bottom sits at y0.
+Box Up(float x, float y0, float z, float w, float h, float d) { return B({x, y0 + h / 2, z}, {w, h, d}); }
+Box Up(float x, float y0, float z, float w, float h, float d, uint32_t color) {
+    return B({x, y0 + h / 2, z}, {w, h, d}, color);
+}
+
+Comp& Collider(Node& n, V3 center, V3 size, bool enabled = true) {
+    Comp& c = n.Add("BoxCollider");
+    c.enabled = enabled;
+    return c.F("center", Vec(center)).F("size", Vec(size));
+}
+
+// A tap on the object's collider calls these methods.
+void Tap(Node& n, const std::vector<std::pair<std::string, std::string>>& targets) {
+    std::vector<std::string> items;
+    for (const auto& [id, method] : targets) items.push_back(Struct({{"target", RefTo(id)}, {"method", Str(method)}}));
+    n.Add("TapBinding").F("bindings", List(items));
+}
+
+// ---------------------------------------------------------------- building layout
+
+struct Rect2 {
+    float x0, z0, x1, z1;
+    float cx() const { return (x0 + x1) / 2; }
+    float cz() const { return (z0 + z1) / 2; }
+    float w() const { return x1 - x0; }
+    float d() const { return z1 - z0; }
+};
+
+struct BuildingDef {
+    int id;
+    Rect2 area;
+    Look look;
+    const char* label;  // on the pictures
+    float selectSize;
+};
+
+const std::vector<BuildingDef>& Buildings() {
+    static const std::vector<BuildingDef> b = {
+        {1001, {-78, -34, -46, -8}, {0xb9b2a0, 0xe07b28}, "INTAKE", 16},
+        {1002, {-40, -34, 4, 30}, {0x8f9aa6, 0x2e6fb5}, "BODY", 24},
+        {1003, {74, -34, 118, 30}, {0x9a958a, 0x3f9b57}, "CHASSIS", 24},
+        {1004, {123, -34, 167, 30}, {0x8d9097, 0xc0392b}, "ENGINE", 24},
+        {1007, {9, -34, 37, 10}, {0x9cc3d6, 0x35b6c9}, "WASH", 20},
+        {1010, {9, 14, 37, 30}, {0xd8d2c4, 0xe2b53b}, "SALES", 14},
+    };
+    return b;
+}
+
+const BuildingDef& BuildingOf(int id) {
+    for (const auto& b : Buildings())
+        if (b.id == id) return b;
+    throw ContentError("no layout for building " + std::to_string(id));
+}
+
+// The rooms of a building stand side by side from south to north.
+Rect2 RoomArea(const BuildingDef& b, int index, int count) {
+    const float gap = 1, margin = 1;
+    const float depth = (b.area.d() - 2 * margin - gap * static_cast<float>(count - 1)) / static_cast<float>(count);
+    const float z0 = b.area.z0 + margin + static_cast<float>(index) * (depth + gap);
+    return {b.area.x0 + margin, z0, b.area.x1 - margin, z0 + depth};
+}
+
+// What kind of equipment an item is, from its goods type.
+enum class Kind { Station, Tool, Bay, Washer, Desk };
+
+Kind KindOf(GoodsTypeEnum g) {
+    switch (g) {
+        case GoodsTypeEnum::XiuLi: return Kind::Station;
+        case GoodsTypeEnum::TimeTool:
+        case GoodsTypeEnum::StaffMoneyTool:
+        case GoodsTypeEnum::PerfectTool: return Kind::Tool;
+        case GoodsTypeEnum::CheWei: return Kind::Bay;
+        case GoodsTypeEnum::ClearCar1:
+        case GoodsTypeEnum::ClearCar2: return Kind::Washer;
+        default: return Kind::Desk;
+    }
+}
+
+struct ItemSpot {
+    V3 position;   // in the room
+    V3 collider;   // size of the tap area
+    int itemSize;  // GameConfig::ItemSize value
+};
+
+// Where an item of a slot stands in its room.
+ItemSpot SpotOf(Kind kind, int slot, const Rect2& room) {
+    const float w = room.w(), d = room.d();
+    switch (kind) {
+        case Kind::Station: {
+            const float bay = (w - 9) / 4;
+            return {{-w / 2 + 0.5f + bay * (static_cast<float>(slot - 1) + 0.5f), 0, 0}, {7, 3, 11}, 8};
+        }
+        case Kind::Tool: {
+            const float z = -d / 2 + d * (static_cast<float>(slot - 5) + 0.5f) / 3;
+            return {{w / 2 - 4.5f, 0, z}, {3, 2, 3}, 5};
+        }
+        case Kind::Bay: {
+            const float bay = (w - 2) / 4;
+            return {{-w / 2 + 1 + bay * (static_cast<float>(slot - 1) + 0.5f), 0, d / 2 - 7}, {6.5f, 1, 11}, 10};
+        }
+        case Kind::Washer: return {{slot == 1 ? -w / 2 + 2.5f : w / 2 - 2.5f, 0, 0}, {3, 2.5f, 3}, 5};
+        case Kind::Desk: return {{slot == 1 ? -w / 4 : w / 4, 0, d / 4}, {4, 1.5f, 2.5f}, 5};
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- model templates
+
+void EffectPoints(Node& model, float height, float scale) {
+    model.Child("FX_YanWu").At({0, 0.2f, 0}).scale = {scale, scale, scale};
+    model.Child("FX_LvUp").At({0, height, 0}).scale = {scale, scale, scale};
+}
+
+void Shadow(Node& model, float w, float d) {
+    Node& s = model.Child("Shadow");
+    s.Add("MeshRenderer").F("materials", List({Asset(MatPath("shadow_item"))})).F("boxes", Boxes({Up(0, 0.01f, 0, w, 0.02f, d)}));
+}
+
+void StationModel(Node& m, int slot, int lv) {
+    const std::string accent = LevelMat(lv);
+    switch (slot) {
+        case 1: {  // a two-post lift
+            Part(m, "Plates", "LvUp_Steel", {Up(-2.6f, 0, 0, 0.9f, 0.15f, 4), Up(2.6f, 0, 0, 0.9f, 0.15f, 4)});
+            Part(m, "Posts", lv >= 2 ? "LvUp_Yellow" : "LvUp_Steel",
+                 {Up(-3, 0, 0, 0.45f, 3, 0.45f), Up(3, 0, 0, 0.45f, 3, 0.45f)});
+            if (lv >= 2) Part(m, "Arms", "LvUp_Black", {Up(-2.2f, 0.5f, -1, 1.6f, 0.15f, 0.25f), Up(2.2f, 0.5f, -1, 1.6f, 0.15f, 0.25f),
+                                                         Up(-2.2f, 0.5f, 1, 1.6f, 0.15f, 0.25f), Up(2.2f, 0.5f, 1, 1.6f, 0.15f, 0.25f)});
+            if (lv >= 3) Part(m, "Beam", accent, {Up(0, 3, 0, 6.45f, 0.3f, 0.45f)});
+            if (lv >= 4) Part(m, "Control", "LvUp_Gold", {Up(3.4f, 0, 0.8f, 0.5f, 1.4f, 0.4f)});
+            break;
+        }
+        case 2: {  // a paint booth frame
+            std::vector<Box> posts;
+            for (float x : {-3.2f, 3.2f})
+                for (float z : {-5.2f, 5.2f}) posts.push_back(Up(x, 0, z, 0.3f, 3.2f, 0.3f));
+            Part(m, "Frame", lv >= 3 ? "LvUp_White" : "LvUp_Steel", posts);
+            Part(m, "Rails", accent, {Up(0, 3.2f, -5.2f, 6.7f, 0.2f, 0.3f), Up(0, 3.2f, 5.2f, 6.7f, 0.2f, 0.3f),
+                                     Up(-3.2f, 3.2f, 0, 0.3f, 0.2f, 10.7f), Up(3.2f, 3.2f, 0, 0.3f, 0.2f, 10.7f)});
+            if (lv >= 2) Part(m, "Filters", "LvUp_Blue", {Up(0, 0, 5.3f, 6.2f, 3, 0.15f)});
+            if (lv >= 3) Part(m, "Lights", "LvUp_White", {Up(-3.3f, 1, 0, 0.1f, 1.6f, 6), Up(3.3f, 1, 0, 0.1f, 1.6f, 6)});
+            if (lv >= 4) Part(m, "Crest", "LvUp_Gold", {Up(0, 3.4f, 5.2f, 2, 0.4f, 0.2f)});
+            break;
+        }
+        case 3: {  // a tyre changer with its rack
+            Part(m, "Changer", lv >= 2 ? "LvUp_Red" : "LvUp_Steel", {Up(2.8f, 0, -2, 1.1f, 1, 1.1f), Up(2.8f, 1, -2.4f, 0.3f, 0.9f, 0.3f)});
+            std::vector<Box> tyres;
+            for (int i = 0; i < 1 + lv; ++i) tyres.push_back(Up(-3, 0.0f + 0.35f * static_cast<float>(i), 3, 0.9f, 0.3f, 0.9f));
+            Part(m, "Tyres", "LvUp_Black", tyres);
+            if (lv >= 3) Part(m, "Balancer", accent, {Up(2.8f, 0, 2, 1, 1.2f, 0.8f)});
+            if (lv >= 4) Part(m, "Gauge", "LvUp_Gold", {Up(2.8f, 1.2f, 2, 0.4f, 0.4f, 0.2f)});
+            break;
+        }
+        default: {  // a wheel alignment platform
+            Part(m, "Ramps", "LvUp_Steel", {Up(-1.1f, 0, 0, 1, 0.4f, 6), Up(1.1f, 0, 0, 1, 0.4f, 6)});
+            Part(m, "Console", lv >= 2 ? "LvUp_Blue" : "LvUp_Steel", {Up(0, 0, -4.2f, 1.4f, 1.3f, 0.6f)});
+            if (lv >= 3) Part(m, "Cameras", accent, {Up(-2.6f, 0, -4.2f, 0.25f, 2.4f, 0.25f), Up(2.6f, 0, -4.2f, 0.25f, 2.4f, 0.25f)});
+            if (lv >= 4) Part(m, "Screen", "LvUp_Gold", {Up(0, 1.3f, -4.2f, 1.2f, 0.8f, 0.1f)});
+            break;
+        }
+    }
+    Shadow(m, 6.8f, 10.6f);
+    EffectPoints(m, 3.2f, 1.5f);
+}
+
+void ToolModel(Node& m, int slot, int lv) {
+    const std::string accent = LevelMat(lv);
+    if (slot == 5) {  // a tool cart
+        Part(m, "Cart", lv >= 2 ? "LvUp_Red" : "LvUp_Steel", {Up(0, 0.2f, 0, 1.6f, 1, 0.8f)});
+        Part(m, "Drawers", accent, {Up(0, 0.5f, 0.41f, 1.4f, 0.1f, 0.02f), Up(0, 0.8f, 0.41f, 1.4f, 0.1f, 0.02f)});
+        if (lv >= 3) Part(m, "Top", "LvUp_Black", {Up(0, 1.2f, 0, 1.7f, 0.08f, 0.9f)});
+    } else if (slot == 6) {  // a workbench with a pegboard
+        Part(m, "Bench", "LvUp_Wood", {Up(0, 0.9f, 0, 2.4f, 0.12f, 1), Up(-1.1f, 0, 0, 0.12f, 0.9f, 0.9f), Up(1.1f, 0, 0, 0.12f, 0.9f, 0.9f)});
+        if (lv >= 2) Part(m, "Pegboard", accent, {Up(0, 1, -0.55f, 2.4f, 1.2f, 0.08f)});
+        if (lv >= 4) Part(m, "Lamp", "LvUp_Gold", {Up(0.9f, 1.02f, 0.1f, 0.2f, 0.5f, 0.2f)});
+    } else {  // a diagnostic computer
+        Part(m, "Cabinet", lv >= 2 ? "LvUp_Blue" : "LvUp_Steel", {Up(0, 0, 0, 0.9f, 1.1f, 0.7f)});
+        Part(m, "Screen", lv >= 3 ? "LvUp_Glass" : "LvUp_Black", {Up(0, 1.1f, 0, 0.8f, 0.6f, 0.1f)});
+        if (lv >= 4) Part(m, "Badge", "LvUp_Gold", {Up(0, 1.75f, 0, 0.3f, 0.3f, 0.1f)});
+    }
+    Shadow(m, 2.6f, 2.6f);
+    EffectPoints(m, 2, 0.8f);
+}
+
+void BayModel(Node& m, int lv) {
+    Part(m, "Pad", lv >= 2 ? "LvUp_Steel" : "LvUp_White", {Up(0, 0, 0, 6.2f, 0.06f, 10.6f)});
+    Part(m, "Lines", "LvUp_Yellow", {Up(-3.1f, 0.06f, 0, 0.15f, 0.02f, 10.6f), Up(3.1f, 0.06f, 0, 0.15f, 0.02f, 10.6f)});
+    if (lv >= 2) Part(m, "Ramps", "LvUp_Black", {Up(-1, 0.06f, 1, 0.8f, 0.25f, 4), Up(1, 0.06f, 1, 0.8f, 0.25f, 4)});
+    if (lv >= 3) Part(m, "Lamp", "LvUp_Silver", {Up(-3.4f, 0, -4.8f, 0.2f, 2.8f, 0.2f), Up(-2.8f, 2.8f, -4.8f, 1.4f, 0.15f, 0.3f)});
+    if (lv >= 4) Part(m, "Desk", "LvUp_Gold", {Up(2.6f, 0, -4.8f, 1.2f, 1, 0.6f)});
+    EffectPoints(m, 1.5f, 1.5f);
+}
+
+void WasherModel(Node& m, int type, int lv) {
+    const std::string accent = LevelMat(lv);
+    if (type == 7) {  // a pressure washer and its hose reel
+        Part(m, "Washer", lv >= 2 ? "LvUp_Cyan" : "LvUp_Steel", {Up(0, 0, 0, 1.4f, 1.2f, 1)});
+        Part(m, "Reel", "LvUp_Black", {Up(0, 1.2f, 0, 0.8f, 0.5f, 0.3f)});
+        if (lv >= 3) Part(m, "Gantry", accent, {Up(0, 0, 0.9f, 0.25f, 2.4f, 0.25f)});
+    } else {  // a foam cannon on its tank
+        Part(m, "Tank", lv >= 2 ? "LvUp_Blue" : "LvUp_Steel", {Up(0, 0, 0, 1, 1.4f, 1)});
+        Part(m, "Cannon", "LvUp_White", {Up(0, 1.4f, 0.3f, 0.25f, 0.25f, 1.2f)});
+        if (lv >= 3) Part(m, "Boom", accent, {Up(0, 1.6f, 0, 0.2f, 0.2f, 2.2f)});
+    }
+    if (lv >= 4) Part(m, "Beacon", "LvUp_Gold", {Up(0, 2.2f, 0, 0.3f, 0.3f, 0.3f)});
+    Shadow(m, 2.6f, 2.6f);
+    EffectPoints(m, 2.4f, 0.8f);
+}
+
+void DeskModel(Node& m, int slot, int lv) {
+    Part(m, "Desk", slot == 1 ? "LvUp_Wood" : "LvUp_White", {Up(0, 0, 0, 3.2f, 1, 1.1f)});
+    Part(m, "Monitor", "LvUp_Black", {Up(-0.6f, 1, 0, 0.7f, 0.5f, 0.08f)});
+    Part(m, "Chair", LevelMat(lv), {Up(0, 0, -1, 0.7f, 0.9f, 0.7f)});
+    if (lv >= 3) Part(m, "Sign", slot == 1 ? "LvUp_Orange" : "LvUp_Green", {Up(0, 1, 0.45f, 2.4f, 0.5f, 0.08f)});
+    if (lv >= 4) Part(m, "Trophy", "LvUp_Gold", {Up(1.1f, 1, 0.1f, 0.3f, 0.5f, 0.3f)});
+    Shadow(m, 3.6f, 2.6f);
+    EffectPoints(m, 1.6f, 0.8f);
+}
+
+// "item_<goods type>_<slot>_<level>".
+bool ParseItemModel(const std::string& name, int& type, int& slot, int& level) {
+    return std::sscanf(name.c_str(), "item_%d_%d_%d", &type, &slot, &level) == 3;
+}
+
+std::string LastSegment(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::unique_ptr<Node> ItemModel(const std::string& name) {
+    int type = 0, slot = 0, lv = 0;
+    if (!ParseItemModel(name, type, slot, lv)) throw ContentError("item model name not of the form item_T_S_L: " + name);
+    auto m = std::make_unique<Node>(name);
+    switch (KindOf(static_cast<GoodsTypeEnum>(type))) {
+        case Kind::Station: StationModel(*m, slot, lv); break;
+        case Kind::Tool: ToolModel(*m, slot, lv); break;
+        case Kind::Bay: BayModel(*m, lv); break;
+        case Kind::Washer: WasherModel(*m, type, lv); break;
+        case Kind::Desk: DeskModel(*m, slot, lv); break;
+    }
+    return m;
+}
+
+// Walls along the edges of an area, with a gap for the door in the south wall.
+std::vector<Box> Walls(float w, float d, float h, float t, float door) {
+    const float side = (w - door) / 2;
+    return {
+        Up(-w / 2 + side / 2, 0, -d / 2, side, h, t), Up(w / 2 - side / 2, 0, -d / 2, side, h, t),  // south, with the door
+        Up(0, 0, d / 2, w, h, t),                                                                   // north
+        Up(-w / 2, 0, 0, t, h, d), Up(w / 2, 0, 0, t, h, d),                                         // west, east
+    };
+}
+
+std::unique_ptr<Node> BuildingModel(const BuildingDef& b, const std::string& name) {
+    auto m = std::make_unique<Node>(name);
+    const float w = b.area.w(), d = b.area.d();
+    Scenery(m->Child("Floor"), b.look.floor, {Up(0, 0, 0, w, 0.08f, d)});
+    Scenery(m->Child("Walls"), kWall, Walls(w, d, 3, 0.5f, std::min(10.0f, w / 3)));
+    Scenery(m->Child("Fascia"), b.look.accent, {Up(0, 3, -d / 2, w + 0.3f, 0.6f, 0.8f), Up(0, 3, d / 2, w + 0.3f, 0.6f, 0.8f),
+                                                Up(-w / 2, 3, 0, 0.8f, 0.6f, d), Up(w / 2, 3, 0, 0.8f, 0.6f, d)});
+    std::vector<Box> pillars;
+    for (float x : {-w / 2, w / 2})
+        for (float z : {-d / 2, d / 2}) pillars.push_back(Up(x, 0, z, 0.8f, 3, 0.8f));
+    Scenery(m->Child("Pillars"), 0xb8b4aa, pillars);
+    return m;
+}
+
+std::unique_ptr<Node> RoomModel(const BuildingDef& b, const Rect2& room, const std::string& name, int functional) {
+    auto m = std::make_unique<Node>(name);
+    const float w = room.w(), d = room.d();
+    Scenery(m->Child("Floor"), b.look.floor, {Up(0, 0.08f, 0, w - 0.4f, 0.04f, d - 0.4f)});
+    // Painted edges in the building's colour, a partition on the north side.
+    Scenery(m->Child("Markings"), b.look.accent,
+            {Up(0, 0.12f, -d / 2 + 0.3f, w - 0.8f, 0.02f, 0.2f), Up(0, 0.12f, d / 2 - 0.3f, w - 0.8f, 0.02f, 0.2f)});
+    Scenery(m->Child("Partition"), kWall, {Up(0, 0, d / 2, w, 1.2f, 0.2f)});
+    // Painted bays where the equipment stands, so an empty room still reads.
+    auto outline = [](std::vector<Box>& out, V3 c, float bw, float bd) {
+        const float t = 0.18f, y = 0.12f;
+        out.push_back(Up(c.x, y, c.z - bd / 2, bw, 0.02f, t));
+        out.push_back(Up(c.x, y, c.z + bd / 2, bw, 0.02f, t));
+        out.push_back(Up(c.x - bw / 2, y, c.z, t, 0.02f, bd));
+        out.push_back(Up(c.x + bw / 2, y, c.z, t, 0.02f, bd));
+    };
+    std::vector<Box> bays;
+    const auto area = static_cast<FunctionalAreaEnum>(functional);
+    if (area == FunctionalAreaEnum::RepairArea1 || area == FunctionalAreaEnum::RepairArea2 ||
+        area == FunctionalAreaEnum::RepairArea3) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            const ItemSpot s = SpotOf(Kind::Station, slot, room);
+            outline(bays, s.position, s.collider.x, s.collider.z);
+        }
+        Scenery(m->Child("ToolArea"), 0xb03a2e, {Up(w / 2 - 4.5f, 0.1f, 0, 4, 0.02f, d - 2)});
+    } else if (area == FunctionalAreaEnum::CheckArea) {
+        for (int slot = 1; slot <= 4; ++slot) {
+            const ItemSpot s = SpotOf(Kind::Bay, slot, room);
+            outline(bays, s.position, s.collider.x, s.collider.z);
+        }
+        Scenery(m->Child("Inspection"), kYellowLine, {Up(0, 0.11f, -d / 2 + 4, w - 2, 0.02f, 0.4f)});
+    } else if (area == FunctionalAreaEnum::WashArea) {
+        outline(bays, {0, 0, 0}, w - 12, d - 2);
+    }
+    if (!bays.empty()) Scenery(m->Child("Bays"), kYellowLine, bays);
+    if (functional == static_cast<int>(FunctionalAreaEnum::WashArea))
+        Scenery(m->Child("Drain"), 0x4a5560, {Up(0, 0.12f, 0, w * 0.5f, 0.02f, 0.6f)});
+    if (functional == static_cast<int>(FunctionalAreaEnum::SellArea)) {
+        Scenery(m->Child("Plinths"), 0xf0ece0, {Up(-w / 4, 0.12f, -d / 4, 5.5f, 0.3f, 3.5f), Up(w / 4, 0.12f, -d / 4, 5.5f, 0.3f, 3.5f)});
+        Scenery(m->Child("Windows"), kGlass, {Up(0, 0, -d / 2 - 0.3f, w - 2, 2, 0.1f)});
+    }
+    Scenery(m->Child("Lights"), 0xfff5d0, {Up(-w / 4, 2.6f, 0, 0.4f, 0.1f, d * 0.6f), Up(w / 4, 2.6f, 0, 0.4f, 0.1f, d * 0.6f)});
+    return m;
+}
+
+// ---------------------------------------------------------------- cars
+
+struct CarShape {
+    float length, height, width;
+};
+
+CarShape ShapeOf(const std::string& type) {
+    if (type == "suv") return {4.6f, 1.7f, 1.9f};
+    if (type == "pika") return {5.2f, 1.6f, 1.9f};
+    if (type == "paoche") return {4.4f, 1.15f, 1.9f};
+    if (type == "teshu") return {5.0f, 1.7f, 2.0f};
+    return {4.6f, 1.4f, 1.8f};
+}
+
+constexpr uint32_t kCarPaints[] = {0xc0392b, 0x2e6fb5, 0xeeeeea, 0x2b2d31, 0x3f9b57, 0xe3b22c, 0x8e44ad, 0x95a5a6};
+
+std::unique_ptr<Node> CarModel(const CarConfigData& car, const std::string& name) {
+    auto m = std::make_unique<Node>(name);
+    const CarShape s = ShapeOf(car.carType);
+    const uint32_t paint = car.carType == "teshu" ? 0xe2b53b : kCarPaints[static_cast<size_t>(car.ID) % 8];
+    const float body = s.height * 0.55f;
+    std::vector<Box> bodyBoxes = {Up(0, 0.35f, 0, s.width, body, s.length)};
+    if (car.carType == "pika") bodyBoxes.push_back(Up(0, 0.35f + body, -s.length * 0.3f, s.width, 0.2f, s.length * 0.35f));
+    Scenery(m->Child("Body"), paint, bodyBoxes);
+    const float cabinLen = car.carType == "pika" ? s.length * 0.35f : s.length * 0.5f;
+    const float cabinZ = car.carType == "pika" ? s.length * 0.12f : -s.length * 0.05f;
+    Scenery(m->Child("Cabin"), kGlass, {Up(0, 0.35f + body, cabinZ, s.width * 0.86f, s.height - body - 0.35f, cabinLen)});
+    std::vector<Box> wheels;
+    for (float x : {-s.width / 2 + 0.15f, s.width / 2 - 0.15f})
+        for (float z : {-s.length * 0.32f, s.length * 0.32f}) wheels.push_back(Up(x, 0, z, 0.3f, 0.7f, 0.7f));
+    Scenery(m->Child("Wheels"), kDark, wheels);
+    return m;
+}
+
+// ---------------------------------------------------------------- effects
+
+Comp& Particles(Node& n, float delay, float duration, float lifetime, uint32_t color) {
+    n.Add("ParticleSystemRenderer").F("color", Color(Rgb(color))).F("boxes", Boxes({B({0, 0.5f, 0}, {1, 1, 1})}));
+    return n.Add("ParticleSystem")
+        .F("duration", Num(duration))
+        .F("loop", "false")
+        .F("startDelay", Num(delay))
+        .F("startLifetime", Num(lifetime))
+        .F("playOnAwake", "false")
+        .F("startColor", Color(Rgb(color)));
+}
+
+std::unique_ptr<Node> Effect(const std::string& name) {
+    auto e = std::make_unique<Node>(name);
+    if (name == "YanWu") {  // a puff of smoke: two systems, each ends the effect on its own
+        Particles(*e, 0, 0.6f, 0.8f, 0xd9d9d9);
+        Particles(e->Child("Puff").At({0, 0.6f, 0}), 0.1f, 0.5f, 0.7f, 0xbfbfbf);
+    } else if (name == "LvUp") {  // timed by its BOXLINE system alone
+        Particles(e->Child("BOXLINE"), 0, 1.2f, 0.6f, 0x7cf29a);
+        Particles(e->Child("STAR").At({0, 1, 0}), 0.2f, 1, 0.8f, 0xffe066);
+        Particles(e->Child("Glow"), 0, 2.5f, 1, 0xfff3b0);
+    } else if (name == "Perfect") {
+        Particles(*e, 0, 1, 0.8f, 0xffd34d);
+        Particles(e->Child("STAR").At({0, 1.5f, 0}), 0.1f, 0.8f, 0.6f, 0xfff0a0);
+    } else if (name == "CarUnlockEffect") {
+        Particles(*e, 0, 1.5f, 1, 0x9be7ff);
+        Particles(e->Child("Ring"), 0, 1.2f, 0.8f, 0xffffff);
+    }
+    return e;
+}
+
+// The card of a dropped part: a picture on a particle quad and one glow per quality.
+std::unique_ptr<Node> CarPartCard() {
+    auto e = std::make_unique<Node>("CarPartEffect");
+    Node& card = e->Child("Card").Id("card");
+    card.Add("ParticleSystemRenderer", "cardRenderer")
+        .F("materials", List({Asset(MatPath("CarPartCard"))}))
+        .F("boxes", Boxes({B({0, 0.8f, 0}, {1.2f, 1.6f, 0.1f})}));
+    card.Add("ParticleSystem", "cardParticles").F("loop", "true").F("playOnAwake", "true");
+    std::vector<std::string> glows;
+    const uint32_t glowColors[6] = {0xbfbfbf, 0x5fd35f, 0x4aa3ff, 0xb36bff, 0xffa033, 0xff4d4d};
+    for (int q = 1; q <= 6; ++q) {
+        Node& g = e->Child("FX_Quality" + std::to_string(q)).Id("glow" + std::to_string(q));
+        g.active = false;
+        Scenery(g, glowColors[q - 1], {B({0, 0.8f, 0}, {1.6f, 2, 0.05f}, glowColors[q - 1], 0.5f)});
+        glows.push_back(RefTo(g.id));
+    }
+    e->Add("CarPartObject", "cardObject").F("mPartical", RefTo("cardParticles")).F("ExTraFX", List(glows));
+    Collider(*e, {0, 0.8f, 0}, {1.4f, 1.8f, 0.6f}, false);
+    Tap(*e, {{"cardObject", "OnTap"}});
+    return e;
+}
+
+// Placeholders of the signs; the sign widgets live on the scene's sign canvas.
+std::unique_ptr<Node> Sign(const std::string& name) {
+    auto e = std::make_unique<Node>(name);
+    e->rect = true;
+    return e;
+}
+
+// ---------------------------------------------------------------- pictures
+
+Picture Tile(uint32_t bg) {
+    Picture p(96, 96);
+    p.Rounded(2, 2, 92, 92, 14, Hex(bg));
+    p.Rounded(6, 6, 84, 84, 11, Hex(0xffffff, 40));
+    return p;
+}
+
+std::string BuildingPicture(const BuildingDef& b, bool room, const std::string& label) {
+    Picture p = Tile(b.look.accent);
+    p.Roof(16, 80, room ? 40 : 34, room ? 22 : 12, Hex(0xffffff));
+    p.Fill(24, room ? 40 : 34, 48, room ? 20 : 28, Hex(0xffffff));
+    p.Fill(42, room ? 46 : 46, 12, room ? 14 : 16, Hex(b.look.accent));
+    p.Text(label, 48, 70, 2, Hex(0xffffff));
+    return p.Png();
+}
+
+std::string CarPicture(const CarConfigData& car) {
+    const uint32_t paint = car.carType == "teshu" ? 0xe2b53b : kCarPaints[static_cast<size_t>(car.ID) % 8];
+    Picture p = Tile(0x34495e);
+    p.Rounded(12, 38, 72, 20, 6, Hex(paint));
+    p.Rounded(26, 26, 40, 16, 6, Hex(paint));
+    p.Fill(30, 29, 14, 10, Hex(kGlass));
+    p.Fill(48, 29, 14, 10, Hex(kGlass));
+    p.Disc(28, 60, 8, Hex(kDark));
+    p.Disc(68, 60, 8, Hex(kDark));
+    p.Text(std::to_string(car.ID), 48, 74, 2, Hex(0xffffff));
+    return p.Png();
+}
+
+constexpr uint32_t kQuality[7] = {0x777777, 0x9e9e9e, 0x4caf50, 0x2196f3, 0x9c27b0, 0xff9800, 0xf44336};
+
+std::string PartPicture(const CardConfigData& card) {
+    const int q = std::clamp(card.pingzhi, 1, 6);
+    Picture p = Tile(kQuality[q]);
+    const std::string& n = card.PathName;
+    if (n.rfind("tyre", 0) == 0) {
+        p.Ring(48, 40, 22, 9, Hex(kDark));
+        p.Disc(48, 40, 6, Hex(0xcccccc));
+    } else if (n.rfind("interior", 0) == 0) {
+        p.Rounded(30, 18, 30, 24, 6, Hex(0x5d4037));
+        p.Rounded(30, 42, 40, 14, 5, Hex(0x6d4c41));
+    } else if (n.rfind("engine", 0) == 0) {
+        p.Fill(26, 24, 44, 30, Hex(0x607d8b));
+        p.Fill(34, 16, 10, 8, Hex(0x455a64));
+        p.Fill(52, 16, 10, 8, Hex(0x455a64));
+    } else if (n.rfind("special", 0) == 0) {
+        p.Disc(48, 38, 20, Hex(0xffeb3b));
+        p.Text("S", 48, 31, 2, Hex(0x333333));
+    } else {
+        p.Rounded(22, 22, 52, 30, 8, Hex(0x90a4ae));
+        p.Fill(30, 30, 36, 6, Hex(0x37474f));
+    }
+    std::string label = n;
+    std::replace(label.begin(), label.end(), '_', ' ');
+    if (label.size() > 10) label = label.substr(0, 10);
+    p.Text(label, 48, 70, 1, Hex(0xffffff));
+    return p.Png();
+}
+
+std::string BoxPicture(int index, bool open) {
+    const uint32_t colors[5] = {0x8d6e63, 0x8d6e63, 0x42a5f5, 0xab47bc, 0xffb300};
+    Picture p = Tile(0x263238);
+    const Rgba c = Hex(colors[std::clamp(index, 0, 4)]);
+    p.Fill(20, 42, 56, 30, c);
+    if (open) {
+        p.Fill(16, 22, 64, 8, c);
+        p.Disc(48, 40, 10, Hex(0xfff59d));
+    } else {
+        p.Fill(16, 34, 64, 10, c);
+    }
+    p.Fill(44, 34, 8, 38, Hex(0xffd54f));
+    return p.Png();
+}
+
+std::string BadgePicture(uint32_t color, const std::string& label, bool dot) {
+    Picture p(96, 96);
+    p.Disc(48, 48, 44, Hex(color));
+    p.Ring(48, 48, 44, 4, Hex(0xffffff, 160));
+    p.Text(label, 48, 42, label.size() > 4 ? 2 : 3, Hex(0xffffff));
+    if (dot) p.Disc(80, 16, 10, Hex(0xff3b30));
+    return p.Png();
+}
+
+std::string ItemIconPicture(const std::string& name) {
+    int type = 0, slot = 0;
+    std::sscanf(name.c_str(), "item_%d_%d", &type, &slot);
+    const uint32_t colors[11] = {0x607d8b, 0x795548, 0xf9a825, 0xc62828, 0x6d4c41, 0x1565c0,
+                                 0xef6c00, 0x00838f, 0x0277bd, 0x5d4037, 0x2e7d32};
+    Picture p = Tile(colors[std::clamp(type, 0, 10)]);
+    p.Rounded(24, 16, 48, 34, 6, Hex(0xffffff, 220));
+    p.Text(std::to_string(type) + "-" + std::to_string(slot), 48, 26, 2, Hex(colors[std::clamp(type, 0, 10)]));
+    p.Text("ITEM", 48, 64, 2, Hex(0xffffff));
+    return p.Png();
+}
+
+// ---------------------------------------------------------------- the scene
+
+struct SceneBuilder {
+    const Table& t;
+    Files& out;
+    std::vector<std::unique_ptr<Node>> roots;
+    std::set<std::string> ids;
+
+    std::string NewId(const std::string& base) {
+        std::string id = base;
+        for (int n = 2; ids.count(id); ++n) id = base + "_" + std::to_string(n);
+        ids.insert(id);
+        return id;
+    }
+
+    Node& Root(const std::string& name) {
+        roots.push_back(std::make_unique<Node>(name));
+        return *roots.back();
+    }
+
+    void Environment(Node& env, std::vector<std::string>& slotIds) {
+        const std::string envId = NewId("environment");
+        Node& inner = env.Child("内部环境");
+        // Ground, street and yard.
+        Scenery(inner.Child("Grass"), kGrass, {Up(40, -0.2f, 0, 300, 0.2f, 130)});
+        Scenery(inner.Child("Street"), kAsphalt, {Up(40, 0, -47, 300, 0.03f, 10)});
+        std::vector<Box> dashes;
+        for (float x = -105; x < 185; x += 8) dashes.push_back(Up(x, 0.03f, -47, 4, 0.01f, 0.3f));
+        Scenery(inner.Child("StreetLines"), kLine, dashes);
+        Scenery(inner.Child("Yard"), kConcrete, {Up(45, 0, 2, 254, 0.04f, 78)});
+        Scenery(inner.Child("Driveway"), kAsphalt, {Up(45, 0.04f, -37, 254, 0.02f, 5), Up(-43, 0.04f, 2, 5, 0.02f, 70),
+                                                    Up(6.5f, 0.04f, 2, 3.5f, 0.02f, 70), Up(71.5f, 0.04f, 2, 5, 0.02f, 70),
+                                                    Up(45, 0.04f, 35, 254, 0.02f, 4)});
+        Scenery(inner.Child("DrivewayLines"), kYellowLine, {Up(45, 0.06f, -37, 254, 0.01f, 0.2f)});
+        // Fences with the three gates.
+        std::vector<Box> fence = {Up(-82, 0, 2, 0.3f, 1.6f, 78), Up(172, 0, 2, 0.3f, 1.6f, 78), Up(45, 0, 41, 254, 1.6f, 0.3f)};
+        const float gates[3] = {-62, 55, 100};
+        float x = -82;
+        for (float g : gates) {
+            fence.push_back(Up((x + g - 4) / 2, 0, -40, g - 4 - x, 1.6f, 0.3f));
+            x = g + 4;
+        }
+        fence.push_back(Up((x + 172) / 2, 0, -40, 172 - x, 1.6f, 0.3f));
+        Scenery(inner.Child("Fence"), kFence, fence);
+        for (int i = 0; i < 3; ++i) {
+            Node& gate = inner.Child("道闸" + std::to_string(i + 1)).At({gates[i], 0, -40});
+            Scenery(gate.Child("Post"), 0xf0c419, {Up(-3.6f, 0, 0, 0.6f, 1.2f, 0.6f), Up(3.6f, 0, 0, 0.4f, 1, 0.4f)});
+            Node& arm = gate.Child("Car_SO_DZ_03");
+            Scenery(arm, 0xe74c3c, {Up(0, 1, 0, 7, 0.15f, 0.15f), Up(-1.5f, 1, 0, 1, 0.16f, 0.16f, 0xffffff),
+                                    Up(1.5f, 1, 0, 1, 0.16f, 0.16f, 0xffffff)});
+            arm.Add("Animator").F("parameters", List({Str("WP_DZ_ON"), Str("WP_DZ_OFF")}));
+        }
+        // Parking for the repaired cars (the garage) and trees along the street.
+        std::vector<Box> bays;
+        for (int col = 0; col < 2; ++col)
+            for (int row = 0; row <= 20; ++row)
+                bays.push_back(Up(col == 0 ? 44.5f : 65.5f, 0.05f, -31 + static_cast<float>(row) * 3.1f, 6, 0.01f, 0.12f));
+        Scenery(inner.Child("Garage"), kLine, bays);
+        Scenery(inner.Child("GarageSign"), 0x2e6fb5, {Up(55, 0, 33, 8, 2.5f, 0.3f), Up(55, 2.5f, 33, 8.4f, 0.4f, 0.4f, 0xffffff)});
+        std::vector<Box> trunks, crowns;
+        for (float tx = -90; tx <= 180; tx += 15) {
+            trunks.push_back(Up(tx, 0, -55, 0.4f, 1.6f, 0.4f));
+            crowns.push_back(Up(tx, 1.6f, -55, 2.6f, 2.4f, 2.6f));
+            trunks.push_back(Up(tx + 7, 0, 47, 0.4f, 1.6f, 0.4f));
+            crowns.push_back(Up(tx + 7, 1.6f, 47, 2.6f, 2.4f, 2.6f));
+        }
+        Scenery(inner.Child("TreeTrunks"), kTrunk, trunks);
+        Scenery(inner.Child("Trees"), kTree, crowns);
+
+        // The empty ground: a tap there returns to the whole-map view.
+        Node& ground = env.Child("交互区域0");
+        const std::string groundId = NewId("gameScene");
+        ground.Add("GameScene", groundId).F("clampMin", Num(8)).F("clampMax", Num(30)).F("selectSize", Num(30));
+        Collider(ground, {45, -0.25f, 0}, {300, 0.5f, 130});
+        Tap(ground, {{groundId, "OnTap"}});
+
+        // The offer objects: car offers at the intake, the bus at the body shop,
+        // the rich visitor at the showroom, the special visitor at the wash.
+        Node& ads = env.Child("AdObjectParent");
+        struct Ad {
+            const char* name;
+            int event;
+            int index;
+            V3 at;
+            uint32_t color;
+        };
+        const Ad adList[] = {{"AdCar", 2031, 1, {-50, 0, -38}, 0xe67e22},
+                             {"AdBus", 2032, 2, {-10, 0, -38}, 0x27ae60},
+                             {"AdTuHao", 2033, 10, {30, 0, 33}, 0xf1c40f},
+                             {"AdTuNvLang", 2034, 7, {23, 0, -38}, 0x9b59b6}};
+        for (const Ad& a : adList) {
+            Node& n = ads.Child(a.name).At(a.at);
+            const std::string id = NewId(std::string("ad") + a.name);
+            n.Add("AdObject", id).F("Index", Int(a.index)).F("mEventType", Int(a.event));
+            Scenery(n, a.color, {Up(0, 0, 0, 0.3f, 2.2f, 0.3f, 0x555555), Up(0, 2.2f, 0, 2.4f, 1.4f, 0.2f)});
+            Collider(n, {0, 1.8f, 0}, {2.6f, 3.6f, 1.2f});
+            Tap(n, {{id, "OnTap"}});
+        }
+
+        // Focus points of the special visitors.
+        Node& focus = env.Child("SceneFocus").Id(NewId("sceneFocus"));
+        focus.Child("G_Focus_Object_TuHao").At({23, 0, 22});
+        focus.Child("G_Focus_Object_TuanGou").At({23, 0, 36});
+        focus.Child("G_Focus_Object_VIP_Car").At({-62, 0, -44});
+
+        // Slots where dropped part cards wait.
+        Node& slots = env.Child("CarPartSlots").At({-20, 0, -38});
+        for (int i = 1; i <= 6; ++i) {
+            Node& s = slots.Child("Slot" + std::to_string(i)).At({static_cast<float>(i - 1) * 2.2f, 0, 0});
+            s.id = NewId("partSlot" + std::to_string(i));
+            slotIds.push_back(RefTo(s.id));
+        }
+
+        // The speed-up effect of the whole garage.
+        Node& speed = env.Child("SpeedUpEffect").At({-20, 0, 0});
+        speed.Add("CtrlAllSceneSpeedUpEffect").F("roomID", Int(0)).F("isNotRoom", "true");
+        Scenery(speed, 0x80e0ff, {B({0, 4, 0}, {60, 0.1f, 60}, 0x80e0ff, 0.25f)});
+
+        // Roots the guide and the waypoint network fill; woken at 60 % of loading.
+        Node& guide = env.Child("VoGuid");
+        guide.id = NewId("guideRoot");
+        guide.active = false;
+        Node& path = env.Child("VoPath");
+        path.id = NewId("pathRoot");
+        path.active = false;
+        env.Add("ActiveVoPath", envId).F("guideRoot", RefTo(guide.id)).F("pathRoot", RefTo(path.id));
+    }
+
+    void Build() {
+        // ---- the camera rig
+        Node& gameRoot = Root("GameRoot");
+        gameRoot.Add("VoCamera");
+        Node& cam = gameRoot.Child("Main Camera");
+        cam.tag = "MainCamera";
+        cam.id = NewId("mainCamera");
+        // 50 degrees down over the whole-map view.
+        cam.At({-20, 60, -55.35f}).Turn({50, 0, 0});
+        cam.Add("Camera", "mainCam")
+            .F("orthographic", "true")
+            .F("orthographicSize", Num(22))
+            .F("nearClipPlane", Num(0.3f))
+            .F("farClipPlane", Num(1000))
+            .F("cullingMask", Int(~(1 << kRenderCarLayer)))
+            .F("backgroundColor", Color(Rgb(0x9fc5e8)));
+        cam.Add("PhysicsRaycaster").F("eventMask", Int(~(1 << kIgnoreRaycast)));
+        cam.Add("DragCamera", "dragCamera").F("Camera", RefTo("mainCam"));
+        cam.Add("PinchCamera", "pinchCamera")
+            .F("Camera", RefTo("mainCam"))
+            .F("Zoom", Num(22))
+            .F("ClampMin", Num(8))
+            .F("ClampMax", Num(30));
+        Node& fx = cam.Child("FXCamera");
+        fx.Add("Camera")
+            .F("orthographic", "true")
+            .F("orthographicSize", Num(22))
+            .F("depth", Num(1))
+            .F("cullingMask", Int(1 << 1));
+        Node& ctrl = gameRoot.Child("CameraCtrl");
+        std::vector<std::string> limits;
+        const float limitX1[4] = {122, 122, 122, 172};
+        for (int i = 0; i < 4; ++i) {
+            Node& box = ctrl.Child("CameraLimit" + std::to_string(1001 + i));
+            box.layer = kIgnoreRaycast;
+            box.id = NewId("cameraLimit" + std::to_string(i));
+            const float x0 = -90, x1 = limitX1[i];
+            Collider(box, {(x0 + x1) / 2, 0, -6}, {x1 - x0, 2, 100});
+            limits.push_back(RefTo(box.id));
+        }
+        ctrl.Add("CameraCtrl")
+            .F("StartPos", Vec({-20, 60, -55.35f}))
+            .F("NewCarFocusPos", Vec({-62, 0, -46}))
+            .F("MaxExtand", Num(10))
+            .F("cameraLimitArray", List(limits));
+
+        // ---- the garage
+        Node& sim = Root("SceneItemManager");
+        std::vector<std::string> slotIds;
+        Node& env = Root("Environment");
+        Environment(env, slotIds);
+
+        std::vector<std::string> lvUp;
+        for (const auto& m : LevelUpMaterials()) lvUp.push_back(Asset(MatPath(m.name)));
+        sim.Add("SceneItemManager")
+            .F("itemSignRoot", RefTo("itemSignRoot"))
+            .F("npcSignRoot", RefTo("npcSignRoot"))
+            .F("sceneSignCanvas", RefTo("sceneSignCanvas"))
+            .F("itemSignPrefab", Asset("Prefabs/SceneEffects/ItemSign"))
+            .F("npcSignPrefab", Asset("Prefabs/SceneEffects/NpcSign"))
+            .F("carPartPrefab", Asset("Prefabs/SceneEffects/CarPartEffect"))
+            .F("carPartTargetList", List(slotIds))
+            .F("sceneFocusParent", RefTo("sceneFocus"))
+            .F("greenLvItemMaterial", Asset(MatPath("GreenPreview")))
+            .F("materials", List(lvUp))
+            .F("yanWuPrefab", Asset("Prefabs/SceneEffects/YanWu"))
+            .F("lvUpPrefab", Asset("Prefabs/SceneEffects/LvUp"))
+            .F("perfectPrefab", Asset("Prefabs/SceneEffects/Perfect"))
+            .F("carUnlockEffectPrefab", Asset("Prefabs/SceneEffects/CarUnlockEffect"));
+        sim.Add("GameRegisterListener");
+        Buildings(sim);
+
+        // ---- the render studio, far from the map
+        Node& studio = Root("RenderStudio");
+        Node& rcam = studio.Child("RenderCamera").At({177.535f, 10000.43f, -857.56f}).Turn({10.884f, 181.644f, -5.8f});
+        rcam.Add("Camera", "renderCam")
+            .F("orthographic", "false")
+            .F("fieldOfView", Num(30))
+            .F("cullingMask", Int(1 << kRenderCarLayer))
+            .F("backgroundColor", Color(Rgb(0x30343c, 0)))
+            .F("targetTexture", Asset("RenderTexture/cheku"));
+        // The holder stands six units ahead of the camera, less the model's own offset.
+        const V3 forward{-0.02822f, -0.18882f, -0.98161f};
+        const V3 holderAt = V3{177.535f, 10000.43f, -857.56f} + forward * 6 - V3{0.98f, -0.37f, 3.95f};
+        Node& holder = studio.Child("CarHolder").At(holderAt);
+        holder.id = NewId("carHolder");
+        holder.layer = kRenderCarLayer;
+        rcam.Add("RenderCamera")
+            .F("tujian", Asset("RenderTexture/tujian"))
+            .F("cheku", Asset("RenderTexture/cheku"))
+            .F("targetParent", RefTo(holder.id));
+        studio.SetLayerDeep(kRenderCarLayer);
+
+        // ---- the canvas of the scene's signs
+        Node& canvas = Root("SceneSignCanvas");
+        canvas.rect = true;
+        canvas.id = NewId("sceneSignCanvas");
+        canvas.layer = 5;
+        Node& itemRoot = canvas.Child("ItemSignRoot");
+        itemRoot.rect = true;
+        itemRoot.id = NewId("itemSignRoot");
+        Node& npcRoot = canvas.Child("NpcSignRoot");
+        npcRoot.rect = true;
+        npcRoot.id = NewId("npcSignRoot");
+        canvas.SetLayerDeep(5);
+    }
+
+    // Objects at the paths the tables name, under SceneItemManager.
+    void Buildings(Node& sim) {
+        std::map<int, Node*> roomNodes;
+        std::map<int, Rect2> roomAreas;
+        std::map<int, std::string> roomCompIds;
+        for (const BuildConfigData& row : t.BuildConfigData) {
+            const BuildingDef& def = BuildingOf(row.ID);
+            if (row.Path.find('/') != std::string::npos) throw ContentError("building path below another object: " + row.Path);
+            Node& b = sim.Child(row.Path).At({def.area.cx(), 0, def.area.cz()});
+            const std::string bid = NewId("building" + std::to_string(row.ID));
+            const std::string focusId = NewId("buildingFocus" + std::to_string(row.ID));
+            b.Add("Building", bid).F("id", Int(row.ID)).F("cameraFocus", RefTo(focusId)).F("selectSize", Num(def.selectSize));
+            const float w = def.area.w(), d = def.area.d();
+            Scenery(b.Child("地基"), kLot, {Up(0, 0.02f, 0, w, 0.03f, d)});
+            Node& tap = b.Child("交互区域");
+            Collider(tap, {0, 0.5f, 0}, {w, 1, d}, false);
+            Tap(tap, {{bid, "OnTap"}});
+            Node& marker = tap.Child("建造");
+            marker.active = false;
+            Scenery(marker, 0xf39c12, {Up(0, 0, -d / 2 + 2, 0.3f, 2, 0.3f, 0x555555), Up(0, 2, -d / 2 + 2, 3, 1.6f, 0.2f)});
+            Node& deco = b.Child("装饰");
+            deco.active = false;
+            Scenery(deco, def.look.accent, {Up(0, 3, -d / 2 - 0.6f, std::min(12.0f, w - 4), 1.6f, 0.3f),
+                                             Up(-w / 2 - 1.2f, 0, -d / 2 - 1.2f, 1.2f, 1.2f, 1.2f, kTree),
+                                             Up(w / 2 + 1.2f, 0, -d / 2 - 1.2f, 1.2f, 1.2f, 1.2f, kTree)});
+            b.Child("Model");
+            b.Child("CameraFocus").Id(focusId).At({0, 0, 0});
+
+            // Its rooms, side by side.
+            std::vector<const RoomConfigData*> rooms;
+            for (const RoomConfigData& r : t.RoomConfigData)
+                if (r.ID / 100 == row.ID) rooms.push_back(&r);
+            for (size_t i = 0; i < rooms.size(); ++i) {
+                const RoomConfigData& r = *rooms[i];
+                const std::string prefix = row.Path + "/";
+                if (r.Path.rfind(prefix, 0) != 0 || r.Path.find('/', prefix.size()) != std::string::npos)
+                    throw ContentError("room " + std::to_string(r.ID) + " is not directly under its building: " + r.Path);
+                const Rect2 area = RoomArea(def, static_cast<int>(i), static_cast<int>(rooms.size()));
+                Node& rn = b.Child(r.Path.substr(prefix.size())).At({area.cx() - def.area.cx(), 0, area.cz() - def.area.cz()});
+                const std::string rid = NewId("room" + std::to_string(r.ID));
+                const std::string rfocus = NewId("roomFocus" + std::to_string(r.ID));
+                const float zoom = std::clamp(std::round(area.w() * 0.45f), 10.0f, 20.0f);
+                rn.Add("Room", rid)
+                    .F("roomId", Int(r.ID))
+                    .F("selectSize", Num(zoom))
+                    .F("cameraFocus", RefTo(rfocus))
+                    .F("effectOffset", Vec({0, 0, 0}))
+                    .F("effectScale", Vec({3, 3, 3}));
+                Node& rtap = rn.Child("交互区域");
+                Collider(rtap, {0, 0.2f, 0}, {area.w(), 0.4f, area.d()});
+                Tap(rtap, {{rid, "OnTap"}, {bid, "FocusRoom"}});
+                Node& rdeco = rn.Child("装饰");
+                rdeco.active = false;
+                Scenery(rdeco, 0xe67e22, {Up(area.w() / 2 - 1.5f, 0.1f, -area.d() / 2 + 1, 0.5f, 0.8f, 0.5f),
+                                          Up(-area.w() / 2 + 1, 0, area.d() / 2 - 0.4f, 1.6f, 1.1f, 0.15f, def.look.accent)});
+                rn.Child("Model");
+                rn.Child("CameraFocus").Id(rfocus);
+                if (static_cast<int>(r.FunctionalAreaType) >= 3 && static_cast<int>(r.FunctionalAreaType) <= 5) {
+                    Node& speed = rn.Child("SpeedUpEffect");
+                    speed.Add("CtrlAllSceneSpeedUpEffect").F("roomID", Int(r.ID)).F("isNotRoom", "false");
+                    Scenery(speed, 0x80e0ff, {B({0, 3.5f, 0}, {area.w() - 2, 0.1f, area.d() - 2}, 0x80e0ff, 0.3f)});
+                }
+                roomNodes[r.ID] = &rn;
+                roomAreas[r.ID] = area;
+                roomCompIds[r.ID] = rid;
+            }
+        }
+
+        // Items: the first model-level row of each id names its parent.
+        std::map<int, const PrefabLevelData*> firstRow;
+        for (const PrefabLevelData& p : t.PrefabLevelData) firstRow.emplace(p.ID, &p);
+        for (const WupinConfigData& w : t.WupinConfigData) {
+            if (w.goodsTypeEnum == GoodsTypeEnum::Staff || w.ID % 100 == 30) continue;
+            auto it = firstRow.find(w.ID);
+            if (it == firstRow.end()) throw ContentError("item " + std::to_string(w.ID) + " has no model-level row");
+            const std::string& parent = it->second->ParentName;
+            const int roomId = w.ID / 100;
+            auto rn = roomNodes.find(roomId);
+            if (rn == roomNodes.end()) throw ContentError("item " + std::to_string(w.ID) + " has no room");
+            const RoomConfigData* room = t.RoomConfigDataByID.Find(roomId);
+            const std::string expected = "SceneItemManager/" + room->Path + "/";
+            if (parent.rfind(expected, 0) != 0 || parent.find('/', expected.size()) != std::string::npos)
+                throw ContentError("item " + std::to_string(w.ID) + " parent is not directly under its room: " + parent);
+            const Kind kind = KindOf(w.goodsTypeEnum);
+            const ItemSpot spot = SpotOf(kind, w.ID % 100, roomAreas[roomId]);
+            Node& item = rn->second->Child(parent.substr(expected.size())).At(spot.position);
+            const std::string iid = NewId("item" + std::to_string(w.ID));
+            item.Add("Item", iid).F("id", Int(w.ID)).F("itemSize", Int(spot.itemSize)).F("isUseRoomSize", "false");
+            Collider(item, {0, spot.collider.y / 2, 0}, spot.collider, false);
+            Tap(item, {{iid, "OnTap"}, {"building" + std::to_string(roomId / 100), "FocusRoom"}});
+        }
+    }
+};
+
+// ---------------------------------------------------------------- pictures named by the tables
+
+void Pictures(const Table& t, Files& out) {
+    auto put = [&](const std::string& path, std::string bytes) { out[kRes + path + ".png"] = std::move(bytes); };
+    for (const BuildConfigData& b : t.BuildConfigData)
+        put("buildRoomBuildingPic/" + b.picName, BuildingPicture(BuildingOf(b.ID), false, std::to_string(b.ID)));
+    for (const RoomConfigData& r : t.RoomConfigData)
+        put("buildRoomBuildingPic/" + r.roomBuildPicName, BuildingPicture(BuildingOf(r.ID / 100), true, BuildingOf(r.ID / 100).label));
+    for (const CarConfigData& c : t.CarConfigData) put("carPic/" + c.carMergeModelName, CarPicture(c));
+    for (const CardConfigData& c : t.CardConfigData) put("partPic/" + c.PathName, PartPicture(c));
+    for (const CardBoxConfigData& b : t.CardBoxConfigData) {
+        put("partBoxPic/close/" + b.boxPic, BoxPicture(b.ID % 5, false));
+        put("partBoxPic/open/" + b.boxPic, BoxPicture(b.ID % 5, true));
+    }
+    for (const TianFuConfigData& f : t.TianFuConfigData) {
+        const int branch = f.ID / 100 % 10;
+        const uint32_t colors[4] = {0x607d8b, 0xd35400, 0x2980b9, 0x8e44ad};
+        put("tianfuPic/" + f.iconName, BadgePicture(colors[std::clamp(branch, 0, 3)], f.isFenLei ? "B" + std::to_string(branch) : std::to_string(f.ID % 100), false));
+    }
+    for (const WupinConfigData& w : t.WupinConfigData)
+        if (!w.iconName.empty()) put(w.iconName, ItemIconPicture(LastSegment(w.iconName)));
+    for (const PopADConfigData& p : t.PopADConfigData) {
+        std::string label = p.btnPicName;
+        std::transform(label.begin(), label.end(), label.begin(), [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+        if (label.size() > 6) label = label.substr(0, 6);
+        if (!p.btnPicName.empty()) {
+            put("弹窗广告/" + p.btnPicName, BadgePicture(0x16a085, label, false));
+            put("弹窗广告/" + p.btnPicName + "点", BadgePicture(0x16a085, label, true));
+        }
+        if (!p.iconPicName.empty()) put("弹窗广告/" + p.iconPicName, BadgePicture(0xf39c12, "+", false));
+    }
+    for (const OnLineRewardConfigData& o : t.OnLineRewardConfigData) {
+        const bool coin = o.rewardType == 1;
+        if (!o.iconName.empty()) put(o.iconName, BadgePicture(coin ? 0xf1c40f : 0x3498db, coin ? "C" : "P", false));
+        if (!o.rewardName.empty()) put(o.rewardName, BadgePicture(coin ? 0xf39c12 : 0x2980b9, coin ? "COIN" : "PART", false));
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& OwnedFolders() {
+    static const std::vector<std::string> f = {
+        kRes + kModels,          kRes + "RenderCar/",      kRes + "Prefabs/SceneEffects/", kRes + "Materials/Scene/",
+        kRes + "RenderTexture/", kRes + "buildRoomBuildingPic/", kRes + "carPic/",          kRes + "partPic/",
+        kRes + "partBoxPic/",    kRes + "tianfuPic/",      kRes + "RepairUI/",             kRes + "弹窗广告/",
+        kRes + "RewardUI/",
+    };
+    return f;
+}
+
+const std::vector<std::string>& OwnedFiles() {
+    static const std::vector<std::string> f = {"content/scenes/Car_Scene_01.scene", kRes + "Settings/Layers.txt"};
+    return f;
+}
+
+Files Generate(const Table& t) {
+    Files out;
+
+    // Materials, layers, render textures.
+    for (const auto& m : LevelUpMaterials()) out[kRes + MatPath(m.name) + ".mat"] = MaterialJson(m, "Scene/LevelUp");
+    out[kRes + MatPath("GreenPreview") + ".mat"] = MaterialJson({"GreenPreview", 0x33ff55, 0.3f, false}, "Scene/Transparent");
+    out[kRes + MatPath("shadow_item") + ".mat"] = MaterialJson({"shadow_item", 0x000000, 0.25f, false}, "Scene/Shadow");
+    out[kRes + MatPath("CarPartCard") + ".mat"] = MaterialJson({"CarPartCard", 0xffffff, 1, false}, "Particles/Card");
+    for (const auto& a : LevelUpMaterials())
+        for (const auto& b : LevelUpMaterials())
+            if (a.name != b.name && b.name.rfind(a.name, 0) == 0)
+                throw ContentError("level-up material " + a.name + " is a prefix of " + b.name);
+    out[kRes + "Settings/Layers.txt"] =
+        "# Game layers by index (0-5 are the engine's own); written by tools/scenegen.\n"
+        "8 CommentStar\n9 CommentStarFX\n10 RenderCar\n";
+    for (const char* rt : {"tujian", "cheku"})
+        out[kRes + "RenderTexture/" + rt + ".rtex"] = "{\"width\": 512, \"height\": 512, \"color\": [0.19, 0.2, 0.24, 1]}\n";
+
+    // Model templates of every model-level row.
+    std::set<std::string> made;
+    for (const PrefabLevelData& row : t.PrefabLevelData) {
+        if (!made.insert(row.AssetPath).second) continue;
+        const std::string name = LastSegment(row.AssetPath);
+        std::unique_ptr<Node> model;
+        if (row.AssetPath.rfind(kModels + "Item/", 0) == 0) {
+            model = ItemModel(name);
+        } else if (row.AssetPath.rfind(kModels + "Building/", 0) == 0) {
+            model = BuildingModel(BuildingOf(row.ID), name);
+        } else if (row.AssetPath.rfind(kModels + "Room/", 0) == 0) {
+            const RoomConfigData* room = t.RoomConfigDataByID.Find(row.ID);
+            if (!room) throw ContentError("room model row without a room: " + std::to_string(row.ID));
+            const BuildingDef& b = BuildingOf(row.ID / 100);
+            int count = 0;
+            for (const RoomConfigData& r : t.RoomConfigData) count += r.ID / 100 == row.ID / 100;
+            model = RoomModel(b, RoomArea(b, 0, count), name, static_cast<int>(room->FunctionalAreaType));
+        } else {
+            throw ContentError("model path outside " + kModels + "{Building,Room,Item}/: " + row.AssetPath);
+        }
+        out[kRes + row.AssetPath + ".tpl"] = Write({model.get()}, kHeader);
+    }
+
+    // Cars: the merge models and the render camera's models.
+    for (const CarConfigData& c : t.CarConfigData) {
+        auto car = CarModel(c, c.carMergeModelName);
+        out[kRes + kModels + "Car/" + c.carMergeModelName + ".tpl"] = Write({car.get()}, kHeader);
+        auto render = CarModel(c, "Image_" + c.AIName + "1");
+        render->SetLayerDeep(kRenderCarLayer);
+        out[kRes + "RenderCar/Image_" + c.AIName + "1.tpl"] = Write({render.get()}, kHeader);
+    }
+
+    // The scene item manager's effects.
+    for (const char* e : {"YanWu", "LvUp", "Perfect", "CarUnlockEffect"}) {
+        auto fx = Effect(e);
+        out[kRes + "Prefabs/SceneEffects/" + e + ".tpl"] = Write({fx.get()}, kHeader);
+    }
+    auto card = CarPartCard();
+    out[kRes + "Prefabs/SceneEffects/CarPartEffect.tpl"] = Write({card.get()}, kHeader);
+    for (const char* s : {"ItemSign", "NpcSign"}) {
+        auto sign = Sign(s);
+        out[kRes + "Prefabs/SceneEffects/" + s + ".tpl"] = Write({sign.get()}, kHeader);
+    }
+
+    // The map scene.
+    SceneBuilder scene{t, out, {}, {}};
+    scene.Build();
+    std::vector<const Node*> roots;
+    for (const auto& r : scene.roots) roots.push_back(r.get());
+    out["content/scenes/Car_Scene_01.scene"] = Write(roots, std::string(kHeader) + "\nThe garage of map 1.");
+
+    Pictures(t, out);
+    return out;
+}
+
+}  // namespace scenegen
