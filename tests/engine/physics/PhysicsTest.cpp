@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/Paths.h"
 
 #include "engine/loop/Player.h"
 #include "engine/object/World.h"
@@ -186,21 +191,29 @@ TEST_F(PhysicsTest, TagTestOnTheFirstHit) {
     EXPECT_FALSE(hit.collider->CompareTag("Untagged"));
 }
 
-TEST_F(PhysicsTest, LayerNamesAndMasks) {
-    engine::LayerTable& layers = engine::LayerTable::Of(world());
+TEST(Layers, NamesFromTheResourcesAndFromText) {
+    const auto root = std::filesystem::temp_directory_path() / ("sg-layers-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "Settings");
+    std::ofstream(root / "Settings/Layers.txt") << "# game layers\n8 CommentStar\n";
+    engine::Paths::SetResourceRoot(root);
+    engine::World world;
+    engine::LayerTable& layers = engine::LayerTable::Of(world);
     EXPECT_EQ(layers.NameToLayer("Default"), 0);
     EXPECT_EQ(layers.NameToLayer("UI"), 5);
-    EXPECT_EQ(layers.NameToLayer("CommentStar"), -1);
+    EXPECT_EQ(layers.NameToLayer("CommentStar"), 8);
+    EXPECT_EQ(layers.NameToLayer("CommentStarFX"), -1);
     EXPECT_EQ(layers.LayerToName(3), "");
     EXPECT_EQ(layers.LayerToName(40), "");
 
     engine::LogCapture log;
-    EXPECT_EQ(layers.Load("# game layers\n8 CommentStar\n9\tCommentStarFX\r\n\n40 Far\nx Bad\n10\n", "layers"), 2);
+    EXPECT_EQ(layers.Load("9\tCommentStarFX\r\n\n40 Far\nx Bad\n10\n", "layers"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
     EXPECT_EQ(layers.NameToLayer("CommentStarFX"), 9);
     EXPECT_EQ(layers.GetMask({"CommentStar", "CommentStarFX", "Nothing"}), (1 << 8) | (1 << 9));
     // Each world has a table of its own.
+    std::filesystem::remove_all(root);
     engine::World other;
+    EXPECT_EQ(engine::LayerTable::Of(other).NameToLayer("CommentStarFX"), -1);
     EXPECT_EQ(engine::LayerTable::Of(other).NameToLayer("CommentStar"), -1);
 }
 
