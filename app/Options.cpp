@@ -94,7 +94,8 @@ save "Kest-Ron" is loaded or a new game is made, the language is chosen, the
 game state, the ticker and the timers run), the frame loop advances at a fixed
 step of 1/60 s for N simulated seconds, one status line is printed per
 simulated minute, and the game is saved when the run ends. A second run with
-the same data folder continues the game.
+the same data folder continues the game. One data folder is played by one game
+at a time: a start on a folder that a running game holds is refused.
 
 Options:
   --window                open the window (without a display: headless)
@@ -122,8 +123,9 @@ Without a password option the password comes from $SECONDGEAR_SAVE_PASSWORD,
 else the built-in default. A save read with another password does not open.
 
 Exit codes: 0 done and saved; 1 the game could not be saved or started;
-2 a bad argument, or a save or table file that cannot be read (nothing is
-written then, and the file is left as it was).
+2 a bad argument, a data folder another game is running in, or a save or table
+file that cannot be read (nothing is written then, and the file is left as it
+was).
 )";
 }
 

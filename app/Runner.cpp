@@ -19,6 +19,7 @@
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
 #include "data/state/RepairMathHelper.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/SaveError.h"
@@ -143,6 +144,16 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
         return 2;
     }
 
+    // One game per data folder: the lock is held until the process ends. A
+    // start refused from here on removes the folders the claim made.
+    std::optional<engine::DataFolder> folder;
+    try {
+        folder.emplace(engine::DataFolder::Claim(engine::Paths::DataDirPath()));
+    } catch (const engine::DataFolderError& e) {
+        Fail(e.what());
+        return 2;
+    }
+
     // The tables first: a damaged table stops the start before the save is touched.
     try {
         ConfigManager::Instance();
@@ -162,7 +173,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     engine::WallClock::Set(engine::WallClock::Now());
 
     VoWork::VoSave& save = VoWork::VoSave::Instance();
-    save.Configure({.password = password, .folder = engine::Paths::DataDir()});
+    save.Configure({.password = password, .folder = folder->Path()});
     const std::filesystem::path savePath = save.Settings().PathOf(kRecordFile);
     DataManager* dm = nullptr;
     bool fresh = false;
@@ -195,6 +206,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     EventManagerQ::Instance();
     LoadDone(*dm);
     startupLog.Release();
+    folder->Keep();
 
     const long long frames = std::llround(o.seconds / kStep);
     char pace[64] = "as fast as it can";

@@ -21,6 +21,13 @@ std::filesystem::path& Root() {
 }  // namespace
 
 std::filesystem::path Paths::DataDir() {
+    std::filesystem::path dir = DataDirPath();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+
+std::filesystem::path Paths::DataDirPath() {
     std::filesystem::path dir;
     if (DataDirOverride()) {
         dir = *DataDirOverride();
@@ -31,8 +38,6 @@ std::filesystem::path Paths::DataDir() {
     } else {
         dir = std::filesystem::current_path() / "secondgear-data";
     }
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     return dir;
 }
 

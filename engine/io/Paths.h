@@ -11,6 +11,8 @@ public:
     // The folder for saves and preferences: --data-dir, else $XDG_DATA_HOME/secondgear,
     // else ~/.local/share/secondgear. Created on first use.
     static std::filesystem::path DataDir();
+    // The same folder, without making it.
+    static std::filesystem::path DataDirPath();
     static void SetDataDir(std::filesystem::path dir);
 
     // The resource root that resource paths are relative to.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/state/SystemData.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/SaveFile.h"
 
 namespace {
@@ -51,17 +52,36 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
+    // The built-in password and a known environment, whatever the caller's.
+    static std::string Command(const fs::path& exe, const std::string& args) {
+        return "env -u SECONDGEAR_SAVE_PASSWORD LANG=C '" + exe.string() + "' " + args;
+    }
     Outcome Secondgear(const std::string& args, const fs::path& exe = SG_SECONDGEAR_EXE) {
         const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        // The built-in password and a known environment, whatever the caller's.
-        const std::string cmd = "env -u SECONDGEAR_SAVE_PASSWORD LANG=C '" + exe.string() + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "'";
+        const std::string cmd = Command(exe, args) + " >'" + out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(cmd.c_str());
         Outcome r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = Read(out);
         r.err = Read(err);
         return r;
+    }
+    // Runs the commands at the same time and waits for all of them.
+    std::vector<Outcome> AllAtOnce(const std::vector<std::string>& commands) {
+        std::string script;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const std::string n = (root_ / std::to_string(i)).string();
+            script += "(" + commands[i] + " >'" + n + ".out' 2>'" + n + ".err'; echo $? >'" + n + ".code') & ";
+        }
+        script += "wait";
+        EXPECT_EQ(std::system(script.c_str()), 0);
+        std::vector<Outcome> all;
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const fs::path n = root_ / std::to_string(i);
+            all.push_back({std::stoi(Read(fs::path(n) += ".code")), Read(fs::path(n) += ".out"),
+                           Read(fs::path(n) += ".err")});
+        }
+        return all;
     }
     std::string Headless(double seconds) {
         return "--headless --seconds " + std::to_string(seconds) + " --data-dir '" + data_.string() + "'";
@@ -130,6 +150,49 @@ TEST_F(RunnerTest, DamagedTableStopsWithExitTwoAndWritesNothing) {
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("cannot load"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data_));
+}
+
+TEST_F(RunnerTest, AFolderInUseIsRefusedWithOneLineAndNothingWritten) {
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    const auto files = Listing(data_);
+    const std::string bytes = Read(data_ / "Kest-Ron");
+    {
+        engine::DataFolder held = engine::DataFolder::Claim(data_);
+        held.Keep();
+        for (const std::string extra : {"", " --new-game"}) {
+            SCOPED_TRACE(extra);
+            const Outcome r = Secondgear(Headless(60) + extra);
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(Lines(r.err), 1u) << r.err;
+            EXPECT_NE(r.err.find("already running"), std::string::npos) << r.err;
+            EXPECT_TRUE(r.out.empty()) << r.out;
+            EXPECT_EQ(Listing(data_), files);
+            EXPECT_EQ(Read(data_ / "Kest-Ron"), bytes);
+        }
+        // Reading a save needs no lock.
+        const Outcome check = Secondgear("check '" + (data_ / "Kest-Ron").string() + "'", SG_SAVETOOL_EXE);
+        EXPECT_EQ(check.code, 0) << check.err;
+        EXPECT_EQ(Listing(data_), files);
+    }
+    EXPECT_EQ(Secondgear(Headless(1)).code, 0);
+}
+
+TEST_F(RunnerTest, TwoRunsStartedTogetherGiveOneGameAndOneCleanRefusal) {
+    // Each run takes about three seconds, so the two overlap.
+    const std::string run = Command(SG_SECONDGEAR_EXE, Headless(180) + " --speed 60");
+    const std::vector<Outcome> both = AllAtOnce({run, run});
+    ASSERT_EQ(both.size(), 2u);
+    const bool firstRan = both[0].code == 0;
+    const Outcome& ran = both[firstRan ? 0 : 1];
+    const Outcome& refused = both[firstRan ? 1 : 0];
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    EXPECT_NE(ran.out.find("[00:03:00] coins "), std::string::npos) << ran.out;
+    EXPECT_EQ(refused.code, 2) << refused.err;
+    EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
+    EXPECT_NE(refused.err.find("already running"), std::string::npos) << refused.err;
+    EXPECT_TRUE(refused.out.empty()) << refused.out;
+    EXPECT_EQ(Listing(data_), (std::vector<std::string>{"Kest-Ron", "Kest-Ron.prev"}));
+    EXPECT_GE(Stored().mapDataDic.at(1).nowPlayerGameAllTime, 179);
 }
 
 TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
