@@ -174,6 +174,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
 
     VoWork::VoSave& save = VoWork::VoSave::Instance();
     save.Configure({.password = password, .folder = folder->Path()});
+    // What a killed run left; nobody else writes here while the folder is ours.
+    save.Settings().RemoveLeftovers(kRecordFile);
     const std::filesystem::path savePath = save.Settings().PathOf(kRecordFile);
     DataManager* dm = nullptr;
     bool fresh = false;

@@ -45,6 +45,10 @@ std::string RandomBytes(size_t n) {
     return out;
 }
 
+// Temporary names end in this many random bytes, in hex.
+constexpr size_t kTempNameBytes = 6;
+constexpr std::string_view kTempMarks[] = {".tmp-", ".prev-", ".bak.tmp-"};
+
 std::string Hex(const std::string& bytes) {
     static const char* d = "0123456789abcdef";
     std::string s;
@@ -53,6 +57,22 @@ std::string Hex(const std::string& bytes) {
         s += d[c & 15];
     }
     return s;
+}
+
+std::string TempSuffix(std::string_view mark) { return std::string(mark) + Hex(RandomBytes(kTempNameBytes)); }
+
+// A temporary name of the file `base`, as TempSuffix makes them.
+bool IsTemporaryName(std::string_view base, std::string_view name) {
+    if (!name.starts_with(base)) return false;
+    name.remove_prefix(base.size());
+    for (std::string_view mark : kTempMarks) {
+        if (!name.starts_with(mark)) continue;
+        const std::string_view random = name.substr(mark.size());
+        if (random.size() == 2 * kTempNameBytes &&
+            random.find_first_not_of("0123456789abcdef") == std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 void PutLe32(std::string& out, uint32_t v) {
@@ -264,7 +284,7 @@ std::string SaveStore::Seal(std::string plain, const std::string& salt, uint32_t
 
 void SaveStore::KeepPrevious(const fs::path& path) {
     const fs::path prev = WithSuffix(path, ".prev");
-    const fs::path tmp = WithSuffix(path, ".prev-" + Hex(RandomBytes(6)));
+    const fs::path tmp = WithSuffix(path, TempSuffix(".prev-"));
     std::error_code ec;
     if (::link(path.c_str(), tmp.c_str()) != 0) {
         fs::copy_file(path, tmp, fs::copy_options::overwrite_existing, ec);
@@ -288,7 +308,7 @@ SaveStore::FileId SaveStore::ReplaceAtomically(const fs::path& path, const std::
         fs::create_directories(dir, ec);
         if (ec) IoError("make the folder of", path, ec.value());
     }
-    const fs::path tmp = WithSuffix(path, ".tmp-" + Hex(RandomBytes(6)));
+    const fs::path tmp = WithSuffix(path, TempSuffix(".tmp-"));
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) IoError("write", path, errno);
     FileId id;
@@ -314,6 +334,27 @@ SaveStore::FileId SaveStore::ReplaceAtomically(const fs::path& path, const std::
     }
     SyncFolder(dir);
     return id;
+}
+
+size_t SaveStore::RemoveLeftovers(std::string_view file) {
+    const fs::path path = PathOf(file);
+    const fs::path dir = path.parent_path();
+    const std::string base = path.filename().string();
+    size_t removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (!IsTemporaryName(base, p.filename().string())) continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) continue;
+        if (::unlink(p.c_str()) == 0) ++removed;
+        else Log::Warning("Could not remove the leftover " + Quoted(p) + ": " + std::strerror(errno));
+    }
+    if (removed > 0) {
+        SyncFolder(dir);
+        Log::Info("Removed " + std::to_string(removed) + " leftover temporary files of " + Quoted(path));
+    }
+    return removed;
 }
 
 std::optional<SaveJson> SaveStore::ReadPath(const fs::path& path) {

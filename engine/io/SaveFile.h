@@ -113,6 +113,12 @@ public:
     // the file does not exist.
     std::optional<std::filesystem::path> SetAside(std::string_view file);
 
+    // Removes what interrupted writes of the file left beside it: its temporary
+    // names "<name>.tmp-*", "<name>.prev-*" and "<name>.bak.tmp-*" as this store
+    // makes them. Only for the folder's one owner (a writer may be using them
+    // otherwise); a kept damaged file is never touched. Gives how many went.
+    size_t RemoveLeftovers(std::string_view file);
+
     // Reads any file path (support tools); none when it does not exist.
     std::optional<SaveJson> ReadPath(const std::filesystem::path& path);
 

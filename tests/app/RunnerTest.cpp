@@ -195,6 +195,25 @@ TEST_F(RunnerTest, TwoRunsStartedTogetherGiveOneGameAndOneCleanRefusal) {
     EXPECT_GE(Stored().mapDataDic.at(1).nowPlayerGameAllTime, 179);
 }
 
+TEST_F(RunnerTest, ARunAfterAKillRemovesTheTemporaryNamesAndKeepsDamagedFiles) {
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    // What a kill in the middle of writes leaves: a half-written file, a second
+    // name of the previous save, a backup being written; the kept damaged save
+    // of an earlier start is the player's and stays.
+    const std::string save = Read(data_ / "Kest-Ron");
+    std::ofstream(data_ / "Kest-Ron.tmp-0123456789ab", std::ios::binary) << save.substr(0, save.size() / 2);
+    fs::create_hard_link(data_ / "Kest-Ron", data_ / "Kest-Ron.prev-a1b2c3d4e5f6");
+    std::ofstream(data_ / "Kest-Ron.bak.tmp-00000000ffff", std::ios::binary) << save;
+    std::ofstream(data_ / "Kest-Ron.damaged-1700000000", std::ios::binary) << "damaged";
+
+    const Outcome r = Secondgear(Headless(61));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Listing(data_), (std::vector<std::string>{"Kest-Ron", "Kest-Ron.bak", "Kest-Ron.damaged-1700000000",
+                                                        "Kest-Ron.prev"}));
+    EXPECT_EQ(Read(data_ / "Kest-Ron.damaged-1700000000"), "damaged");
+}
+
 TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     for (const char* args : {"--window --headless --seconds 10", "--headless", "--headless --seconds -1",
                              "--headless --seconds 5 --screenshot x.png", "--window --screenshot x.png",

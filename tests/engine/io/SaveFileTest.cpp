@@ -336,6 +336,29 @@ TEST_F(SaveFileTest, AWriteThatFailsMidwayLeavesThePreviousFile) {
     }
 }
 
+TEST_F(SaveFileTest, LeftoversAreTheFilesOwnTemporaryNamesOnly) {
+    auto store = Store();
+    store->Save("k", 1, "F");
+    store->Save("k", 2, "F");
+    store->CreateBackup("F");
+    const std::vector<std::string> removed = {"F.tmp-0123456789ab", "F.prev-a1b2c3d4e5f6", "F.bak.tmp-00000000ffff"};
+    const std::vector<std::string> kept = {
+        "F",        "F.prev",          "F.bak",         "F.damaged-1700000000", "F.damaged-1700000000-2",
+        "FF.tmp-0123456789ab",         "G.tmp-0123456789ab",  // other files' names
+        "F.tmp-notes", "F.tmp-0123456789AB", "F.prev-0123456789abc", "F.tmp-"};  // not names the store makes
+    for (const auto& name : removed) Write(name, "x");
+    for (const auto& name : kept)
+        if (!fs::exists(dir_ / name)) Write(name, "x");
+    fs::create_directory(dir_ / "F.tmp-ffffffffffff");  // not a file
+
+    EXPECT_EQ(store->RemoveLeftovers("F"), removed.size());
+    for (const auto& name : removed) EXPECT_FALSE(fs::exists(dir_ / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dir_ / "F.tmp-ffffffffffff"));
+    EXPECT_EQ(store->Load<int>("k", "F"), 2);
+    EXPECT_EQ(store->RemoveLeftovers("F"), 0u);
+}
+
 TEST_F(SaveFileTest, BackupIsMadeOnlyOfAReadableFileAndRestores) {
     auto store = Store();
     EXPECT_FALSE(store->CreateBackup("F"));
