@@ -295,10 +295,10 @@ void SaveStore::KeepPrevious(const fs::path& path) {
         }
     }
     fs::rename(tmp, prev, ec);
-    if (ec) {
-        Log::Warning("Could not keep the previous save " + Quoted(path) + ": " + ec.message());
-        fs::remove(tmp, ec);
-    }
+    if (ec) Log::Warning("Could not keep the previous save " + Quoted(path) + ": " + ec.message());
+    // A rename onto a name of the same file succeeds and does nothing (another
+    // writer kept this file already): the temporary name would stay.
+    ::unlink(tmp.c_str());
 }
 
 SaveStore::FileId SaveStore::ReplaceAtomically(const fs::path& path, const std::string& bytes, bool keepPrevious) {

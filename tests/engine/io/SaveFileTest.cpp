@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -334,6 +335,24 @@ TEST_F(SaveFileTest, AWriteThatFailsMidwayLeavesThePreviousFile) {
         for (const auto& e : fs::directory_iterator(dir_))
             EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     }
+}
+
+TEST_F(SaveFileTest, KeepingThePreviousFileLeavesNoOtherNameWhenItIsKeptAlready) {
+    auto store = Store();
+    store->Save("k", 1, "F");
+    store->Save("k", 2, "F");
+    // Another writer kept this very file as ".prev" in between (or a kill came
+    // between the two renames): both names are one file.
+    fs::remove(dir_ / "F.prev");
+    fs::create_hard_link(dir_ / "F", dir_ / "F.prev");
+    const std::string second = Bytes("F");
+    store->Save("k", 3, "F");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"F", "F.prev"}));
+    EXPECT_EQ(Bytes("F.prev"), second);
+    EXPECT_EQ(store->Load<int>("k", "F"), 3);
 }
 
 TEST_F(SaveFileTest, LeftoversAreTheFilesOwnTemporaryNamesOnly) {
