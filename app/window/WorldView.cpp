@@ -1,0 +1,162 @@
+#include "WorldView.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Fonts.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/object/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace secondgear::window {
+
+namespace {
+
+using engine::Vector3;
+
+// Corner k of a unit box: bit 0 x, bit 1 y, bit 2 z.
+constexpr std::array<std::array<int, 4>, 6> kFaces = {{
+    {0, 2, 6, 4},  // -x
+    {1, 5, 7, 3},  // +x
+    {0, 4, 5, 1},  // -y
+    {2, 3, 7, 6},  // +y
+    {0, 1, 3, 2},  // -z
+    {4, 6, 7, 5},  // +z
+}};
+constexpr std::array<Vector3, 6> kNormals = {
+    {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}}};
+constexpr std::array<std::array<int, 2>, 12> kEdges = {
+    {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+
+struct Projected {
+    std::array<Vector3, 8> world;
+    std::array<ImVec2, 8> screen;
+    float depth = 0;  // mean distance in front of the camera
+    bool inFront = false;
+};
+
+ImU32 ToColor(const engine::Color& c, float shade = 1.0f, float alpha = 1.0f) {
+    auto ch = [&](float v) { return static_cast<int>(std::clamp(v * shade, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return IM_COL32(ch(c.r), ch(c.g), ch(c.b), static_cast<int>(std::clamp(c.a * alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
+}
+
+Projected Project(const engine::Camera& cam, const engine::Affine& toWorld, Vector3 center, Vector3 size, float height) {
+    Projected p;
+    const Vector3 h = size * 0.5f;
+    int ahead = 0;
+    for (int k = 0; k < 8; ++k) {
+        const Vector3 local{center.x + ((k & 1) ? h.x : -h.x), center.y + ((k & 2) ? h.y : -h.y),
+                            center.z + ((k & 4) ? h.z : -h.z)};
+        p.world[k] = toWorld.MultiplyPoint(local);
+        const Vector3 s = cam.WorldToScreenPoint(p.world[k]);
+        p.screen[k] = {s.x, height - s.y};
+        p.depth += s.z / 8;
+        if (s.z > 0) ++ahead;
+    }
+    p.inFront = ahead > 0;
+    return p;
+}
+
+bool Visible(const engine::Camera& cam, const Projected& p, const std::array<int, 4>& face, Vector3 normal) {
+    if (cam.orthographic) return Vector3::Dot(normal, cam.transform()->forward()) < 0;
+    const Vector3 mid = (p.world[face[0]] + p.world[face[2]]) * 0.5f;
+    return Vector3::Dot(normal, mid - cam.transform()->position()) < 0;
+}
+
+// Light from above, a little from the front left: tops bright, sides darker.
+float Shade(Vector3 normal) {
+    const Vector3 light = Vector3{-0.35f, 0.85f, -0.4f}.normalized();
+    return 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(normal.normalized(), light));
+}
+
+bool Inside(const std::array<ImVec2, 8>& pts, ImVec2 q) {
+    float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+    for (const ImVec2& v : pts) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+    return q.x >= x0 && q.x <= x1 && q.y >= y0 && q.y <= y1;
+}
+
+void Label(ImDrawList* dl, const Fonts& fonts, ImVec2 at, const std::string& text) {
+    const float size = 15.0f;
+    ImFont* font = fonts.For(size);
+    const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, text.c_str());
+    const ImVec2 a{at.x + 14, at.y + 10};
+    dl->AddRectFilled({a.x - 4, a.y - 2}, {a.x + extent.x + 4, a.y + extent.y + 2}, IM_COL32(20, 20, 24, 210), 3);
+    dl->AddText(font, size, a, IM_COL32(255, 255, 255, 255), text.c_str());
+}
+
+}  // namespace
+
+WorldViewStats DrawWorld(engine::World& world, ImDrawList* dl, const Fonts& fonts, const WorldViewOptions& options,
+                         float width, float height) {
+    WorldViewStats stats;
+    engine::Camera* cam = engine::Camera::Main(world);
+    if (!cam) return stats;
+    const engine::Rect px = cam->pixelRect();
+    dl->AddRectFilled({px.x, height - px.y - px.height}, {px.x + px.width, height - px.y}, ToColor(cam->backgroundColor));
+
+    struct Item {
+        Projected p;
+        std::array<Vector3, 6> normals;
+        engine::Color color;
+        const engine::GameObject* object;
+    };
+    std::vector<Item> items;
+    for (engine::Renderer* r : world.FindComponents<engine::Renderer>()) {
+        const engine::GameObject* go = r->gameObject();
+        if (!r->enabled() || !go || !cam->DrawsLayer(go->layer())) continue;
+        const engine::Affine toWorld = engine::Affine::LocalToWorld(*r->transform());
+        for (const engine::RenderBox& box : r->boxes) {
+            Item it{Project(*cam, toWorld, box.center, box.size, height), {}, box.color.a > 0 ? box.color : r->mainColor(),
+                    go};
+            if (!it.p.inFront || it.color.a <= 0) continue;
+            for (int f = 0; f < 6; ++f) it.normals[f] = toWorld.MultiplyVector(kNormals[f]);
+            items.push_back(it);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.p.depth > b.p.depth; });
+    const engine::GameObject* hoveredBox = nullptr;
+    for (const Item& it : items) {
+        for (int f = 0; f < 6; ++f) {
+            if (!Visible(*cam, it.p, kFaces[f], it.normals[f])) continue;
+            const ImVec2 quad[4] = {it.p.screen[kFaces[f][0]], it.p.screen[kFaces[f][1]], it.p.screen[kFaces[f][2]],
+                                    it.p.screen[kFaces[f][3]]};
+            dl->AddConvexPolyFilled(quad, 4, ToColor(it.color, Shade(it.normals[f])));
+            dl->AddPolyline(quad, 4, ToColor(it.color, 0.45f, 0.6f), ImDrawFlags_Closed, 1.0f);
+        }
+        if (options.pointer && Inside(it.p.screen, *options.pointer)) hoveredBox = it.object;  // nearest drawn last
+        ++stats.boxes;
+    }
+
+    // Tap areas.
+    std::vector<engine::BoxCollider*> areas = options.allTapAreas ? world.FindComponents<engine::BoxCollider>(true)
+                                                                  : engine::Physics::ActiveColliders(world);
+    for (engine::BoxCollider* c : areas) {
+        if (!c->gameObject()) continue;
+        const bool on = c->isActiveAndEnabled();
+        const Projected p = Project(*cam, c->localToWorld(), c->center, c->size, height);
+        if (!p.inFront) continue;
+        const ImU32 col = on ? IM_COL32(255, 236, 120, 150) : IM_COL32(160, 160, 170, 110);
+        for (const auto& e : kEdges) dl->AddLine(p.screen[e[0]], p.screen[e[1]], col, 1.0f);
+        ++stats.tapAreas;
+    }
+
+    if (options.pointer) {
+        engine::RaycastHit hit;
+        const engine::Ray ray = cam->ScreenPointToRay({options.pointer->x, height - options.pointer->y, 0});
+        const engine::GameObject* under = nullptr;
+        if (engine::Physics::Raycast(world, ray, hit)) under = hit.gameObject();
+        if (!under) under = hoveredBox;
+        if (under) {
+            stats.hovered = under->name();
+            Label(dl, fonts, *options.pointer, stats.hovered);
+        }
+    }
+    return stats;
+}
+
+}  // namespace secondgear::window

@@ -1,0 +1,34 @@
+#pragma once
+// The world through its main camera: each renderer's boxes shaded by face from
+// their colour, far ones first; the tap areas (box colliders) outlined while
+// they are on, all of them on request; the name of what the pointer is over.
+#include <optional>
+#include <string>
+
+#include <imgui.h>
+
+namespace engine {
+class World;
+}
+
+namespace secondgear::window {
+
+class Fonts;
+
+struct WorldViewOptions {
+    std::optional<ImVec2> pointer;  // window pixels, origin top left
+    bool allTapAreas = false;       // switched-off colliders too
+};
+
+struct WorldViewStats {
+    int boxes = 0;
+    int tapAreas = 0;
+    std::string hovered;  // the object under the pointer
+};
+
+// Draws into `dl` over the window's `width` x `height` pixels (the world's
+// display size must already be the window's).
+WorldViewStats DrawWorld(engine::World& world, ImDrawList* dl, const Fonts& fonts, const WorldViewOptions& options,
+                         float width, float height);
+
+}  // namespace secondgear::window

@@ -1,0 +1,119 @@
+// The world drawn through its main camera, in a window on SDL's offscreen
+// display (no X server needed).
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/window/Window.h"
+#include "app/window/WorldView.h"
+#include "engine/loop/Player.h"
+#include "engine/object/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vector3;
+
+struct Rgb {
+    int r, g, b;
+};
+
+class WorldViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        std::string error, warnings;
+        window_ = secondgear::window::Window::Open({}, error, warnings);
+        ASSERT_TRUE(window_) << error;
+        w_ = window_->Width();
+        h_ = window_->Height();
+        engine::Display::Of(world()) = {w_, h_};
+        shot_ = fs::path(::testing::TempDir()) / ("sg-worldview-" + std::to_string(::getpid()) + ".png");
+    }
+    void TearDown() override { fs::remove(shot_); }
+
+    engine::World& world() { return player_.world(); }
+    engine::GameObject* Box(const char* name, Vector3 at, Vector3 size, engine::Color color) {
+        engine::GameObject* o = world().CreateObject(name, nullptr, false);
+        o->transform()->SetLocalPosition(at);
+        o->AddComponent<engine::Renderer>()->boxes.push_back({{}, size, color});
+        return o;
+    }
+    // Draws one frame and reads it back; `at` in window pixels from the top left.
+    secondgear::window::WorldViewStats Frame(secondgear::window::WorldViewOptions options = {}) {
+        window_->BeginFrame();
+        const auto stats = secondgear::window::DrawWorld(world(), ImGui::GetBackgroundDrawList(), window_->fonts(),
+                                                         options, float(w_), float(h_));
+        window_->EndFrame();
+        std::string error;
+        EXPECT_TRUE(window_->Screenshot(shot_, error)) << error;
+        window_->Present();
+        int n = 0, w = 0, h = 0;
+        pixels_.reset(stbi_load(shot_.c_str(), &w, &h, &n, 3));
+        EXPECT_EQ(w, w_);
+        return stats;
+    }
+    Rgb At(float fx, float fy) const {
+        const unsigned char* p = pixels_.get() + (static_cast<int>(fy * h_) * w_ + static_cast<int>(fx * w_)) * 3;
+        return {p[0], p[1], p[2]};
+    }
+
+    engine::Player player_;
+    std::unique_ptr<secondgear::window::Window> window_;
+    int w_ = 0, h_ = 0;
+    fs::path shot_;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
+};
+
+TEST_F(WorldViewTest, BoxesAreShadedNearestInFrontAndNamedUnderThePointer) {
+    engine::GameObject* camObject = world().CreateObject("Main Camera", nullptr, false);
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetLocalPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5;  // 10 units high
+    cam->backgroundColor = {0, 0, 1, 1};
+    // A wide green wall behind a red cube at the centre, the cube added first.
+    engine::GameObject* red = Box("Red room", {0, 0, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    red->AddComponent<engine::BoxCollider>()->size = {2, 2, 2};
+    Box("Green wall", {0, 0, 5}, {100, 4, 1}, {0, 1, 0, 1});
+
+    const auto stats = Frame({.pointer = ImVec2{w_ / 2.0f, h_ / 2.0f}});
+    EXPECT_EQ(stats.boxes, 2);
+    EXPECT_EQ(stats.tapAreas, 1);
+    EXPECT_EQ(stats.hovered, "Red room");
+    const Rgb centre = At(0.5f, 0.5f), wall = At(0.9f, 0.5f), sky = At(0.5f, 0.1f);
+    EXPECT_GT(centre.r, 120);  // the cube's front, in shade
+    EXPECT_LT(centre.r, 250);
+    EXPECT_LT(centre.g + centre.b, 40);
+    EXPECT_GT(wall.g, 120);
+    EXPECT_LT(wall.r + wall.b, 40);
+    EXPECT_GT(sky.b, 240);
+    EXPECT_LT(sky.r + sky.g, 20);
+
+    // Above the cube (world y +3): the top of the picture is world +y.
+    camObject->transform()->SetLocalPosition({0, -3, -10});
+    Frame();
+    EXPECT_GT(At(0.5f, 0.2f).r, 120);
+
+    // A switched-off renderer is not drawn.
+    red->GetComponent<engine::Renderer>()->SetEnabled(false);
+    camObject->transform()->SetLocalPosition({0, 0, -10});
+    EXPECT_EQ(Frame().boxes, 1);
+}
+
+TEST_F(WorldViewTest, WithoutAMainCameraNothingIsDrawn) {
+    Box("Red room", {0, 0, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    EXPECT_EQ(Frame().boxes, 0);
+}
+
+}  // namespace
