@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace secondgear::window {
@@ -46,7 +47,9 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         if (SDL_GetDisplayUsableBounds(i, &r) == 0) usable.push_back({r.x, r.y, r.w, r.h});
     }
     Placement placement;
-    if (settings.preferences) {
+    if (settings.placement) {
+        placement = *settings.placement;
+    } else if (settings.preferences) {
         placement = RestorePlacement(*settings.preferences, usable);
     } else {
         placement.rect = DefaultRect(usable.empty() ? Rect{0, 0, 1280, 720} : usable.front());
@@ -59,8 +62,16 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+    // The software renderer shows its frames through the window system's own
+    // buffer; by default SDL would pass them through OpenGL, which without a
+    // graphics card costs more than drawing them.
+    auto softwareFrames = [] { SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"); };
+    if (const char* d = std::getenv("SDL_RENDER_DRIVER"); d && std::string_view(d) == "software") softwareFrames();
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        softwareFrames();
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
@@ -142,10 +153,26 @@ void Window::BeginFrame() {
     ImGui::NewFrame();
 }
 
-void Window::EndFrame() {
+void Window::EndFrame(const Mesh* under) {
     ImGui::Render();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const SDL_Color clear = under ? under->clear : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
+    if (under && !under->indices.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, under->vertices.data(), static_cast<int>(under->vertices.size()),
+                           under->indices.data(), static_cast<int>(under->indices.size()));
+    }
+    if (under && !under->lines.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (size_t i = 0; i + 1 < under->lines.size(); i += 2) {
+            const SDL_Color c = under->lineColors[i / 2];
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderDrawLineF(renderer_, under->lines[i].x, under->lines[i].y, under->lines[i + 1].x,
+                                under->lines[i + 1].y);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 

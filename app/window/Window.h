@@ -4,9 +4,11 @@
 // front end draws each frame's picture through.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Fonts.h"
+#include "Mesh.h"
 #include "Placement.h"
 #include "Textures.h"
 
@@ -26,6 +28,7 @@ public:
         std::filesystem::path fontFile = kDefaultFontFile;
         std::filesystem::path resourceRoot;
         const engine::Preferences* preferences = nullptr;  // the stored placement; none: the default
+        std::optional<Placement> placement;                 // this one, whatever is stored
     };
 
     // None with the reason when no window can be opened. Font problems do not
@@ -52,8 +55,9 @@ public:
     // pointer or the keyboard for itself.
     bool Process(const SDL_Event& event);
     void BeginFrame();
-    // Draws the frame (the picture added since BeginFrame) without showing it.
-    void EndFrame();
+    // Draws the frame without showing it: the mesh (cleared to its colour)
+    // under the picture added since BeginFrame.
+    void EndFrame(const Mesh* under = nullptr);
     void Present();
     // The frame drawn last, as a PNG file.
     bool Screenshot(const std::filesystem::path& file, std::string& error) const;

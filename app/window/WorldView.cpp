@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Fonts.h"
+#include "Mesh.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
@@ -40,9 +41,9 @@ struct Projected {
     bool inFront = false;
 };
 
-ImU32 ToColor(const engine::Color& c, float shade = 1.0f, float alpha = 1.0f) {
-    auto ch = [&](float v) { return static_cast<int>(std::clamp(v * shade, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return IM_COL32(ch(c.r), ch(c.g), ch(c.b), static_cast<int>(std::clamp(c.a * alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
+SDL_Color ToColor(const engine::Color& c, float shade = 1.0f, float alpha = 1.0f) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {ch(c.r * shade), ch(c.g * shade), ch(c.b * shade), ch(c.a * alpha)};
 }
 
 Projected Project(const engine::Camera& cam, const engine::Affine& toWorld, Vector3 center, Vector3 size, float height) {
@@ -91,13 +92,21 @@ void Label(ImDrawList* dl, const Fonts& fonts, ImVec2 at, const std::string& tex
 
 }  // namespace
 
-WorldViewStats DrawWorld(engine::World& world, ImDrawList* dl, const Fonts& fonts, const WorldViewOptions& options,
-                         float width, float height) {
+WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
+                         const WorldViewOptions& options, float width, float height) {
     WorldViewStats stats;
+    mesh.Reset({0, 0, 0, 255});
     engine::Camera* cam = engine::Camera::Main(world);
     if (!cam) return stats;
     const engine::Rect px = cam->pixelRect();
-    dl->AddRectFilled({px.x, height - px.y - px.height}, {px.x + px.width, height - px.y}, ToColor(cam->backgroundColor));
+    const SDL_Color sky = ToColor(cam->backgroundColor);
+    if (px.x <= 0 && px.y <= 0 && px.width >= width && px.height >= height) {
+        mesh.clear = {sky.r, sky.g, sky.b, 255};
+    } else {
+        const ImVec2 r[4] = {{px.x, height - px.y - px.height}, {px.x + px.width, height - px.y - px.height},
+                             {px.x + px.width, height - px.y}, {px.x, height - px.y}};
+        mesh.Quad(r, sky);
+    }
 
     struct Item {
         Projected p;
@@ -125,8 +134,11 @@ WorldViewStats DrawWorld(engine::World& world, ImDrawList* dl, const Fonts& font
             if (!Visible(*cam, it.p, kFaces[f], it.normals[f])) continue;
             const ImVec2 quad[4] = {it.p.screen[kFaces[f][0]], it.p.screen[kFaces[f][1]], it.p.screen[kFaces[f][2]],
                                     it.p.screen[kFaces[f][3]]};
-            dl->AddConvexPolyFilled(quad, 4, ToColor(it.color, Shade(it.normals[f])));
-            dl->AddPolyline(quad, 4, ToColor(it.color, 0.45f, 0.6f), ImDrawFlags_Closed, 1.0f);
+            SDL_Color fill = ToColor(it.color, Shade(it.normals[f]));
+            fill.a = 255;  // boxes are solid
+            mesh.Quad(quad, fill);
+            const SDL_Color edge = ToColor(it.color, 0.45f, 0.6f);
+            for (int k = 0; k < 4; ++k) mesh.Line(quad[k], quad[(k + 1) % 4], edge);
         }
         if (options.pointer && Inside(it.p.screen, *options.pointer)) hoveredBox = it.object;  // nearest drawn last
         ++stats.boxes;
@@ -140,8 +152,8 @@ WorldViewStats DrawWorld(engine::World& world, ImDrawList* dl, const Fonts& font
         const bool on = c->isActiveAndEnabled();
         const Projected p = Project(*cam, c->localToWorld(), c->center, c->size, height);
         if (!p.inFront) continue;
-        const ImU32 col = on ? IM_COL32(255, 236, 120, 150) : IM_COL32(160, 160, 170, 110);
-        for (const auto& e : kEdges) dl->AddLine(p.screen[e[0]], p.screen[e[1]], col, 1.0f);
+        const SDL_Color col = on ? SDL_Color{255, 236, 120, 150} : SDL_Color{160, 160, 170, 110};
+        for (const auto& e : kEdges) mesh.Line(p.screen[e[0]], p.screen[e[1]], col);
         ++stats.tapAreas;
     }
 

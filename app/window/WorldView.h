@@ -14,6 +14,7 @@ class World;
 namespace secondgear::window {
 
 class Fonts;
+struct Mesh;
 
 struct WorldViewOptions {
     std::optional<ImVec2> pointer;  // window pixels, origin top left
@@ -26,9 +27,10 @@ struct WorldViewStats {
     std::string hovered;  // the object under the pointer
 };
 
-// Draws into `dl` over the window's `width` x `height` pixels (the world's
-// display size must already be the window's).
-WorldViewStats DrawWorld(engine::World& world, ImDrawList* dl, const Fonts& fonts, const WorldViewOptions& options,
-                         float width, float height);
+// Fills `mesh` with the boxes and puts the outlines and labels into `dl`, over
+// the window's `width` x `height` pixels (the world's display size must already
+// be the window's).
+WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
+                         const WorldViewOptions& options, float width, float height);
 
 }  // namespace secondgear::window

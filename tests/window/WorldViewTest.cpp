@@ -51,9 +51,9 @@ protected:
     // Draws one frame and reads it back; `at` in window pixels from the top left.
     secondgear::window::WorldViewStats Frame(secondgear::window::WorldViewOptions options = {}) {
         window_->BeginFrame();
-        const auto stats = secondgear::window::DrawWorld(world(), ImGui::GetBackgroundDrawList(), window_->fonts(),
+        const auto stats = secondgear::window::DrawWorld(world(), mesh_, ImGui::GetBackgroundDrawList(), window_->fonts(),
                                                          options, float(w_), float(h_));
-        window_->EndFrame();
+        window_->EndFrame(&mesh_);
         std::string error;
         EXPECT_TRUE(window_->Screenshot(shot_, error)) << error;
         window_->Present();
@@ -69,6 +69,7 @@ protected:
 
     engine::Player player_;
     std::unique_ptr<secondgear::window::Window> window_;
+    secondgear::window::Mesh mesh_;
     int w_ = 0, h_ = 0;
     fs::path shot_;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
