@@ -7,7 +7,10 @@
 
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
+#include "engine/io/Paths.h"
 #include "engine/loop/Player.h"
+#include "engine/render/Render.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -22,6 +25,7 @@ std::unique_ptr<Window> OpenWindow(int w, int h) {
     setenv("SDL_RENDER_DRIVER", "software", 1);
     Window::Settings settings;
     settings.placement = secondgear::window::Placement{{0, 0, w, h}, 1.0f};
+    settings.resourceRoot = std::string(SG_BINARY_DIR) + "/resources";
     std::string error, warnings;
     return Window::Open(settings, error, warnings);
 }
@@ -72,5 +76,46 @@ void BM_WindowFrameGarage(benchmark::State& state) {
     state.counters["height"] = window->Height();
 }
 BENCHMARK(BM_WindowFrameGarage)->Unit(benchmark::kMillisecond);
+
+// Map 1's garage scene as the build's resources hold it. SG_BENCH_SHOT=FILE
+// writes the last frame.
+void BM_WindowFrameMap1(benchmark::State& state) {
+    auto window = OpenWindow(1280, 720);
+    if (!window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    engine::Paths::SetResourceRoot(std::string(SG_BINARY_DIR) + "/resources");
+    engine::RegisterRenderComponents();
+    engine::Player player;
+    engine::Display::Of(player.world()) = {window->Width(), window->Height()};
+    if (!engine::SceneManager::LoadScene("Car_Scene_01")) {
+        state.SkipWithError("Car_Scene_01 did not load");
+        return;
+    }
+    player.Step(1.0 / 60);
+    const secondgear::window::WorldViewOptions options{.pointer = ImVec2{640, 360}};
+    secondgear::window::Mesh mesh;
+    secondgear::window::WorldViewStats stats;
+    for (auto _ : state) {
+        player.Step(1.0 / 60);
+        window->BeginFrame();
+        stats = secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(),
+                                              options, float(window->Width()), float(window->Height()));
+        window->EndFrame(&mesh);
+        window->Present();
+    }
+    if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
+        window->BeginFrame();
+        secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(), options,
+                                      float(window->Width()), float(window->Height()));
+        window->EndFrame(&mesh);
+        std::string error;
+        window->Screenshot(shot, error);
+    }
+    state.counters["boxes"] = stats.boxes;
+    state.counters["tapAreas"] = stats.tapAreas;
+}
+BENCHMARK(BM_WindowFrameMap1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
-// Flat-shaded triangles and lines drawn straight by the renderer, under the
-// immediate-mode layer: the world's boxes. Untextured opaque fills are the
-// software renderer's fastest path.
+// Solid quads and lines under the immediate-mode layer: the world's boxes. The
+// window fills them itself, span by span, into a texture drawn as the frame's
+// background; the software renderer's own triangle fill is many times slower.
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 #include <imgui.h>
@@ -11,29 +12,28 @@
 namespace secondgear::window {
 
 struct Mesh {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<SDL_FPoint> lines;  // pairs: from, to
-    std::vector<SDL_Color> lineColors;  // one per pair
+    struct Quad {
+        ImVec2 p[4];  // convex, either winding
+        SDL_Color color;
+    };
+    struct Line {
+        ImVec2 a, b;
+        SDL_Color color;  // blended by its alpha
+    };
+    std::vector<Quad> quads;  // in drawing order
+    std::vector<Line> lines;  // over the quads
     SDL_Color clear{0, 0, 0, 255};
 
     void Reset(SDL_Color background) {
-        vertices.clear();
-        indices.clear();
+        quads.clear();
         lines.clear();
-        lineColors.clear();
         clear = background;
     }
-    void Quad(const ImVec2 (&p)[4], SDL_Color c) {
-        const int base = static_cast<int>(vertices.size());
-        for (const ImVec2& v : p) vertices.push_back({{v.x, v.y}, c, {0, 0}});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-    }
-    void Line(ImVec2 a, ImVec2 b, SDL_Color c) {
-        lines.push_back({a.x, a.y});
-        lines.push_back({b.x, b.y});
-        lineColors.push_back(c);
-    }
+    void AddQuad(const ImVec2 (&p)[4], SDL_Color c) { quads.push_back({{p[0], p[1], p[2], p[3]}, c}); }
+    void AddLine(ImVec2 a, ImVec2 b, SDL_Color c) { lines.push_back({a, b, c}); }
 };
+
+// Fills an RGBA image (bytes r, g, b, a) of w x h pixels, `pitch` bytes a row.
+void Rasterize(const Mesh& mesh, uint8_t* pixels, int pitch, int w, int h);
 
 }  // namespace secondgear::window

@@ -101,6 +101,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
 
 Window::~Window() {
     textures_.reset();
+    if (background_) SDL_DestroyTexture(background_);
     if (imgui_) {
         ImGui_ImplSDLRenderer_Shutdown();
         ImGui_ImplSDL2_Shutdown();
@@ -155,24 +156,25 @@ void Window::BeginFrame() {
 
 void Window::EndFrame(const Mesh* under) {
     ImGui::Render();
-    const SDL_Color clear = under ? under->clear : SDL_Color{0, 0, 0, 255};
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (under && !under->indices.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, nullptr, under->vertices.data(), static_cast<int>(under->vertices.size()),
-                           under->indices.data(), static_cast<int>(under->indices.size()));
-    }
-    if (under && !under->lines.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (size_t i = 0; i + 1 < under->lines.size(); i += 2) {
-            const SDL_Color c = under->lineColors[i / 2];
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderDrawLineF(renderer_, under->lines[i].x, under->lines[i].y, under->lines[i + 1].x,
-                                under->lines[i + 1].y);
+    if (under) {
+        const int w = Width(), h = Height();
+        if (!background_ || backgroundW_ != w || backgroundH_ != h) {
+            if (background_) SDL_DestroyTexture(background_);
+            background_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+            backgroundW_ = w;
+            backgroundH_ = h;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (background_ && SDL_LockTexture(background_, nullptr, &pixels, &pitch) == 0) {
+            Rasterize(*under, static_cast<uint8_t*>(pixels), pitch, w, h);
+            SDL_UnlockTexture(background_);
+            SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
         }
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 

@@ -14,6 +14,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace secondgear::window {
@@ -72,6 +73,8 @@ private:
     float uiScale_ = 1.0f;
     Fonts fonts_;
     std::unique_ptr<Textures> textures_;
+    SDL_Texture* background_ = nullptr;  // the mesh's picture
+    int backgroundW_ = 0, backgroundH_ = 0;
 };
 
 }  // namespace secondgear::window

@@ -37,7 +37,7 @@ constexpr std::array<std::array<int, 2>, 12> kEdges = {
 struct Projected {
     std::array<Vector3, 8> world;
     std::array<ImVec2, 8> screen;
-    float depth = 0;  // mean distance in front of the camera
+    float depth = 0;  // distance of the farthest corner in front of the camera
     bool inFront = false;
 };
 
@@ -56,7 +56,7 @@ Projected Project(const engine::Camera& cam, const engine::Affine& toWorld, Vect
         p.world[k] = toWorld.MultiplyPoint(local);
         const Vector3 s = cam.WorldToScreenPoint(p.world[k]);
         p.screen[k] = {s.x, height - s.y};
-        p.depth += s.z / 8;
+        p.depth = k == 0 ? s.z : std::max(p.depth, s.z);
         if (s.z > 0) ++ahead;
     }
     p.inFront = ahead > 0;
@@ -105,7 +105,7 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
     } else {
         const ImVec2 r[4] = {{px.x, height - px.y - px.height}, {px.x + px.width, height - px.y - px.height},
                              {px.x + px.width, height - px.y}, {px.x, height - px.y}};
-        mesh.Quad(r, sky);
+        mesh.AddQuad(r, sky);
     }
 
     struct Item {
@@ -122,11 +122,12 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         for (const engine::RenderBox& box : r->boxes) {
             Item it{Project(*cam, toWorld, box.center, box.size, height), {}, box.color.a > 0 ? box.color : r->mainColor(),
                     go};
-            if (!it.p.inFront || it.color.a <= 0) continue;
+            if (!it.p.inFront || it.color.a <= 0.002f) continue;
             for (int f = 0; f < 6; ++f) it.normals[f] = toWorld.MultiplyVector(kNormals[f]);
             items.push_back(it);
         }
     }
+    // Far ones first, by their farthest corner: a floor goes under what stands on it.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.p.depth > b.p.depth; });
     const engine::GameObject* hoveredBox = nullptr;
     for (const Item& it : items) {
@@ -134,11 +135,9 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
             if (!Visible(*cam, it.p, kFaces[f], it.normals[f])) continue;
             const ImVec2 quad[4] = {it.p.screen[kFaces[f][0]], it.p.screen[kFaces[f][1]], it.p.screen[kFaces[f][2]],
                                     it.p.screen[kFaces[f][3]]};
-            SDL_Color fill = ToColor(it.color, Shade(it.normals[f]));
-            fill.a = 255;  // boxes are solid
-            mesh.Quad(quad, fill);
+            mesh.AddQuad(quad, ToColor(it.color, Shade(it.normals[f])));
             const SDL_Color edge = ToColor(it.color, 0.45f, 0.6f);
-            for (int k = 0; k < 4; ++k) mesh.Line(quad[k], quad[(k + 1) % 4], edge);
+            for (int k = 0; k < 4; ++k) mesh.AddLine(quad[k], quad[(k + 1) % 4], edge);
         }
         if (options.pointer && Inside(it.p.screen, *options.pointer)) hoveredBox = it.object;  // nearest drawn last
         ++stats.boxes;
@@ -153,7 +152,7 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         const Projected p = Project(*cam, c->localToWorld(), c->center, c->size, height);
         if (!p.inFront) continue;
         const SDL_Color col = on ? SDL_Color{255, 236, 120, 150} : SDL_Color{160, 160, 170, 110};
-        for (const auto& e : kEdges) mesh.Line(p.screen[e[0]], p.screen[e[1]], col);
+        for (const auto& e : kEdges) mesh.AddLine(p.screen[e[0]], p.screen[e[1]], col);
         ++stats.tapAreas;
     }
 
