@@ -11,7 +11,6 @@
 
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
-#include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -41,7 +40,7 @@ protected:
     }
     void TearDown() override { fs::remove(shot_); }
 
-    engine::World& world() { return player_.world(); }
+    engine::World& world() { return world_; }
     engine::GameObject* Box(const char* name, Vector3 at, Vector3 size, engine::Color color) {
         engine::GameObject* o = world().CreateObject(name, nullptr, false);
         o->transform()->SetLocalPosition(at);
@@ -67,7 +66,7 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    engine::Player player_;
+    engine::World world_;
     std::unique_ptr<secondgear::window::Window> window_;
     secondgear::window::Mesh mesh_;
     int w_ = 0, h_ = 0;
