@@ -1,29 +1,62 @@
 #include "Options.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace secondgear {
 
 namespace {
 
 constexpr double kMaxSeconds = 1e12;
+// Beyond these the pacing of the frames leaves what the clock can count.
+constexpr double kMinSpeed = 0.001, kMaxSpeed = 1e6;
 
-double PositiveNumber(const std::string& flag, const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v <= 0)
-        throw UsageError(flag + " needs a positive number, not \"" + text + "\"");
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// A plain decimal number: digits, an optional fraction and an optional
+// exponent ("12", "0.5", ".5", "1e3", "2.5E-2"). No sign, blank, hexadecimal,
+// infinity or NaN; none also when the value is beyond a double's range.
+std::optional<double> Decimal(std::string_view t) {
+    size_t i = 0, digits = 0;
+    for (; i < t.size() && Digit(t[i]); ++i) ++digits;
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && Digit(t[i]); ++i) ++digits;
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        if (++i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const size_t from = i;
+        while (i < t.size() && Digit(t[i])) ++i;
+        if (i == from) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
     return v;
 }
 
+double PositiveNumber(const std::string& flag, const std::string& text) {
+    const std::optional<double> v = Decimal(text);
+    if (!v || *v <= 0) throw UsageError(flag + " needs a positive decimal number, not \"" + text + "\"");
+    return *v;
+}
+
+double Speed(const std::string& text) {
+    const std::optional<double> v = Decimal(text);
+    if (!v || *v < kMinSpeed || *v > kMaxSpeed)
+        throw UsageError("--speed needs a number from 0.001 to 1000000, not \"" + text + "\"");
+    return *v;
+}
+
+// Digits only: no sign, blank or base prefix.
 uint64_t WholeNumber(const std::string& flag, const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE)
+    uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), Digit);
+    const auto parsed = std::from_chars(text.data(), end, v);
+    if (!digits || parsed.ec != std::errc() || parsed.ptr != end)
         throw UsageError(flag + " needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
     return v;
 }
@@ -55,7 +88,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 throw UsageError("--seconds needs at most 1e12 (about 31,700 years), not \"" + args[i] + "\"");
             o.secondsGiven = true;
         } else if (a == "--speed") {
-            o.speed = PositiveNumber(a, value());
+            o.speed = Speed(value());
         } else if (a == "--seed") {
             o.seed = WholeNumber(a, value());
         } else if (a == "--data-dir") {
@@ -100,11 +133,12 @@ at a time: a start on a folder that a running game holds is refused.
 Options:
   --window                open the window (without a display: headless)
   --headless              run without a window, even when a display is there
-  --seconds N             seconds of game time to run (0 < N <= 1e12, fractions
-                          allowed); needed with --headless
+  --seconds N             seconds of game time to run (a decimal number,
+                          0 < N <= 1e12, fractions allowed); needed with --headless
   --screenshot FILE       in the window: write the last frame as a PNG file
                           (needs --seconds N)
-  --speed X               run at X times real time (X > 0); without it a
+  --speed X               run at X times real time (0.001 <= X <= 1000000,
+                          a decimal number); without it a
                           headless run goes as fast as it can and the window
                           runs in real time. The game's wall clock follows the
                           game time either way.

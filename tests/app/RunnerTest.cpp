@@ -219,7 +219,8 @@ TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
                              "--headless --seconds 5 --screenshot x.png", "--window --screenshot x.png",
                              "--window --seconds 5 --screenshot", "--headless --seconds 5 --speed 0",
                              "--headless --seconds 5 --seed x", "--headless --seconds 5 --frobnicate",
-                             "--headless --seconds 5 --data-dir", "--headless --seconds 1e300"}) {
+                             "--headless --seconds 5 --data-dir", "--headless --seconds 1e300",
+                             "--headless --seconds 5 --speed 1e-300", "--headless --seconds 5 --seed ' -5'"}) {
         SCOPED_TRACE(args);
         const Outcome r = Secondgear(args);
         EXPECT_EQ(r.code, 2);

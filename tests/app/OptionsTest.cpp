@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+using secondgear::Options;
+using secondgear::ParseOptions;
+using secondgear::UsageError;
+
+Options Headless(const std::string& flag, const std::string& value) {
+    std::vector<std::string> args = {"--headless"};
+    if (flag != "--seconds") args.insert(args.end(), {"--seconds", "1"});
+    args.insert(args.end(), {flag, value});
+    return ParseOptions(args);
+}
+
+// The message of a refused command line; empty when it was accepted.
+std::string Refusal(const std::string& flag, const std::string& value) {
+    try {
+        Headless(flag, value);
+        return "";
+    } catch (const UsageError& e) {
+        return e.what();
+    }
+}
+
+TEST(OptionsTest, NumbersArePlainDecimals) {
+    struct Case {
+        const char* flag;
+        const char* text;
+        double value;
+    };
+    for (const Case& c : std::vector<Case>{{"--seconds", "1", 1},
+                                           {"--seconds", "0.5", 0.5},
+                                           {"--seconds", ".5", 0.5},
+                                           {"--seconds", "5.", 5},
+                                           {"--seconds", "007", 7},
+                                           {"--seconds", "1e3", 1000},
+                                           {"--seconds", "2.5E-2", 0.025},
+                                           {"--seconds", "1e+12", 1e12},
+                                           {"--speed", "0.001", 0.001},
+                                           {"--speed", "1e-3", 0.001},
+                                           {"--speed", "1000000", 1e6},
+                                           {"--speed", "60", 60}}) {
+        SCOPED_TRACE(std::string(c.flag) + " " + c.text);
+        const Options o = Headless(c.flag, c.text);
+        EXPECT_EQ(std::string(c.flag) == "--seconds" ? o.seconds : *o.speed, c.value);
+    }
+    EXPECT_EQ(*Headless("--seed", "0").seed, 0u);
+    EXPECT_EQ(*Headless("--seed", "0042").seed, 42u);
+    EXPECT_EQ(*Headless("--seed", "18446744073709551615").seed, 18446744073709551615u);
+}
+
+TEST(OptionsTest, AnythingElseIsRefusedNamingTheText) {
+    const std::vector<std::string> notNumbers = {
+        "",    " 1",  "1 ",   "\t1",  "1\n", "+1",  "-1",  "0x10", "0x1p3", "inf",  "Infinity",
+        "nan", "1e",  "1e+",  ".",    "e3",  "1..2", "1,5", "1_000", "１",    "1e400"};
+    for (const char* flag : {"--seconds", "--speed"})
+        for (const std::string& text : notNumbers) {
+            SCOPED_TRACE(std::string(flag) + " [" + text + "]");
+            EXPECT_NE(Refusal(flag, text).find(flag), std::string::npos);
+        }
+    for (const char* text : {"0", "0.0", "1e-400", "1e13", "1000000000001"})
+        EXPECT_NE(Refusal("--seconds", text), "") << text;
+    for (const char* text : {"0", "0.0009", "1e-300", "1000000.1", "1e7"})
+        EXPECT_NE(Refusal("--speed", text).find("0.001 to 1000000"), std::string::npos) << text;
+    for (const char* text : {"", " -5", "\t-5", "-5", "+5", "-0", " 5", "5 ", "0x10", "1e3", "1.0",
+                                    "18446744073709551616", "99999999999999999999999"})
+        EXPECT_NE(Refusal("--seed", text).find("0 to 18446744073709551615"), std::string::npos) << "[" << text << "]";
+}
+
+}  // namespace
