@@ -148,7 +148,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     // start refused from here on removes the folders the claim made.
     std::optional<engine::DataFolder> folder;
     try {
-        folder.emplace(engine::DataFolder::Claim(engine::Paths::DataDirPath()));
+        folder.emplace(engine::DataFolder::Claim(engine::Paths::DataDirPath(),
+                                                 engine::SaveStore::LongestNameBeside(kRecordFile)));
     } catch (const engine::DataFolderError& e) {
         Fail(e.what());
         return 2;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace engine {
@@ -21,6 +22,30 @@ std::string Shown(const fs::path& p) { return "\"" + p.string() + "\""; }
 bool IsFolder(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+[[noreturn]] void TooLong(const fs::path& dir, const std::string& why) {
+    throw DataFolderError(DataFolderError::Kind::TooLong, "the data folder " + Shown(dir) + " is too long: " + why);
+}
+
+void CheckLengths(const fs::path& dir, size_t longestName) {
+    // The limit on one name is the file system's: ask the nearest folder that exists.
+    fs::path probe = dir;
+    std::error_code ec;
+    while (!probe.empty() && !fs::is_directory(probe, ec)) probe = probe.parent_path();
+    long nameMax = ::pathconf(probe.empty() ? "." : probe.c_str(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = NAME_MAX;
+    for (const auto& part : dir) {
+        const size_t n = part.native().size();
+        if (n > static_cast<size_t>(nameMax))
+            TooLong(dir, "one of its names has " + std::to_string(n) + " bytes, at most " + std::to_string(nameMax) +
+                             " are allowed");
+    }
+    // The path of the longest file in it, with its terminating zero.
+    const size_t needed = dir.native().size() + 1 + longestName + 1;
+    if (needed > PATH_MAX)
+        TooLong(dir, "the path of a file in it would have " + std::to_string(needed - 1) + " bytes, at most " +
+                         std::to_string(PATH_MAX - 1) + " are allowed");
 }
 
 void RemoveMade(const std::vector<fs::path>& made) {
@@ -48,7 +73,8 @@ void MakeFolders(const fs::path& dir, std::vector<fs::path>& made) {
 
 }  // namespace
 
-DataFolder DataFolder::Claim(const fs::path& dir) {
+DataFolder DataFolder::Claim(const fs::path& dir, size_t longestName) {
+    CheckLengths(dir, longestName);
     std::vector<fs::path> made;
     // A refused start removes the folder it made; a claim that opened that
     // folder before it went away holds a lock nobody else sees, so it tries again.

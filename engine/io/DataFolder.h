@@ -1,7 +1,10 @@
 #pragma once
 // The data folder of a run, held by one process at a time.
 //
-// Claim makes the folder (and any missing folder above it) and takes an
+// Claim first checks that every name in the folder's path, and the whole path
+// with a file name of `longestName` bytes in the folder, fit the system's
+// limits (Kind::TooLong otherwise, before anything is made). Then it makes the
+// folder (and any missing folder above it) and takes an
 // advisory lock (flock) on the folder itself: no lock file is needed, and the
 // system drops the lock when the process ends, so a killed run never leaves a
 // stale one. The lock lasts as long as the DataFolder. A folder some other
@@ -10,6 +13,7 @@
 // A start-up that goes no further than the claim leaves the disk as it found
 // it: unless Keep() was called, the destructor removes the folders this claim
 // made, deepest first, as long as they are still empty.
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,8 +24,9 @@ namespace engine {
 class DataFolderError : public std::runtime_error {
 public:
     enum class Kind {
-        Busy,  // another process holds the folder
-        Io,    // the folder could not be made or opened
+        TooLong,  // a name or the path is beyond the system's limits
+        Busy,     // another process holds the folder
+        Io,       // the folder could not be made or opened
     };
     DataFolderError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
     Kind kind() const { return kind_; }
@@ -32,7 +37,7 @@ private:
 
 class DataFolder {
 public:
-    static DataFolder Claim(const std::filesystem::path& dir);
+    static DataFolder Claim(const std::filesystem::path& dir, size_t longestName);
 
     DataFolder(DataFolder&& other) noexcept;
     DataFolder& operator=(DataFolder&&) = delete;

@@ -336,6 +336,12 @@ SaveStore::FileId SaveStore::ReplaceAtomically(const fs::path& path, const std::
     return id;
 }
 
+size_t SaveStore::LongestNameBeside(std::string_view file) {
+    const size_t temporary = std::string_view(".bak.tmp-").size() + 2 * kTempNameBytes;
+    const size_t damaged = std::string_view(".damaged-").size() + 20 + 1 + 10;  // time and counter, as SetAside writes
+    return fs::path(std::string(file)).filename().native().size() + std::max(temporary, damaged);
+}
+
 size_t SaveStore::RemoveLeftovers(std::string_view file) {
     const fs::path path = PathOf(file);
     const fs::path dir = path.parent_path();

@@ -113,6 +113,10 @@ public:
     // the file does not exist.
     std::optional<std::filesystem::path> SetAside(std::string_view file);
 
+    // The longest name this store gives a file of its own beside `file` (its
+    // temporary names, ".prev", ".bak", a kept damaged copy), in bytes.
+    static size_t LongestNameBeside(std::string_view file);
+
     // Removes what interrupted writes of the file left beside it: its temporary
     // names "<name>.tmp-*", "<name>.prev-*" and "<name>.bak.tmp-*" as this store
     // makes them. Only for the folder's one owner (a writer may be using them

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,30 @@ TEST_F(RunnerTest, DamagedTableStopsWithExitTwoAndWritesNothing) {
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("cannot load"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data_));
+    // The folders it made on the way are gone again; those that were there stay.
+    fs::create_directories(root_ / "was");
+    const Outcome nested = Secondgear(Headless(60) + " --data-dir '" + (root_ / "was/made/data").string() + "'",
+                                      bin / "secondgear");
+    EXPECT_EQ(nested.code, 2);
+    EXPECT_TRUE(fs::is_directory(root_ / "was"));
+    EXPECT_FALSE(fs::exists(root_ / "was/made"));
+}
+
+TEST_F(RunnerTest, ADataFolderTooLongForTheSystemIsRefusedBeforeAnyFolderIsMade) {
+    // A name over the limit, and a path where the folder would fit but the
+    // save's own file names beside it would not.
+    fs::path nearLimit = data_;
+    while (nearLimit.native().size() + 201 < PATH_MAX - 12) nearLimit /= std::string(200, 'd');
+    nearLimit /= std::string(PATH_MAX - 12 - nearLimit.native().size() - 2, 'd');
+    for (const fs::path& dir : {data_ / std::string(300, 'n'), nearLimit}) {
+        const Outcome r = Secondgear("--headless --seconds 60 --data-dir '" + dir.string() + "'");
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(Lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find("\" is too long"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+        EXPECT_FALSE(fs::exists(data_));
+        fs::remove_all(data_);
+    }
 }
 
 TEST_F(RunnerTest, AFolderInUseIsRefusedWithOneLineAndNothingWritten) {
@@ -157,7 +182,7 @@ TEST_F(RunnerTest, AFolderInUseIsRefusedWithOneLineAndNothingWritten) {
     const auto files = Listing(data_);
     const std::string bytes = Read(data_ / "Kest-Ron");
     {
-        engine::DataFolder held = engine::DataFolder::Claim(data_);
+        engine::DataFolder held = engine::DataFolder::Claim(data_, 64);
         held.Keep();
         for (const std::string extra : {"", " --new-game"}) {
             SCOPED_TRACE(extra);

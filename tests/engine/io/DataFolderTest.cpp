@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,6 +18,8 @@ using engine::DataFolder;
 using engine::DataFolderError;
 
 namespace {
+
+constexpr size_t kLongest = 40;  // the longest file name going into the folder
 
 class DataFolderTest : public ::testing::Test {
 protected:
@@ -33,7 +36,7 @@ protected:
     // refusal made nothing).
     bool Busy(const fs::path& dir) {
         try {
-            DataFolder::Claim(dir).Keep();
+            DataFolder::Claim(dir, kLongest).Keep();
             return false;
         } catch (const DataFolderError& e) {
             EXPECT_EQ(e.kind(), DataFolderError::Kind::Busy) << e.what();
@@ -49,7 +52,7 @@ TEST_F(DataFolderTest, AClaimNotKeptRemovesExactlyTheFoldersItMade) {
     fs::create_directories(root_ / "a");
     std::ofstream(root_ / "a" / "mine.txt") << "x";
     {
-        DataFolder f = DataFolder::Claim(root_ / "a" / "b" / "c");
+        DataFolder f = DataFolder::Claim(root_ / "a" / "b" / "c", kLongest);
         EXPECT_EQ(f.Made(), (std::vector<fs::path>{root_ / "a" / "b", root_ / "a" / "b" / "c"}));
         EXPECT_TRUE(fs::is_directory(root_ / "a" / "b" / "c"));
     }
@@ -58,19 +61,19 @@ TEST_F(DataFolderTest, AClaimNotKeptRemovesExactlyTheFoldersItMade) {
 
     // A folder that has something in it by then stays, and so does the way to it.
     {
-        DataFolder f = DataFolder::Claim(root_ / "d" / "e");
+        DataFolder f = DataFolder::Claim(root_ / "d" / "e", kLongest);
         std::ofstream(root_ / "d" / "e" / "save") << "x";
     }
     EXPECT_TRUE(fs::exists(root_ / "d" / "e" / "save"));
 
     // A kept claim leaves its folders.
-    DataFolder::Claim(root_ / "k" / "l").Keep();
+    DataFolder::Claim(root_ / "k" / "l", kLongest).Keep();
     EXPECT_TRUE(fs::is_directory(root_ / "k" / "l"));
 }
 
 TEST_F(DataFolderTest, AHeldFolderIsRefusedUntilItsHolderLetsGo) {
     const fs::path dir = root_ / "data";
-    std::optional<DataFolder> held = DataFolder::Claim(dir);
+    std::optional<DataFolder> held = DataFolder::Claim(dir, kLongest);
     held->Keep();
     EXPECT_TRUE(Busy(dir));
     EXPECT_TRUE(Busy(root_ / "." / "data"));  // the same folder by another name
@@ -86,7 +89,7 @@ TEST_F(DataFolderTest, AKilledHolderLeavesNoStaleLock) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        DataFolder f = DataFolder::Claim(dir);
+        DataFolder f = DataFolder::Claim(dir, kLongest);
         f.Keep();
         const char c = 'x';
         if (::write(ready[1], &c, 1) != 1) ::_exit(1);
@@ -106,19 +109,47 @@ TEST_F(DataFolderTest, AFileInTheWayIsAnErrorAndNothingIsMade) {
     std::ofstream(root_ / "file") << "x";
     try {
         // "new" is made on the way down, then removed again.
-        DataFolder::Claim(root_ / "new" / ".." / "file" / "data");
+        DataFolder::Claim(root_ / "new" / ".." / "file" / "data", kLongest);
         FAIL() << "claimed";
     } catch (const DataFolderError& e) {
         EXPECT_EQ(e.kind(), DataFolderError::Kind::Io);
         EXPECT_NE(std::string(e.what()).find("file"), std::string::npos) << e.what();
     }
     try {
-        DataFolder::Claim(root_ / "file" / "data");
+        DataFolder::Claim(root_ / "file" / "data", kLongest);
         FAIL() << "claimed";
     } catch (const DataFolderError& e) {
         EXPECT_EQ(e.kind(), DataFolderError::Kind::Io);
     }
     EXPECT_FALSE(fs::exists(root_ / "new"));
+}
+
+TEST_F(DataFolderTest, NamesAndPathsBeyondTheSystemsLimitsAreRefusedBeforeAnythingIsMade) {
+    auto tooLong = [&](const fs::path& dir, size_t longest = kLongest) {
+        try {
+            DataFolder::Claim(dir, longest).Keep();
+            return false;
+        } catch (const DataFolderError& e) {
+            EXPECT_EQ(e.kind(), DataFolderError::Kind::TooLong) << e.what();
+            EXPECT_NE(std::string(e.what()).find("too long"), std::string::npos) << e.what();
+            return true;
+        }
+    };
+    EXPECT_TRUE(tooLong(root_ / "new" / std::string(256, 'n')));
+    EXPECT_FALSE(fs::exists(root_ / "new"));
+    EXPECT_FALSE(tooLong(root_ / std::string(255, 'n')));
+
+    // A path whose longest file would just fit, and one byte more.
+    fs::path deep = root_ / "deep";
+    while (deep.native().size() + 1 + 200 + 1 + kLongest + 1 < PATH_MAX) deep /= std::string(200, 'd');
+    const size_t rest = PATH_MAX - 1 - (deep.native().size() + 1 + kLongest + 1);
+    const fs::path fits = deep / std::string(rest, 'f');
+    ASSERT_EQ(fits.native().size() + 1 + kLongest + 1, size_t{PATH_MAX});
+    EXPECT_TRUE(tooLong(fits, kLongest + 1));
+    EXPECT_FALSE(fs::exists(root_ / "deep"));
+    EXPECT_FALSE(tooLong(fits));
+    std::ofstream(fits / std::string(kLongest, 'x')) << "x";
+    EXPECT_TRUE(fs::exists(fits / std::string(kLongest, 'x')));
 }
 
 }  // namespace
