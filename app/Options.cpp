@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/util/Text.h"
+
 namespace secondgear {
 
 namespace {
@@ -39,14 +41,14 @@ std::optional<double> Decimal(std::string_view t) {
 
 double PositiveNumber(const std::string& flag, const std::string& text) {
     const std::optional<double> v = Decimal(text);
-    if (!v || *v <= 0) throw UsageError(flag + " needs a positive decimal number, not \"" + text + "\"");
+    if (!v || *v <= 0) throw UsageError(flag + " needs a positive decimal number, not " + engine::Quote(text));
     return *v;
 }
 
 double Speed(const std::string& text) {
     const std::optional<double> v = Decimal(text);
     if (!v || *v < kMinSpeed || *v > kMaxSpeed)
-        throw UsageError("--speed needs a number from 0.001 to 1000000, not \"" + text + "\"");
+        throw UsageError("--speed needs a number from 0.001 to 1000000, not " + engine::Quote(text));
     return *v;
 }
 
@@ -57,7 +59,7 @@ uint64_t WholeNumber(const std::string& flag, const std::string& text) {
     const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), Digit);
     const auto parsed = std::from_chars(text.data(), end, v);
     if (!digits || parsed.ec != std::errc() || parsed.ptr != end)
-        throw UsageError(flag + " needs a whole number from 0 to 18446744073709551615, not \"" + text + "\"");
+        throw UsageError(flag + " needs a whole number from 0 to 18446744073709551615, not " + engine::Quote(text));
     return v;
 }
 
@@ -85,7 +87,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.seconds = PositiveNumber(a, value());
             // Beyond this the frame count no longer fits the run's counters.
             if (o.seconds > kMaxSeconds)
-                throw UsageError("--seconds needs at most 1e12 (about 31,700 years), not \"" + args[i] + "\"");
+                throw UsageError("--seconds needs at most 1e12 (about 31,700 years), not " +
+                                 engine::Quote(args[i]));
             o.secondsGiven = true;
         } else if (a == "--speed") {
             o.speed = Speed(value());
@@ -102,7 +105,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--save-password-file") {
             o.passwordFile = value();
         } else {
-            throw UsageError("unknown argument \"" + a + "\"");
+            throw UsageError("unknown argument " + engine::Quote(a));
         }
     }
     if (o.help) return o;

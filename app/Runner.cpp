@@ -28,6 +28,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "engine/util/Text.h"
 #include "engine/util/WallClock.h"
 
 namespace secondgear {
@@ -159,7 +160,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     try {
         ConfigManager::Instance();
     } catch (const Veltrix::ConfigLoadError& e) {
-        Fail("cannot load " + e.File() + ": " + e.what());
+        Fail("cannot load " + engine::Quote(e.File()) + ": " + e.what());
         return 2;
     }
     ConfigManager::InstallCoreHooks();
@@ -188,9 +189,9 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     } catch (const engine::SaveFileError& e) {
         using Kind = engine::SaveFileError::Kind;
         if (e.kind() == Kind::Io || e.kind() == Kind::BadName)
-            Fail("cannot use the save " + savePath.string() + ": " + e.what());
+            Fail("cannot use the save " + engine::Quote(savePath.string()) + ": " + e.what());
         else
-            Fail("cannot read the save " + savePath.string() + " (left as it is): " + e.what());
+            Fail("cannot read the save " + engine::Quote(savePath.string()) + " (left as it is): " + e.what());
         return 2;
     }
     InitLanguage(*dm);
@@ -215,7 +216,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     char pace[64] = "as fast as it can";
     if (o.speed) std::snprintf(pace, sizeof pace, "at %gx real time", *o.speed);
     std::printf("Second Gear: %s (save %s), running %s of game time %s\n",
-                fresh ? "new game" : "continuing the saved game", savePath.string().c_str(), Clock(o.seconds).c_str(),
+                fresh ? "new game" : "continuing the saved game", engine::Quote(savePath.string()).c_str(), Clock(o.seconds).c_str(),
                 pace);
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
@@ -233,7 +234,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     const int savesBefore = RecordManager::Instance().SaveCount();
     player.Quit();  // the game state stamps the time and saves
     if (RecordManager::Instance().SaveCount() == savesBefore || RecordManager::Instance().LastSaveError()) {
-        Fail("the game could not be saved to " + savePath.string() + ": " +
+        Fail("the game could not be saved to " + engine::Quote(savePath.string()) + ": " +
              RecordManager::Instance().LastSaveError().value_or("no save was made"));
         return 1;
     }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/util/Text.h"
+
 namespace secondgear::window {
 
 bool DisplayAvailable(std::string& why) {
@@ -192,13 +194,13 @@ bool Window::Screenshot(const std::filesystem::path& file, std::string& error) c
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     const auto temp = file.string() + ".part";
     if (!stbi_write_png(temp.c_str(), w, h, 4, pixels.data(), w * 4)) {
-        error = "cannot write " + file.string();
+        error = "cannot write " + engine::Quote(file.string());
         std::filesystem::remove(temp, ec);
         return false;
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
+        error = "cannot write " + engine::Quote(file.string()) + ": " + ec.message();
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -9,11 +9,13 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/util/Text.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Shown(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string Shown(const fs::path& p) { return Quote(p.string()); }
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& p, int err) {
     throw DataFolderError(DataFolderError::Kind::Io, "cannot " + what + " " + Shown(p) + ": " + std::strerror(err));

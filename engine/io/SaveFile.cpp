@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "engine/util/Log.h"
+#include "engine/util/Text.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
 constexpr size_t kHeaderSize = 4 + 1 + 4 + kSaltSize + kNonceSize;
 
-std::string Quoted(const fs::path& p) { return "\"" + p.filename().string() + "\""; }
+std::string Quoted(const fs::path& p) { return Quote(p.filename().string()); }
 
 [[noreturn]] void Unreadable(const fs::path& p, const std::string& why) {
     throw SaveFileError(SaveFileError::Kind::Unreadable, "The save file " + Quoted(p) + " cannot be read: " + why);
@@ -159,7 +160,7 @@ fs::path SaveStore::PathOf(std::string_view file) const {
     }
     if (!ok)
         throw SaveFileError(SaveFileError::Kind::BadName,
-                            "\"" + std::string(file) + "\" is not a save file name inside the save folder");
+                            Quote(file) + " is not a save file name inside the save folder");
     return settings_.folder / rel;
 }
 
@@ -563,16 +564,16 @@ std::string SavePassword::Resolve(const std::optional<std::string>& fromOption, 
 
 std::string SavePassword::FromEnv(const std::string& name) {
     const char* v = std::getenv(name.c_str());
-    if (!v || !*v) throw std::runtime_error("the environment variable " + name + " holds no save password");
+    if (!v || !*v) throw std::runtime_error("the environment variable " + Quote(name) + " holds no save password");
     return v;
 }
 
 std::string SavePassword::FromFile(const fs::path& path) {
     std::ifstream in(path);
     std::string line;
-    if (!in || !std::getline(in, line)) throw std::runtime_error("cannot read a save password from " + path.string());
+    if (!in || !std::getline(in, line)) throw std::runtime_error("cannot read a save password from " + Quote(path.string()));
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) throw std::runtime_error("the file " + path.string() + " holds no save password");
+    if (line.empty()) throw std::runtime_error("the file " + Quote(path.string()) + " holds no save password");
     return line;
 }
 

@@ -2,32 +2,73 @@
 
 namespace engine {
 
-size_t Utf16Length(std::string_view s) {
-    size_t units = 0;
-    size_t i = 0;
+namespace {
+
+// The length of the valid UTF-8 sequence at s[i] (1 to 4); 0 when the bytes
+// there are not one.
+size_t SequenceAt(std::string_view s, size_t i) {
     const size_t n = s.size();
     auto cont = [&](size_t k) { return k < n && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        size_t len = 1;
-        size_t count = 1;
-        if (b >= 0xC2 && b <= 0xDF && cont(i + 1)) {
-            len = 2;
-        } else if (b >= 0xE0 && b <= 0xEF && cont(i + 1) && cont(i + 2)) {
-            const auto b1 = static_cast<unsigned char>(s[i + 1]);
-            // Overlong forms and surrogate halves are not valid sequences.
-            if (!((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0))) len = 3;
-        } else if (b >= 0xF0 && b <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-            const auto b1 = static_cast<unsigned char>(s[i + 1]);
-            if (!((b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 >= 0x90))) {
-                len = 4;
-                count = 2;
-            }
-        }
-        units += count;
-        i += len;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF && cont(i + 1)) return 2;
+    if (b >= 0xE0 && b <= 0xEF && cont(i + 1) && cont(i + 2)) {
+        const auto b1 = static_cast<unsigned char>(s[i + 1]);
+        // Overlong forms and surrogate halves are not valid sequences.
+        return (b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0) ? 0 : 3;
+    }
+    if (b >= 0xF0 && b <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
+        const auto b1 = static_cast<unsigned char>(s[i + 1]);
+        return (b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 >= 0x90) ? 0 : 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+size_t Utf16Length(std::string_view s) {
+    size_t units = 0;
+    for (size_t i = 0; i < s.size();) {
+        const size_t len = SequenceAt(s, i);
+        units += len == 4 ? 2 : 1;
+        i += len == 0 ? 1 : len;
     }
     return units;
+}
+
+std::string Quote(std::string_view s) {
+    static const char* digits = "0123456789abcdef";
+    std::string out = "\"";
+    auto escaped = [&](const char* prefix, unsigned char b) {
+        out += prefix;
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    };
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const size_t len = SequenceAt(s, i);
+        if (len == 0) {
+            escaped("\\x", b);
+        } else if (b == '"' || b == '\\') {
+            out += '\\';
+            out += static_cast<char>(b);
+        } else if (b == '\n') {
+            out += "\\n";
+        } else if (b == '\t') {
+            out += "\\t";
+        } else if (b == '\r') {
+            out += "\\r";
+        } else if (b < 0x20 || b == 0x7F) {
+            escaped("\\x", b);
+        } else if (b == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+            escaped("\\u00", static_cast<unsigned char>(s[i + 1]));  // U+0080 to U+009F
+        } else {
+            out.append(s, i, len);
+        }
+        i += len == 0 ? 1 : len;
+    }
+    out += '"';
+    return out;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -11,6 +11,12 @@ namespace engine {
 // counts 1 (it would read as one replacement character).
 size_t Utf16Length(std::string_view utf8);
 
+// The text in double quotes for a message: quotes and backslashes are escaped,
+// and so are control characters (\n, \t, \r, else \xHH; the C1 controls as
+// \u00HH) and bytes that are not UTF-8 (\xHH), so a value from outside stays
+// on its one line and cannot steer a terminal.
+std::string Quote(std::string_view text);
+
 // Every occurrence of `from` replaced by `to`, left to right, without rescanning.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // The two characters backslash and n become a line feed.

@@ -239,6 +239,27 @@ TEST_F(RunnerTest, ARunAfterAKillRemovesTheTemporaryNamesAndKeepsDamagedFiles) {
     EXPECT_EQ(Read(data_ / "Kest-Ron.damaged-1700000000"), "damaged");
 }
 
+TEST_F(RunnerTest, ArgumentsInErrorLinesAreQuotedWithControlCharactersEscaped) {
+    // A line break that would forge a second line, and a colour escape.
+    const std::string nasty = "x\nsecondgear: fake\x1b[31m";
+    const std::string shown = R"(x\nsecondgear: fake\x1b[31m)";
+    const std::string arg = "\"$(printf 'x\\nsecondgear: fake\\033[31m')\"";
+    const fs::path dir = root_ / nasty;
+    engine::DataFolder held = engine::DataFolder::Claim(dir, 64);
+    held.Keep();
+    for (const std::string& args :
+         {"--headless --seconds 5 " + arg, "--headless --seconds " + arg, "--headless --seconds 5 --seed " + arg,
+          "--headless --seconds 5 --save-password-file " + arg, "--headless --seconds 5 --save-password-env " + arg,
+          "--headless --seconds 5 --data-dir \"$(printf '" + root_.string() + "/x\\nsecondgear: fake\\033[31m')\""}) {
+        SCOPED_TRACE(args);
+        const Outcome r = Secondgear(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(Lines(r.err), 1u) << r.err;
+        EXPECT_NE(r.err.find(shown), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     for (const char* args : {"--window --headless --seconds 10", "--headless", "--headless --seconds -1",
                              "--headless --seconds 5 --screenshot x.png", "--window --screenshot x.png",

@@ -17,6 +17,7 @@
 #include "core/VoSave.h"
 #include "data/state/SystemData.h"
 #include "engine/io/SaveFile.h"
+#include "engine/util/Text.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ int main(int argc, char** argv) {
         doc = store.ReadPath(file);
     } catch (const engine::SaveFileError& e) {
         std::cerr << "savetool: " << e.what() << "\n";
-        if (command == "check") std::cout << file.string() << ": cannot be read\n";
+        if (command == "check") std::cout << engine::Quote(file.string()) << ": cannot be read\n";
         return 1;
     }
     if (!doc) {
-        std::cerr << "savetool: no file " << file.string() << "\n";
+        std::cerr << "savetool: no file " << engine::Quote(file.string()) << "\n";
         return 1;
     }
 
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::cout << file.string() << ": reads, " << doc->size() << (doc->size() == 1 ? " key" : " keys") << "\n";
+    std::cout << engine::Quote(file.string()) << ": reads, " << doc->size() << (doc->size() == 1 ? " key" : " keys") << "\n";
     int status = 0;
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         std::cout << "  " << it.key();

@@ -68,6 +68,26 @@ TEST(Text, Utf16LengthCountsSurrogatePairsTwice) {
     EXPECT_EQ(engine::Utf16Length("\xff\xe4\xb8"), 3u);  // broken bytes count one each
 }
 
+TEST(Text, QuoteKeepsAnOutsideValueOnOneHarmlessLine) {
+    struct Case {
+        std::string text, quoted;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", R"("")"},
+             {"data/my save", R"("data/my save")"},
+             {"say \"hi\" \\o/", R"("say \"hi\" \\o/")"},
+             {"a\nb\tc\rd", R"("a\nb\tc\rd")"},
+             {"\x1b[31mred\x07", R"("\x1b[31mred\x07")"},
+             {std::string("nul\0x", 5), R"("nul\x00x")"},
+             {"del\x7f", R"("del\x7f")"},
+             {"二手车 é \U0001F600", "\"二手车 é \U0001F600\""},
+             {"\xc2\x9b" "31m \xc2\x85", R"("\u009b31m \u0085")"},              // C1 controls
+             {"\xff \xc0\xaf \xe4\xba \xed\xa0\x80", R"("\xff \xc0\xaf \xe4\xba \xed\xa0\x80")"},  // not UTF-8
+         }) {
+        EXPECT_EQ(engine::Quote(c.text), c.quoted);
+    }
+}
+
 TEST(Text, Helpers) {
     EXPECT_EQ(engine::ReplaceBackslashN("a\\nb\\\\n"), "a\nb\\\n");
     EXPECT_EQ(engine::ReplaceBackslashU3000("\\u3000\\u3000x\\u300"), "\u3000\u3000x\\u300");
