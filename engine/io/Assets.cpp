@@ -47,7 +47,16 @@ std::shared_ptr<const Texture> Texture::DecodeAsset(const AssetFile& file) {
 std::shared_ptr<const Sprite> Sprite::DecodeAsset(const AssetFile& file) {
     auto texture = Resources::Load<Texture>(file.resourcePath);
     if (!texture) return nullptr;
-    return std::make_shared<const Sprite>(file.Name(), std::move(texture));
+    return std::make_shared<const Sprite>(file.Name(), std::move(texture), file.resourcePath);
+}
+
+std::shared_ptr<const Sprite> Sprite::MissingAsset(std::string_view path) {
+    const std::string p(path);
+    const auto slash = p.rfind('/');
+    const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+    auto sprite = std::make_shared<Sprite>(name, std::make_shared<const Texture>(name, 64, 64), p);
+    sprite->placeholder_ = true;
+    return sprite;
 }
 
 float Material::GetFloat(std::string_view property) const {

@@ -59,9 +59,16 @@ private:
 
 class Sprite {
 public:
-    Sprite(std::string name, std::shared_ptr<const Texture> texture)
-        : name_(std::move(name)), texture_(std::move(texture)) {}
+    Sprite(std::string name, std::shared_ptr<const Texture> texture, std::string path = {})
+        : name_(std::move(name)), texture_(std::move(texture)), path_(std::move(path)) {}
     const std::string& Name() const { return name_; }
+    // The resource path it was loaded from (front ends decode the picture by it).
+    const std::string& Path() const { return path_; }
+    // A stand-in for a picture that content names and that does not exist.
+    bool IsPlaceholder() const { return placeholder_; }
+    // Content fields that name a missing picture get this stand-in (64 x 64),
+    // with a warning, instead of nothing.
+    static std::shared_ptr<const Sprite> MissingAsset(std::string_view path);
     const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
     int Width() const { return texture_ ? texture_->Width() : 0; }
     int Height() const { return texture_ ? texture_->Height() : 0; }
@@ -72,6 +79,8 @@ public:
 private:
     std::string name_;
     std::shared_ptr<const Texture> texture_;
+    std::string path_;
+    bool placeholder_ = false;
 };
 
 // A material's named properties. Loaded materials are shared and read-only;

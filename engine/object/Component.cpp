@@ -39,6 +39,7 @@ void ComponentRegistry::Add(const ComponentType* type) {
 Component::~Component() = default;
 
 Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+World* Component::world() const { return owner_ ? owner_->world() : nullptr; }
 
 const std::string& Component::name() const {
     static const std::string none;

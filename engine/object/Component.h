@@ -88,6 +88,8 @@ public:
 
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;
+    // The world its object lives in; null on a detached (template) object.
+    World* world() const;
     // The object's name.
     const std::string& name() const;
     const ComponentType& type() const { return *type_; }

@@ -33,9 +33,11 @@ World* GameObject::world() const { return scene_ ? scene_->world() : nullptr; }
 
 std::string GameObject::ToString() const { return name_ + " (GameObject)"; }
 
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    if (World* lw = world()) lw->NoteLayoutChange();
     std::vector<GameObject*> on, off;
     World::Recompute(this, parent_ ? parent_->activeInHierarchy_ : true, on, off);
     World* w = scene_ ? World::Current() : nullptr;
@@ -74,6 +76,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     if (from == to) return;
+    if (World* w = world()) w->NoteLayoutChange();
     auto self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
@@ -103,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     World* w = World::Current();
     World::Scope scope(w);
+    if (World* lw = world()) lw->NoteLayoutChange();
     const Vector3 wp = transform_->position();
     const Quaternion wr = transform_->rotation();
     const Vector3 ws = transform_->lossyScale();

@@ -74,6 +74,7 @@ public:
     // The object or component that `&id` names in the same file (null when none).
     virtual Object* Resolve(const std::string& id) = 0;
     virtual void Error(const std::string& message, int line) = 0;
+    virtual void Warning(const std::string& message, int line) { Error(message, line); }
 };
 
 // What copying a field needs: the source-to-copy map of the instantiated tree.
@@ -270,7 +271,15 @@ struct FieldTraits<std::shared_ptr<const T>> : PlainClone<std::shared_ptr<const 
         }
         if (v.kind != Value::Kind::Asset) return false;
         out = Resources::Load<T>(v.text);
-        if (!out) ctx.Error("asset not found: \"" + v.text + "\"", v.line);
+        if (!out) {
+            // A kind with a stand-in (a picture) shows it instead of nothing.
+            if constexpr (requires { T::MissingAsset(std::string_view{}); }) {
+                out = T::MissingAsset(v.text);
+                ctx.Warning("asset not found, shown as a placeholder: \"" + v.text + "\"", v.line);
+            } else {
+                ctx.Error("asset not found: \"" + v.text + "\"", v.line);
+            }
+        }
         return true;
     }
 };

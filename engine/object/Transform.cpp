@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,10 @@ uint64_t Transform::HierarchyStamp() const {
     for (const GameObject* o = gameObject() ? gameObject()->parent() : nullptr; o; o = o->parent())
         newest = std::max(newest, o->transform()->stamp_);
     return newest;
+}
+
+void Transform::NoteLayoutChange() const {
+    if (World* w = world()) w->NoteLayoutChange();
 }
 
 RectTransform* Transform::AsRect() { return isRect_ ? static_cast<RectTransform*>(this) : nullptr; }

@@ -39,6 +39,7 @@ public:
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        if (s == localScale_) return;
         localScale_ = s;
         Touch();
     }
@@ -104,7 +105,12 @@ protected:
     friend class GameObject;
     friend class World;
     static uint64_t NextStamp();
-    void Touch() { stamp_ = NextStamp(); }
+    void Touch() {
+        stamp_ = NextStamp();
+        if (isRect_) NoteLayoutChange();
+    }
+    // A rect transform also tells its world's layout revision (UI caches).
+    void NoteLayoutChange() const;
     uint64_t stamp_ = NextStamp();
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -125,31 +131,37 @@ public:
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v) {
+        if (anchorMin_ == v) return;
         anchorMin_ = v;
         Touch();
     }
     Vector2 anchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vector2 v) {
+        if (anchorMax_ == v) return;
         anchorMax_ = v;
         Touch();
     }
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 v) {
+        if (pivot_ == v) return;
         pivot_ = v;
         Touch();
     }
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 v) {
+        if (sizeDelta_ == v) return;
         sizeDelta_ = v;
         Touch();
     }
     Vector2 anchoredPosition() const { return anchoredPosition_; }
     void SetAnchoredPosition(Vector2 v) {
+        if (anchoredPosition_ == v) return;
         anchoredPosition_ = v;
         Touch();
     }
     Vector3 anchoredPosition3D() const { return {anchoredPosition_.x, anchoredPosition_.y, localZ_}; }
     void SetAnchoredPosition3D(Vector3 v) {
+        if (anchoredPosition_ == v.xy() && localZ_ == v.z) return;
         anchoredPosition_ = v.xy();
         localZ_ = v.z;
         Touch();

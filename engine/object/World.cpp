@@ -424,6 +424,7 @@ void CollectTree(GameObject* o, std::vector<GameObject*>& out) {
 void World::DestroyObjectNow(GameObject* o) {
     if (o->destroying_) return;
     Scope scope(this);
+    NoteLayoutChange();
     std::vector<GameObject*> tree;
     CollectTree(o, tree);
     for (GameObject* g : tree) g->destroying_ = true;
@@ -553,6 +554,7 @@ void World::EnterScene(GameObject* o, Scene* scene) {
 
 std::unique_ptr<GameObject> World::Detach(GameObject* o) {
     if (!o->parent_ && !o->scene_) return nullptr;  // a detached root is owned elsewhere
+    NoteLayoutChange();
     auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].get() == o) {
@@ -567,6 +569,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* o) {
 void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, Scene* scene, int index) {
     GameObject* raw = o.get();
     auto& list = parent ? parent->children_ : scene->roots_;
+    NoteLayoutChange();
     raw->parent_ = parent;
     if (index < 0 || static_cast<size_t>(index) >= list.size()) list.push_back(std::move(o));
     else list.insert(list.begin() + index, std::move(o));

@@ -145,6 +145,14 @@ public:
     // Destroys everything now (hooks run); used by the owner before it goes.
     void Teardown();
 
+    // ---- layout revision ----
+    // Bumped by every change that can move, resize, show, hide or reorder a UI
+    // rectangle: rect transform values, activation, parent and sibling order,
+    // objects joining or leaving. Equal revisions mean no such change happened,
+    // so layouts and hit-test caches built at a revision stay valid.
+    uint64_t layoutRevision() const { return layoutRevision_; }
+    void NoteLayoutChange() { ++layoutRevision_; }
+
     // ---- extensions ----
     // One T per world, made on first use, destroyed with the world after its
     // objects (in reverse order of creation).
@@ -240,6 +248,7 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     int scopeDepth_ = 0;
     uint64_t fixedSteps_ = 0;  // fixed update passes run so far
+    uint64_t layoutRevision_ = 1;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
     World* previous_ = nullptr;

@@ -358,6 +358,9 @@ public:
     void Error(const std::string& message, int line) override {
         Log::Error(file_ + ":" + std::to_string(line) + ": " + message);
     }
+    void Warning(const std::string& message, int line) override {
+        Log::Warning(file_ + ":" + std::to_string(line) + ": " + message);
+    }
     std::unordered_map<std::string, Object*> ids;
 
 private:
