@@ -201,8 +201,10 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 span = Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_);
-    if (axis == Axis::Horizontal) sizeDelta_.x = size - span.x;
-    else sizeDelta_.y = size - span.y;
+    float& field = axis == Axis::Horizontal ? sizeDelta_.x : sizeDelta_.y;
+    const float value = size - (axis == Axis::Horizontal ? span.x : span.y);
+    if (field == value) return;
+    field = value;
     Touch();
 }
 
