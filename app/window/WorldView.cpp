@@ -92,20 +92,29 @@ void Label(ImDrawList* dl, const Fonts& fonts, ImVec2 at, const std::string& tex
 
 }  // namespace
 
-WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
-                         const WorldViewOptions& options, float width, float height) {
-    WorldViewStats stats;
-    mesh.Reset({0, 0, 0, 255});
-    engine::Camera* cam = engine::Camera::Main(world);
-    if (!cam) return stats;
-    const engine::Rect px = cam->pixelRect();
-    const SDL_Color sky = ToColor(cam->backgroundColor);
-    if (px.x <= 0 && px.y <= 0 && px.width >= width && px.height >= height) {
-        mesh.clear = {sky.r, sky.g, sky.b, 255};
-    } else {
-        const ImVec2 r[4] = {{px.x, height - px.y - px.height}, {px.x + px.width, height - px.y - px.height},
-                             {px.x + px.width, height - px.y}, {px.x, height - px.y}};
-        mesh.AddQuad(r, sky);
+namespace {
+
+// The layers whose colliders a tap through this camera can hit.
+int TapMask(const engine::Camera& cam) {
+    const auto* caster = cam.gameObject() ? cam.gameObject()->GetComponent<engine::PhysicsRaycaster>() : nullptr;
+    const int mask = caster ? caster->eventMask : engine::Physics::kDefaultRaycastLayers;
+    return mask & cam.cullingMask;
+}
+
+// One camera's view into the mesh: its background when `clear`, its boxes far
+// to near, its tap areas.
+void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const WorldViewOptions& options, float width,
+                float height, bool clear, WorldViewStats& stats, const engine::GameObject** hoveredBox) {
+    const engine::Rect px = cam.pixelRect();
+    if (clear) {
+        const SDL_Color sky = ToColor(cam.backgroundColor);
+        if (px.x <= 0 && px.y <= 0 && px.width >= width && px.height >= height) {
+            mesh.clear = {sky.r, sky.g, sky.b, 255};
+        } else {
+            const ImVec2 r[4] = {{px.x, height - px.y - px.height}, {px.x + px.width, height - px.y - px.height},
+                                 {px.x + px.width, height - px.y}, {px.x, height - px.y}};
+            mesh.AddQuad(r, sky);
+        }
     }
 
     struct Item {
@@ -117,10 +126,10 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
     std::vector<Item> items;
     for (engine::Renderer* r : world.FindComponents<engine::Renderer>()) {
         const engine::GameObject* go = r->gameObject();
-        if (!r->enabled() || !go || !cam->DrawsLayer(go->layer())) continue;
+        if (!r->enabled() || !go || !cam.DrawsLayer(go->layer())) continue;
         const engine::Affine toWorld = engine::Affine::LocalToWorld(*r->transform());
         for (const engine::RenderBox& box : r->boxes) {
-            Item it{Project(*cam, toWorld, box.center, box.size, height), {}, box.color.a > 0 ? box.color : r->mainColor(),
+            Item it{Project(cam, toWorld, box.center, box.size, height), {}, box.color.a > 0 ? box.color : r->mainColor(),
                     go};
             if (!it.p.inFront || it.color.a <= 0.002f) continue;
             for (int f = 0; f < 6; ++f) it.normals[f] = toWorld.MultiplyVector(kNormals[f]);
@@ -129,44 +138,75 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
     }
     // Far ones first, by their farthest corner: a floor goes under what stands on it.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.p.depth > b.p.depth; });
-    const engine::GameObject* hoveredBox = nullptr;
     for (const Item& it : items) {
         for (int f = 0; f < 6; ++f) {
-            if (!Visible(*cam, it.p, kFaces[f], it.normals[f])) continue;
+            if (!Visible(cam, it.p, kFaces[f], it.normals[f])) continue;
             const ImVec2 quad[4] = {it.p.screen[kFaces[f][0]], it.p.screen[kFaces[f][1]], it.p.screen[kFaces[f][2]],
                                     it.p.screen[kFaces[f][3]]};
             mesh.AddQuad(quad, ToColor(it.color, Shade(it.normals[f])));
             const SDL_Color edge = ToColor(it.color, 0.45f, 0.6f);
             for (int k = 0; k < 4; ++k) mesh.AddLine(quad[k], quad[(k + 1) % 4], edge);
         }
-        if (options.pointer && Inside(it.p.screen, *options.pointer)) hoveredBox = it.object;  // nearest drawn last
+        if (hoveredBox && options.pointer && Inside(it.p.screen, *options.pointer)) *hoveredBox = it.object;
         ++stats.boxes;
     }
 
-    // Tap areas.
+    if (!options.tapAreas) return;
+    const int mask = TapMask(cam);
     std::vector<engine::BoxCollider*> areas = options.allTapAreas ? world.FindComponents<engine::BoxCollider>(true)
                                                                   : engine::Physics::ActiveColliders(world);
     for (engine::BoxCollider* c : areas) {
-        if (!c->gameObject()) continue;
+        const engine::GameObject* go = c->gameObject();
+        if (!go || go->layer() < 0 || go->layer() >= 32 || !(static_cast<unsigned>(mask) >> go->layer() & 1u)) continue;
         const bool on = c->isActiveAndEnabled();
-        const Projected p = Project(*cam, c->localToWorld(), c->center, c->size, height);
+        const Projected p = Project(cam, c->localToWorld(), c->center, c->size, height);
         if (!p.inFront) continue;
         const SDL_Color col = on ? SDL_Color{255, 236, 120, 150} : SDL_Color{160, 160, 170, 110};
         for (const auto& e : kEdges) mesh.AddLine(p.screen[e[0]], p.screen[e[1]], col);
         ++stats.tapAreas;
     }
+}
+
+}  // namespace
+
+WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
+                         const WorldViewOptions& options, float width, float height) {
+    WorldViewStats stats;
+    mesh.Reset({0, 0, 0, 255});
+    engine::Camera* main = engine::Camera::Main(world);
+    if (!main) return stats;
+    // The screen's cameras by depth: the first clears, the others draw their
+    // layers over it (the effects camera over the main one).
+    bool first = true;
+    const engine::GameObject* hoveredBox = nullptr;
+    for (engine::Camera* cam : engine::Camera::All(world)) {
+        if (cam->targetTexture) continue;
+        WorldViewOptions own = options;
+        own.tapAreas = options.tapAreas && cam == main;
+        DrawCamera(world, *cam, mesh, own, width, height, first, stats, cam == main ? &hoveredBox : nullptr);
+        first = false;
+    }
 
     if (options.pointer) {
         engine::RaycastHit hit;
-        const engine::Ray ray = cam->ScreenPointToRay({options.pointer->x, height - options.pointer->y, 0});
+        const engine::Ray ray = main->ScreenPointToRay({options.pointer->x, height - options.pointer->y, 0});
         const engine::GameObject* under = nullptr;
-        if (engine::Physics::Raycast(world, ray, hit)) under = hit.gameObject();
+        if (engine::Physics::Raycast(world, ray, hit, engine::Physics::kInfinity, TapMask(*main))) under = hit.gameObject();
         if (!under) under = hoveredBox;
-        if (under) {
+        if (under && dl) {
             stats.hovered = under->name();
             Label(dl, fonts, *options.pointer, stats.hovered);
         }
     }
+    return stats;
+}
+
+WorldViewStats DrawCameraImage(engine::World& world, engine::Camera& camera, Mesh& mesh, int width, int height) {
+    WorldViewStats stats;
+    mesh.Reset({0, 0, 0, 255});
+    WorldViewOptions options;
+    options.tapAreas = false;
+    DrawCamera(world, camera, mesh, options, float(width), float(height), true, stats, nullptr);
     return stats;
 }
 

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 namespace engine {
+class Camera;
 class World;
 }
 
@@ -18,6 +19,7 @@ struct Mesh;
 
 struct WorldViewOptions {
     std::optional<ImVec2> pointer;  // window pixels, origin top left
+    bool tapAreas = true;           // outline the colliders a tap can hit
     bool allTapAreas = false;       // switched-off colliders too
 };
 
@@ -32,5 +34,8 @@ struct WorldViewStats {
 // be the window's).
 WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
                          const WorldViewOptions& options, float width, float height);
+
+// What a camera with a target texture sees, into a mesh of the texture's size.
+WorldViewStats DrawCameraImage(engine::World& world, engine::Camera& camera, Mesh& mesh, int width, int height);
 
 }  // namespace secondgear::window

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/window/RenderTargets.h"
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
 #include "engine/object/World.h"
@@ -109,6 +110,53 @@ TEST_F(WorldViewTest, BoxesAreShadedNearestInFrontAndNamedUnderThePointer) {
     red->GetComponent<engine::Renderer>()->SetEnabled(false);
     camObject->transform()->SetLocalPosition({0, 0, -10});
     EXPECT_EQ(Frame().boxes, 1);
+}
+
+TEST_F(WorldViewTest, ACameraWithATargetTextureDrawsIntoItsImageOnly) {
+    engine::GameObject* studio = world().CreateObject("RenderCamera", nullptr, false);
+    studio->transform()->SetLocalPosition({100, 0, -10});
+    auto* cam = studio->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->backgroundColor = {1, 1, 1, 1};
+    auto car = std::make_shared<engine::RenderTexture>("cheku", 64, 32);
+    cam->targetTexture = car;
+    Box("Car", {100, 0, 0}, {2, 2, 2}, {1, 0, 0, 1});
+    auto idle = std::make_shared<engine::RenderTexture>("tujian", 16, 16, engine::Color{0, 1, 0, 1});
+    engine::GameObject* off = world().CreateObject("IdleCamera", nullptr, false);
+    off->AddComponent<engine::Camera>()->targetTexture = idle;
+    off->SetActive(false);
+
+    secondgear::window::RenderTargets targets(window_->renderer());
+    targets.Update(world());
+    ASSERT_NE(targets.Find(car.get()), nullptr);
+    EXPECT_EQ(targets.Find(idle.get()), nullptr);  // never drawn by a camera that is on
+    int w = 0, h = 0;
+    auto show = [&](SDL_Texture* image) {
+        window_->BeginFrame();
+        ImGui::GetBackgroundDrawList()->AddImage(image, {0, 0}, {64, 32});
+        // Not the screen's view: without a main camera the screen stays black.
+        EXPECT_EQ(secondgear::window::DrawWorld(world(), mesh_, nullptr, window_->fonts(), {}, float(w_), float(h_)).boxes,
+                  0);
+        window_->EndFrame(&mesh_);
+        std::string error;
+        ASSERT_TRUE(window_->Screenshot(shot_, error)) << error;
+        window_->Present();
+        int n = 0;
+        pixels_.reset(stbi_load(shot_.c_str(), &w, &h, &n, 3));
+    };
+    auto px = [&](int x, int y) { return pixels_.get() + (y * w + x) * 3; };
+    show(targets.Find(car.get()));
+    EXPECT_GT(px(32, 16)[0], 120);  // the car, at the image's centre
+    EXPECT_LT(px(32, 16)[1], 40);
+    EXPECT_GT(px(2, 2)[1], 240);  // its studio's white
+    EXPECT_LT(px(100, 100)[0] + px(100, 100)[1], 10);
+
+    // With its camera off, the texture shows its placeholder colour (0.2 grey).
+    studio->SetActive(false);
+    targets.Update(world());
+    show(targets.Find(car.get()));
+    EXPECT_NEAR(px(32, 16)[0], 51, 2);
+    EXPECT_NEAR(px(32, 16)[1], 51, 2);
 }
 
 TEST_F(WorldViewTest, WithoutAMainCameraNothingIsDrawn) {
