@@ -67,7 +67,7 @@ void BM_WindowFrameGarage(benchmark::State& state) {
         player.Step(1.0 / 60);
         window->BeginFrame();
         secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(), options,
-                                      float(window->Width()), float(window->Height()));
+                                      secondgear::window::ScreenMap{0, 0, float(window->Height())});
         window->EndFrame(&mesh);
         window->Present();
     }
@@ -101,14 +101,15 @@ void BM_WindowFrameMap1(benchmark::State& state) {
         player.Step(1.0 / 60);
         window->BeginFrame();
         stats = secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(),
-                                              options, float(window->Width()), float(window->Height()));
+                                              options,
+                                      secondgear::window::ScreenMap{0, 0, float(window->Height())});
         window->EndFrame(&mesh);
         window->Present();
     }
     if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
         window->BeginFrame();
         secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(), options,
-                                      float(window->Width()), float(window->Height()));
+                                      secondgear::window::ScreenMap{0, 0, float(window->Height())});
         window->EndFrame(&mesh);
         std::string error;
         window->Screenshot(shot, error);

@@ -38,6 +38,15 @@ float ClampUiScale(float scale) {
     return std::clamp(scale, kMinUiScale, kMaxUiScale);
 }
 
+Rect ScreenRegion(int windowWidth, int windowHeight, float uiScale) {
+    const double fit = std::min(static_cast<double>(windowWidth) / kCanvasWidth,
+                                static_cast<double>(windowHeight) / kCanvasHeight) *
+                       ClampUiScale(uiScale);
+    const int w = std::max(1, static_cast<int>(std::lround(kCanvasWidth * fit)));
+    const int h = std::max(1, static_cast<int>(std::lround(kCanvasHeight * fit)));
+    return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
+}
+
 Placement RestorePlacement(const engine::Preferences& prefs, const std::vector<Rect>& usable) {
     Placement p;
     p.uiScale = ClampUiScale(prefs.GetFloat(kScale, 1.0f));

@@ -41,4 +41,24 @@ void StorePlacement(engine::Preferences& prefs, const Placement& placement);
 
 float ClampUiScale(float scale);
 
+// Where the game's screen lies in the window: the canvas's portrait shape as
+// large as the window's height or width allows, centred, times the UI scale
+// about the centre (it may pass the window's edges). The game sees a phone of
+// this size; the world is drawn beyond it to the window's edges.
+Rect ScreenRegion(int windowWidth, int windowHeight, float uiScale);
+
+// Between the game's screen pixels (origin at the region's bottom left, y up)
+// and the window's (origin at its top left, y down).
+struct ScreenMap {
+    float x0 = 0, y0 = 0;  // the region's top left in the window
+    float height = 0;      // the region's height
+    static ScreenMap Of(const Rect& region) {
+        return {static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.h)};
+    }
+    float WindowX(float x) const { return x0 + x; }
+    float WindowY(float y) const { return y0 + height - y; }
+    float ScreenX(float x) const { return x - x0; }
+    float ScreenY(float y) const { return y0 + height - y; }
+};
+
 }  // namespace secondgear::window

@@ -46,7 +46,8 @@ SDL_Color ToColor(const engine::Color& c, float shade = 1.0f, float alpha = 1.0f
     return {ch(c.r * shade), ch(c.g * shade), ch(c.b * shade), ch(c.a * alpha)};
 }
 
-Projected Project(const engine::Camera& cam, const engine::Affine& toWorld, Vector3 center, Vector3 size, float height) {
+Projected Project(const engine::Camera& cam, const engine::Affine& toWorld, Vector3 center, Vector3 size,
+                  const ScreenMap& map) {
     Projected p;
     const Vector3 h = size * 0.5f;
     int ahead = 0;
@@ -55,7 +56,7 @@ Projected Project(const engine::Camera& cam, const engine::Affine& toWorld, Vect
                             center.z + ((k & 4) ? h.z : -h.z)};
         p.world[k] = toWorld.MultiplyPoint(local);
         const Vector3 s = cam.WorldToScreenPoint(p.world[k]);
-        p.screen[k] = {s.x, height - s.y};
+        p.screen[k] = {map.WindowX(s.x), map.WindowY(s.y)};
         p.depth = k == 0 ? s.z : std::max(p.depth, s.z);
         if (s.z > 0) ++ahead;
     }
@@ -81,8 +82,8 @@ bool Inside(const std::array<ImVec2, 8>& pts, ImVec2 q) {
     return q.x >= x0 && q.x <= x1 && q.y >= y0 && q.y <= y1;
 }
 
-void Label(ImDrawList* dl, const Fonts& fonts, ImVec2 at, const std::string& text) {
-    const float size = 15.0f;
+void Label(ImDrawList* dl, const Fonts& fonts, ImVec2 at, const std::string& text, float scale) {
+    const float size = 15.0f * scale;
     ImFont* font = fonts.For(size);
     const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, text.c_str());
     const ImVec2 a{at.x + 14, at.y + 10};
@@ -103,17 +104,19 @@ int TapMask(const engine::Camera& cam) {
 
 // One camera's view into the mesh: its background when `clear`, its boxes far
 // to near, its tap areas.
-void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const WorldViewOptions& options, float width,
-                float height, bool clear, WorldViewStats& stats, const engine::GameObject** hoveredBox) {
-    const engine::Rect px = cam.pixelRect();
+void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const WorldViewOptions& options,
+                const ScreenMap& map, bool clear, WorldViewStats& stats, const engine::GameObject** hoveredBox) {
     if (clear) {
+        const engine::Rect r = cam.rect;
         const SDL_Color sky = ToColor(cam.backgroundColor);
-        if (px.x <= 0 && px.y <= 0 && px.width >= width && px.height >= height) {
-            mesh.clear = {sky.r, sky.g, sky.b, 255};
+        if (r.x <= 0 && r.y <= 0 && r.x + r.width >= 1 && r.y + r.height >= 1) {
+            mesh.clear = {sky.r, sky.g, sky.b, 255};  // the whole window, past the screen too
         } else {
-            const ImVec2 r[4] = {{px.x, height - px.y - px.height}, {px.x + px.width, height - px.y - px.height},
-                                 {px.x + px.width, height - px.y}, {px.x, height - px.y}};
-            mesh.AddQuad(r, sky);
+            const engine::Rect px = cam.pixelRect();
+            const float left = map.WindowX(px.x), right = map.WindowX(px.x + px.width);
+            const float top = map.WindowY(px.y + px.height), bottom = map.WindowY(px.y);
+            const ImVec2 q[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+            mesh.AddQuad(q, sky);
         }
     }
 
@@ -129,7 +132,7 @@ void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const Wor
         if (!r->enabled() || !go || !cam.DrawsLayer(go->layer())) continue;
         const engine::Affine toWorld = engine::Affine::LocalToWorld(*r->transform());
         for (const engine::RenderBox& box : r->boxes) {
-            Item it{Project(cam, toWorld, box.center, box.size, height), {}, box.color.a > 0 ? box.color : r->mainColor(),
+            Item it{Project(cam, toWorld, box.center, box.size, map), {}, box.color.a > 0 ? box.color : r->mainColor(),
                     go};
             if (!it.p.inFront || it.color.a <= 0.002f) continue;
             for (int f = 0; f < 6; ++f) it.normals[f] = toWorld.MultiplyVector(kNormals[f]);
@@ -159,7 +162,7 @@ void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const Wor
         const engine::GameObject* go = c->gameObject();
         if (!go || go->layer() < 0 || go->layer() >= 32 || !(static_cast<unsigned>(mask) >> go->layer() & 1u)) continue;
         const bool on = c->isActiveAndEnabled();
-        const Projected p = Project(cam, c->localToWorld(), c->center, c->size, height);
+        const Projected p = Project(cam, c->localToWorld(), c->center, c->size, map);
         if (!p.inFront) continue;
         const SDL_Color col = on ? SDL_Color{255, 236, 120, 150} : SDL_Color{160, 160, 170, 110};
         for (const auto& e : kEdges) mesh.AddLine(p.screen[e[0]], p.screen[e[1]], col);
@@ -170,7 +173,7 @@ void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const Wor
 }  // namespace
 
 WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
-                         const WorldViewOptions& options, float width, float height) {
+                         const WorldViewOptions& options, const ScreenMap& map) {
     WorldViewStats stats;
     mesh.Reset({0, 0, 0, 255});
     engine::Camera* main = engine::Camera::Main(world);
@@ -183,19 +186,20 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         if (cam->targetTexture) continue;
         WorldViewOptions own = options;
         own.tapAreas = options.tapAreas && cam == main;
-        DrawCamera(world, *cam, mesh, own, width, height, first, stats, cam == main ? &hoveredBox : nullptr);
+        DrawCamera(world, *cam, mesh, own, map, first, stats, cam == main ? &hoveredBox : nullptr);
         first = false;
     }
 
     if (options.pointer) {
         engine::RaycastHit hit;
-        const engine::Ray ray = main->ScreenPointToRay({options.pointer->x, height - options.pointer->y, 0});
+        const engine::Ray ray =
+            main->ScreenPointToRay({map.ScreenX(options.pointer->x), map.ScreenY(options.pointer->y), 0});
         const engine::GameObject* under = nullptr;
         if (engine::Physics::Raycast(world, ray, hit, engine::Physics::kInfinity, TapMask(*main))) under = hit.gameObject();
         if (!under) under = hoveredBox;
         if (under && dl) {
             stats.hovered = under->name();
-            Label(dl, fonts, *options.pointer, stats.hovered);
+            Label(dl, fonts, *options.pointer, stats.hovered, options.scale);
         }
     }
     return stats;
@@ -206,7 +210,7 @@ WorldViewStats DrawCameraImage(engine::World& world, engine::Camera& camera, Mes
     mesh.Reset({0, 0, 0, 255});
     WorldViewOptions options;
     options.tapAreas = false;
-    DrawCamera(world, camera, mesh, options, float(width), float(height), true, stats, nullptr);
+    DrawCamera(world, camera, mesh, options, ScreenMap{0, 0, float(height)}, true, stats, nullptr);
     return stats;
 }
 

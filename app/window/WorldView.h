@@ -7,6 +7,8 @@
 
 #include <imgui.h>
 
+#include "Placement.h"
+
 namespace engine {
 class Camera;
 class World;
@@ -19,6 +21,7 @@ struct Mesh;
 
 struct WorldViewOptions {
     std::optional<ImVec2> pointer;  // window pixels, origin top left
+    float scale = 1;                // labels' size
     bool tapAreas = true;           // outline the colliders a tap can hit
     bool allTapAreas = false;       // switched-off colliders too
 };
@@ -29,11 +32,11 @@ struct WorldViewStats {
     std::string hovered;  // the object under the pointer
 };
 
-// Fills `mesh` with the boxes and puts the outlines and labels into `dl`, over
-// the window's `width` x `height` pixels (the world's display size must already
-// be the window's).
+// Fills `mesh` with the boxes and puts the labels into `dl` (may be null). The
+// world's display size is the game's screen, which `map` places in the window;
+// the view reaches past it to the window's edges.
 WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
-                         const WorldViewOptions& options, float width, float height);
+                         const WorldViewOptions& options, const ScreenMap& map);
 
 // What a camera with a target texture sees, into a mesh of the texture's size.
 WorldViewStats DrawCameraImage(engine::World& world, engine::Camera& camera, Mesh& mesh, int width, int height);

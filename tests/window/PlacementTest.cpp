@@ -62,6 +62,20 @@ TEST_F(PlacementTest, StoredPlacementComesBackAndBadOnesFallBack) {
     }
 }
 
+TEST(Placement, TheGamesScreenIsThePortraitCanvasCentredAndScaled) {
+    using secondgear::window::ScreenRegion;
+    EXPECT_EQ(ScreenRegion(540, 960, 1.0f), (Rect{0, 0, 540, 960}));
+    EXPECT_EQ(ScreenRegion(1280, 720, 1.0f), (Rect{437, 0, 405, 720}));  // landscape: a centred column
+    EXPECT_EQ(ScreenRegion(600, 960, 1.0f), (Rect{30, 0, 540, 960}));
+    EXPECT_EQ(ScreenRegion(1280, 720, 0.5f), (Rect{538, 180, 203, 360}));
+    EXPECT_EQ(ScreenRegion(540, 960, 1.5f), (Rect{-135, -240, 810, 1440}));  // larger than the window
+    const secondgear::window::ScreenMap map = secondgear::window::ScreenMap::Of({438, 0, 405, 720});
+    EXPECT_FLOAT_EQ(map.WindowX(0), 438);
+    EXPECT_FLOAT_EQ(map.WindowY(0), 720);  // the screen's bottom
+    EXPECT_FLOAT_EQ(map.ScreenX(map.WindowX(-100)), -100);
+    EXPECT_FLOAT_EQ(map.ScreenY(map.WindowY(700)), 700);
+}
+
 TEST_F(PlacementTest, NothingStoredGivesTheDefault) {
     const engine::Preferences prefs(file_);
     const Placement p = secondgear::window::RestorePlacement(prefs, {{0, 0, 1920, 1040}});

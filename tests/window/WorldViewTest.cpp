@@ -52,7 +52,7 @@ protected:
     secondgear::window::WorldViewStats Frame(secondgear::window::WorldViewOptions options = {}) {
         window_->BeginFrame();
         const auto stats = secondgear::window::DrawWorld(world(), mesh_, ImGui::GetBackgroundDrawList(), window_->fonts(),
-                                                         options, float(w_), float(h_));
+                                                         options, secondgear::window::ScreenMap{0, 0, float(h_)});
         window_->EndFrame(&mesh_);
         std::string error;
         EXPECT_TRUE(window_->Screenshot(shot_, error)) << error;
@@ -135,7 +135,7 @@ TEST_F(WorldViewTest, ACameraWithATargetTextureDrawsIntoItsImageOnly) {
         window_->BeginFrame();
         ImGui::GetBackgroundDrawList()->AddImage(image, {0, 0}, {64, 32});
         // Not the screen's view: without a main camera the screen stays black.
-        EXPECT_EQ(secondgear::window::DrawWorld(world(), mesh_, nullptr, window_->fonts(), {}, float(w_), float(h_)).boxes,
+        EXPECT_EQ(secondgear::window::DrawWorld(world(), mesh_, nullptr, window_->fonts(), {}, secondgear::window::ScreenMap{0, 0, float(h_)}).boxes,
                   0);
         window_->EndFrame(&mesh_);
         std::string error;
