@@ -33,7 +33,7 @@ bool MeshImage::Paint(SDL_Renderer* renderer, const Mesh& mesh, int width, int h
 }
 
 void RenderTargets::Update(engine::World& world) {
-    std::map<const engine::RenderTexture*, bool> drawn;
+    std::map<const engine::Texture*, bool> drawn;
     for (engine::Camera* cam : engine::Camera::All(world)) {
         const auto& target = cam->targetTexture;
         if (!target) continue;
@@ -48,8 +48,9 @@ void RenderTargets::Update(engine::World& world) {
         drawn[target.get()] = true;
     }
     // Textures no camera draws into now show their placeholder.
-    for (auto& [texture, image] : images_) {
-        if (drawn.count(texture)) continue;
+    for (auto& [key, image] : images_) {
+        if (drawn.count(key)) continue;
+        const engine::RenderTexture* texture = keep_.at(key).get();
         const engine::Color c = texture->placeholderColor();
         auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         mesh_.Reset({ch(c.r), ch(c.g), ch(c.b), 255});
@@ -57,7 +58,7 @@ void RenderTargets::Update(engine::World& world) {
     }
 }
 
-SDL_Texture* RenderTargets::Find(const engine::RenderTexture* texture) const {
+SDL_Texture* RenderTargets::Find(const engine::Texture* texture) const {
     const auto it = images_.find(texture);
     return it == images_.end() ? nullptr : it->second->texture();
 }

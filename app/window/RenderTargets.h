@@ -12,6 +12,7 @@ struct SDL_Texture;
 
 namespace engine {
 class RenderTexture;
+class Texture;
 class World;
 }  // namespace engine
 
@@ -40,15 +41,16 @@ public:
 
     // Draws every enabled camera's view into its target texture.
     void Update(engine::World& world);
-    // The image of a render texture; null before the first Update that saw it.
-    SDL_Texture* Find(const engine::RenderTexture* texture) const;
+    // The image of a render texture; null for any other texture, and before the
+    // first Update that saw it.
+    SDL_Texture* Find(const engine::Texture* texture) const;
     size_t Count() const { return images_.size(); }
 
 private:
     SDL_Renderer* renderer_;
     Mesh mesh_;
-    std::map<const engine::RenderTexture*, std::unique_ptr<MeshImage>> images_;
-    std::map<const engine::RenderTexture*, std::shared_ptr<const engine::RenderTexture>> keep_;
+    std::map<const engine::Texture*, std::unique_ptr<MeshImage>> images_;
+    std::map<const engine::Texture*, std::shared_ptr<const engine::RenderTexture>> keep_;
 };
 
 }  // namespace secondgear::window

@@ -1,0 +1,187 @@
+#include "UiView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Fonts.h"
+#include "RenderTargets.h"
+#include "Textures.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace secondgear::window {
+
+namespace {
+
+using engine::ui::DrawItem;
+using engine::ui::Image;
+
+constexpr float kPi = 3.14159265358979f;
+
+ImU32 ToColor(const engine::Color& c) {
+    auto ch = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return IM_COL32(ch(c.r), ch(c.g), ch(c.b), ch(c.a));
+}
+
+// A point of the graphic's rectangle by its fractions (u right, v up), in the window.
+struct Quad {
+    ImVec2 bl, tl, tr, br;
+    ImVec2 At(float u, float v) const {
+        return {bl.x + (br.x - bl.x) * u + (tl.x - bl.x) * v, bl.y + (br.y - bl.y) * u + (tl.y - bl.y) * v};
+    }
+};
+
+Quad WindowQuad(const DrawItem& item, const ScreenMap& map) {
+    auto w = [&](engine::Vector2 p) { return ImVec2{map.WindowX(p.x), map.WindowY(p.y)}; };
+    return {w(item.corners[0]), w(item.corners[1]), w(item.corners[2]), w(item.corners[3])};
+}
+
+// uv of the picture at fractions (u, v) of the rectangle: v runs up, pictures down.
+ImVec2 Uv(float u, float v, const engine::Rect& uvRect = {0, 0, 1, 1}) {
+    return {uvRect.x + u * uvRect.width, 1.0f - (uvRect.y + v * uvRect.height)};
+}
+
+// A convex fan of rectangle fractions, textured or flat.
+void Fan(ImDrawList* dl, const Quad& q, const std::vector<ImVec2>& pts, ImTextureID tex, ImU32 col,
+         const engine::Rect& uvRect) {
+    if (pts.size() < 3) return;
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+    if (tex) dl->PushTextureID(tex);
+    const int n = static_cast<int>(pts.size());
+    dl->PrimReserve((n - 2) * 3, n);
+    const ImDrawIdx base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
+    for (const ImVec2& f : pts) dl->PrimWriteVtx(q.At(f.x, f.y), tex ? Uv(f.x, f.y, uvRect) : white, col);
+    for (int i = 1; i + 1 < n; ++i) {
+        dl->PrimWriteIdx(base);
+        dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+    if (tex) dl->PopTextureID();
+}
+
+// Where a ray from c at angle a (radians, counter-clockwise from +u) leaves the unit square.
+ImVec2 OnSquare(ImVec2 c, float a) {
+    const float dx = std::cos(a), dy = std::sin(a);
+    float t = 1e9f;
+    if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - c.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+// The filled part of an image as a fan of rectangle fractions.
+std::vector<ImVec2> FilledShape(const Image& img) {
+    const float f = img.fillAmount();
+    std::vector<ImVec2> pts;
+    if (f <= 0) return pts;
+    using M = Image::FillMethod;
+    if (img.fillMethod == M::Horizontal || img.fillMethod == M::Vertical) {
+        const bool h = img.fillMethod == M::Horizontal;
+        const float a = img.fillOrigin == 0 ? 0 : 1 - f, b = img.fillOrigin == 0 ? f : 1;
+        if (h) pts = {{a, 0}, {b, 0}, {b, 1}, {a, 1}};
+        else pts = {{0, a}, {1, a}, {1, b}, {0, b}};
+        return pts;
+    }
+    // Radial: the centre, the start direction by origin, the sweep.
+    ImVec2 c{0.5f, 0.5f};
+    float start = 0, sweep = 2 * kPi * f;
+    const int o = img.fillOrigin;
+    if (img.fillMethod == M::Radial360) {
+        static const float kStarts[] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+        start = kStarts[std::clamp(o, 0, 3)];
+    } else if (img.fillMethod == M::Radial180) {
+        static const ImVec2 kCentres[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
+        static const float kStarts[] = {0, kPi / 2, kPi, -kPi / 2};
+        c = kCentres[std::clamp(o, 0, 3)];
+        start = kStarts[std::clamp(o, 0, 3)];
+        sweep = kPi * f;
+        if (img.fillClockwise) start += kPi;
+    } else {  // Radial90
+        static const ImVec2 kCentres[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};  // corners
+        static const float kStarts[] = {0, -kPi / 2, kPi, kPi / 2};
+        c = kCentres[std::clamp(o, 0, 3)];
+        start = kStarts[std::clamp(o, 0, 3)];
+        sweep = kPi / 2 * f;
+        if (img.fillClockwise) start += kPi / 2;
+    }
+    const float dir = img.fillClockwise ? -1.0f : 1.0f;
+    pts.push_back(c);
+    const int steps = std::max(2, static_cast<int>(std::ceil(sweep / (kPi / 48))));
+    for (int i = 0; i <= steps; ++i) pts.push_back(OnSquare(c, start + dir * sweep * i / steps));
+    return pts;
+}
+
+void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const engine::ui::Text& text,
+              const ScreenMap& map) {
+    const engine::ui::TextLayout layout = text.ComputeLayout();
+    const auto& m = item.toScreen;
+    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    const float px = text.fontSize * scale;
+    if (px < 1) return;
+    ImFont* font = fonts.For(px);
+    const float alpha = text.color().a > 0 ? item.color.a / text.color().a : item.color.a;
+    const auto* outline = text.gameObject()->GetComponent<engine::ui::Outline>();
+    for (const auto& line : layout.lines)
+        for (const auto& run : line.runs) {
+            const engine::Vector2 at = m.Apply({item.local.x + run.x, item.local.y + item.local.height - line.top});
+            const ImVec2 pos{map.WindowX(at.x), map.WindowY(at.y)};
+            if (outline && outline->enabled()) {
+                engine::Color oc = outline->effectColor;
+                oc.a *= alpha;
+                const float dx = outline->effectDistance.x * scale, dy = outline->effectDistance.y * scale;
+                for (const ImVec2 d : {ImVec2{dx, -dy}, ImVec2{-dx, -dy}, ImVec2{dx, dy}, ImVec2{-dx, dy}})
+                    dl->AddText(font, px, {pos.x + d.x, pos.y + d.y}, ToColor(oc), run.text.c_str());
+            }
+            engine::Color c = run.color;
+            c.a *= alpha;
+            dl->AddText(font, px, pos, ToColor(c), run.text.c_str());
+        }
+}
+
+}  // namespace
+
+UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Textures& textures,
+                   const RenderTargets* targets, const ScreenMap& map) {
+    UiViewStats stats;
+    const std::vector<DrawItem> items = engine::ui::UiSystem::Of(world).CollectDrawList();
+    for (const DrawItem& item : items) {
+        if (!item.graphic || item.color.a <= 0.002f) continue;
+        const Quad q = WindowQuad(item, map);
+        if (item.clipped) {
+            const engine::Rect& c = item.clip;
+            dl->PushClipRect({map.WindowX(c.x), map.WindowY(c.y + c.height)}, {map.WindowX(c.x + c.width), map.WindowY(c.y)},
+                             true);
+            ++stats.clipped;
+        }
+        const ImU32 col = ToColor(item.color);
+        if (const auto* text = dynamic_cast<const engine::ui::Text*>(item.graphic)) {
+            DrawText(dl, fonts, item, *text, map);
+            ++stats.texts;
+        } else if (const auto* raw = dynamic_cast<const engine::ui::RawImage*>(item.graphic)) {
+            ImTextureID tex = nullptr;
+            if (targets && raw->texture) tex = targets->Find(raw->texture.get());
+            Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, raw->uvRect);
+            ++stats.rawImages;
+        } else if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
+            ImTextureID tex = nullptr;
+            if (img->sprite && !img->sprite->IsPlaceholder() && !img->sprite->Path().empty())
+                tex = textures.Get(img->sprite->Path()).texture;
+            if (img->type == Image::Type::Filled)
+                Fan(dl, q, FilledShape(*img), tex, col, {0, 0, 1, 1});
+            else
+                Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, {0, 0, 1, 1});
+            ++stats.images;
+        }
+        if (item.clipped) dl->PopClipRect();
+    }
+    return stats;
+}
+
+}  // namespace secondgear::window

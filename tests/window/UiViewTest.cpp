@@ -1,0 +1,159 @@
+// The screen canvases drawn in a window on SDL's offscreen display.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/window/UiView.h"
+#include "app/window/Window.h"
+#include "engine/io/Paths.h"
+#include "engine/loop/Player.h"
+#include "engine/object/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Register.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vector2;
+using secondgear::window::ScreenMap;
+
+class UiViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        root_ = fs::path(::testing::TempDir()) / ("sg-uiview-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "ui");
+        previousRoot_ = engine::Paths::ResourceRoot();
+        engine::Paths::SetResourceRoot(root_);
+        secondgear::window::Window::Settings settings;
+        settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
+        settings.resourceRoot = fs::path(SG_BINARY_DIR) / "resources";
+        std::string error, warnings;
+        window_ = secondgear::window::Window::Open(settings, error, warnings);
+        ASSERT_TRUE(window_) << error;
+        ASSERT_TRUE(warnings.empty()) << warnings;
+        // A landscape-shaped margin to the left: the screen is a 540 x 960 column.
+        map_ = ScreenMap::Of({0, 0, 540, 960});
+        engine::Display::Of(player_.world()) = {540, 960};
+        engine::ui::RegisterUiComponents();
+        engine::ui::UiSystem::Attach(player_);
+        canvas_ = Make("Canvas", nullptr, {}, {});
+        canvas_->AddComponent<engine::ui::Canvas>();
+        canvas_->AddComponent<engine::ui::CanvasScaler>();  // 1080 x 1920, by width: half size
+    }
+    void TearDown() override {
+        window_.reset();
+        engine::Paths::SetResourceRoot(previousRoot_);
+        fs::remove_all(root_);
+    }
+    engine::GameObject* Make(const char* name, engine::GameObject* parent, Vector2 pos, Vector2 size) {
+        engine::GameObject* o = player_.world().CreateObject(name, parent, true);
+        o->rectTransform()->SetAnchoredPosition(pos);
+        o->rectTransform()->SetSizeDelta(size);
+        return o;
+    }
+    template <class T>
+    T* Graphic(const char* name, Vector2 pos, Vector2 size, engine::Color color, engine::GameObject* parent = nullptr) {
+        T* g = Make(name, parent ? parent : canvas_, pos, size)->AddComponent<T>();
+        g->SetColor(color);
+        return g;
+    }
+    secondgear::window::UiViewStats Frame() {
+        player_.Step(1.0 / 60);
+        window_->BeginFrame();
+        const auto stats = secondgear::window::DrawUi(player_.world(), ImGui::GetBackgroundDrawList(), window_->fonts(),
+                                                      window_->textures(), nullptr, map_);
+        secondgear::window::Mesh black;
+        window_->EndFrame(&black);
+        const fs::path shot = root_ / "shot.png";
+        std::string error;
+        EXPECT_TRUE(window_->Screenshot(shot, error)) << error;
+        window_->Present();
+        int n = 0;
+        pixels_.reset(stbi_load(shot.c_str(), &w_, &h_, &n, 3));
+        return stats;
+    }
+    // The pixel at a canvas point (from the canvas centre, y up; canvas units are half pixels here).
+    const unsigned char* At(float x, float y) const {
+        const int px = static_cast<int>(270 + x / 2), py = static_cast<int>(480 - y / 2);
+        return pixels_.get() + (py * w_ + px) * 3;
+    }
+
+    engine::Player player_;
+    std::unique_ptr<secondgear::window::Window> window_;
+    ScreenMap map_;
+    engine::GameObject* canvas_ = nullptr;
+    fs::path root_, previousRoot_;
+    int w_ = 0, h_ = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
+};
+
+TEST_F(UiViewTest, ImagesPiesTextsAndClippedScrollContent) {
+    Graphic<engine::ui::Image>("Flat", {0, 700}, {400, 200}, {1, 0, 0, 1});
+
+    const unsigned char yellow[4 * 4 * 4] = {255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255,
+                                             255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255,
+                                             255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255,
+                                             255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255};
+    ASSERT_TRUE(stbi_write_png((root_ / "ui" / "pic.png").c_str(), 4, 4, 4, yellow, 16));
+    auto* pic = Graphic<engine::ui::Image>("Picture", {-300, 300}, {200, 200}, {1, 1, 1, 1});
+    pic->sprite = std::make_shared<engine::Sprite>("pic", std::make_shared<engine::Texture>("pic", 4, 4), "ui/pic");
+
+    // A quarter pie from the top, clockwise: the upper right quarter.
+    auto* pie = Graphic<engine::ui::Image>("Pie", {200, 300}, {300, 300}, {0, 1, 0, 1});
+    pie->type = engine::ui::Image::Type::Filled;
+    pie->fillMethod = engine::ui::Image::FillMethod::Radial360;
+    pie->fillOrigin = 2;
+    pie->SetFillAmount(0.25f);
+
+    auto* text = Graphic<engine::ui::Text>("Toast", {0, -100}, {900, 160}, {1, 1, 1, 1});
+    text->SetText("该车俩刚刚 <color=#FF0000>Sold</color>");
+    text->fontSize = 80;
+
+    engine::GameObject* viewport = Make("Viewport", canvas_, {0, -600}, {200, 200});
+    viewport->AddComponent<engine::ui::RectMask2D>();
+    Graphic<engine::ui::Image>("Row", {0, 0}, {600, 100}, {0, 0, 1, 1}, viewport);
+
+    const auto stats = Frame();
+    EXPECT_EQ(stats.images, 4);
+    EXPECT_EQ(stats.texts, 1);
+    EXPECT_EQ(stats.clipped, 1);
+    auto rgb = [](const unsigned char* p) { return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]); };
+    EXPECT_EQ(rgb(At(0, 700)), "255,0,0");
+    EXPECT_EQ(rgb(At(-300, 300)), "255,230,0");
+    EXPECT_EQ(rgb(At(270, 370)), "0,255,0");   // upper right of the pie's centre
+    EXPECT_EQ(rgb(At(130, 370)), "0,0,0");     // upper left: not filled
+    EXPECT_EQ(rgb(At(270, 230)), "0,0,0");     // lower right: not filled
+    EXPECT_EQ(rgb(At(0, -600)), "0,0,255");    // the row inside its viewport
+    EXPECT_EQ(rgb(At(200, -600)), "0,0,0");    // and cut off outside it
+
+    // The text: white strokes for the Chinese, red ones for the rich-text run.
+    int white = 0, red = 0;
+    for (float x = -450; x < 450; x += 2)
+        for (float y = -180; y < -20; y += 2) {
+            const unsigned char* p = At(x, y);
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+            if (p[0] > 200 && p[1] < 60 && p[2] < 60) ++red;
+        }
+    EXPECT_GT(white, 100);
+    EXPECT_GT(red, 30);
+
+    // A canvas group's alpha fades what lies under it.
+    canvas_->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.5f;
+    Frame();
+    EXPECT_NEAR(At(0, 700)[0], 128, 2);
+}
+
+}  // namespace
