@@ -24,7 +24,14 @@
 #include "engine/io/Preferences.h"
 #include "engine/io/SaveError.h"
 #include "engine/io/SaveFile.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Player.h"
+#include "engine/ui/UiSystem.h"
+#include "panels/economy/EconomyViews.h"
+#include "panels/features/FeatureViews.h"
+#include "platform/PlatformViews.h"
+#include "ui/UIManager.h"
+#include "ui/UIRegister.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -165,8 +172,16 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     }
     ConfigManager::InstallCoreHooks();
     RegisterSoundComponents();
+    RegisterUiFramework();
+    RegisterPlatformViews();
+    RegisterEconomyViews();
+    RegisterFeatureViews();
 
     engine::Player player;
+    // Input first: the screens route the pointer in the frame's input phase.
+    engine::AttachInput(player);
+    engine::ui::UiSystem::Attach(player);
+    Veltrix::UI::UIManager::Instance().Bind(&player.world());
     if (!engine::SceneManager::LoadScene("LoadScene")) {
         Fail("the first scene \"LoadScene\" could not be loaded");
         return 1;

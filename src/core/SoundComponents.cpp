@@ -1,5 +1,7 @@
 #include "core/SoundComponents.h"
 
+#include "engine/ui/Selectable.h"
+
 #include <string>
 
 #include "core/AudioHooks.h"
@@ -31,6 +33,14 @@ void PlaySound::Play() {
 
 void PlaySound::OnToggleValueChanged(bool isOn) {
     if (isOn) Play();
+}
+
+void PlaySound::Start() {
+    if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) {
+        button->onClick.AddListener(this, &PlaySound::Play);
+    } else if (auto* toggle = gameObject()->GetComponent<engine::ui::Toggle>()) {
+        toggle->onValueChanged.AddListener(this, &PlaySound::OnToggleValueChanged);
+    }
 }
 
 void Play3DSound::OnEnable() {

@@ -38,6 +38,10 @@ public:
     void Play();
     // The toggle's value change: plays only when it turns on.
     void OnToggleValueChanged(bool isOn);
+
+protected:
+    // Hooks Play into its object's button clicks, else its toggle's changes.
+    void Start() override;
 };
 
 // One positional sound of a scene object, looping at the object. It waits for the

@@ -1,0 +1,172 @@
+# The view GarageUI
+# Written by uigen (tools/uigen); edit the generator, not this file.
+object "GarageUI"
+  rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+  component UI.Image
+    color = (0, 0, 0, 0.55)
+  component GarageUI
+  object "Panel"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1000, 994) position=(0, 0)
+    component UI.Image
+      color = (1, 1, 1, 0.97)
+    component UI.UiAnimation
+      kind = 1
+      duration = 0.25
+    object "Title"
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(900, 90) position=(0, -24)
+      component UI.Text
+        text = "车库"
+        fontSize = 44
+        alignment = 4
+        color = (0.15, 0.15, 0.2, 1)
+    object "Body"
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-40, -160) position=(0, -60)
+      component UI.VerticalLayoutGroup
+        spacing = 14
+        childControlWidth = true
+        childForceExpandWidth = true
+      object "Controls"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)
+        component UI.GridLayoutGroup
+          cellSize = (450, 90)
+          spacing = (14, 14)
+          constraint = 1
+          constraintCount = 2
+          childAlignment = 1
+        component UI.ContentSizeFitter
+          verticalFit = 2
+        object "capacityText"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Text
+            text = "capacityText"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "capacitySlider"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.3, 0.75, 0.35, 1)
+            type = 3
+            fillMethod = 0
+            raycastTarget = false
+        object "levelUpMoney"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Text
+            text = "levelUpMoney"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "kuojianButton"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "kuojianButton"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "maxImage"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.75, 0.8, 0.88, 1)
+            raycastTarget = false
+        object "carMaxCountTip"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+        object "AllGarageButton"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "AllGarageButton"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "closeButton"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "closeButton"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "toggleScore"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.85, 0.87, 0.92, 1)
+          component UI.Toggle
+            graphic = &toggleScore_mark
+            isOn = false
+          object "Checkmark" id=toggleScore_mark
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(48, 48) position=(-185, 0)
+            component UI.Image
+              color = (0.2, 0.6, 0.3, 1)
+              raycastTarget = false
+          object "Label"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(350, 90) position=(30, 0)
+            component UI.Text
+              text = "toggleScore"
+              fontSize = 32
+              alignment = 4
+              color = (0.15, 0.15, 0.2, 1)
+        object "toggleCar"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.85, 0.87, 0.92, 1)
+          component UI.Toggle
+            graphic = &toggleCar_mark
+            isOn = false
+          object "Checkmark" id=toggleCar_mark
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(48, 48) position=(-185, 0)
+            component UI.Image
+              color = (0.2, 0.6, 0.3, 1)
+              raycastTarget = false
+          object "Label"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(350, 90) position=(30, 0)
+            component UI.Text
+              text = "toggleCar"
+              fontSize = 32
+              alignment = 4
+              color = (0.15, 0.15, 0.2, 1)
+      object "parentTransform"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 270) position=(0, 0)
+        component UI.Image
+          color = (0.93, 0.94, 0.96, 1)
+        component UI.ScrollRect
+          content = &parentTransform_content
+          viewport = &parentTransform_viewport
+          horizontal = false
+          vertical = true
+        object "Viewport" id=parentTransform_viewport
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+          component UI.RectMask2D
+          object "Content" id=parentTransform_content
+            rect anchorMin=(0, 1) anchorMax=(1, 1) pivot=(0.5, 1) size=(0, 0) position=(0, 0)
+            component UI.VerticalLayoutGroup
+              spacing = 12
+              childControlWidth = true
+              childForceExpandWidth = true
+            component UI.ContentSizeFitter
+              verticalFit = 2
+  object "Templates" active=false
+    rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+    object "itemPrefab"
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
+      component UI.Image
+        color = (0.97, 0.97, 0.99, 1)
+      object "Text"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
+        component UI.Text
+          text = "itemPrefab"
+          fontSize = 30
+          alignment = 4
+          color = (0.15, 0.15, 0.2, 1)

@@ -1,0 +1,142 @@
+# The view PartMarketBuyPanelUIQ
+# Written by uigen (tools/uigen); edit the generator, not this file.
+object "PartMarketBuyPanel"
+  rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+  component UI.Image
+    color = (0, 0, 0, 0.55)
+  component PartMarketBuyPanelUIQ
+  object "Panel"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1000, 918) position=(0, 0)
+    component UI.Image
+      color = (1, 1, 1, 0.97)
+    component UI.UiAnimation
+      kind = 1
+      duration = 0.25
+    object "Title"
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(900, 90) position=(0, -24)
+      component UI.Text
+        text = "零件箱"
+        fontSize = 44
+        alignment = 4
+        color = (0.15, 0.15, 0.2, 1)
+    object "Body"
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-40, -160) position=(0, -60)
+      component UI.VerticalLayoutGroup
+        spacing = 14
+        childControlWidth = true
+        childForceExpandWidth = true
+      object "Controls"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)
+        component UI.GridLayoutGroup
+          cellSize = (450, 90)
+          spacing = (14, 14)
+          constraint = 1
+          constraintCount = 2
+          childAlignment = 1
+        component UI.ContentSizeFitter
+          verticalFit = 2
+        object "btnBack"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "btnBack"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "btnEnter"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "btnEnter"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "btnBuy"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "btnBuy"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "txtCost"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Text
+            text = "txtCost"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "txtName"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Text
+            text = "txtName"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "imgBoxClose"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.75, 0.8, 0.88, 1)
+            raycastTarget = false
+        object "imgBoxOpen"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.75, 0.8, 0.88, 1)
+            raycastTarget = false
+        object "panel1"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+        object "skill1"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "skill1"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "skill2"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "skill2"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "panel2"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+        object "btnBackMaskObj"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+        object "effectObj"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+  object "Templates" active=false
+    rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+    object "chouKaItem"
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
+      component UI.Image
+        color = (0.97, 0.97, 0.99, 1)
+      object "Text"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
+        component UI.Text
+          text = "chouKaItem"
+          fontSize = 30
+          alignment = 4
+          color = (0.15, 0.15, 0.2, 1)

@@ -1,0 +1,154 @@
+# The view TuJianPopupPanelUIQ
+# Written by uigen (tools/uigen); edit the generator, not this file.
+object "TuJianPopupPanel"
+  rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+  component UI.Image
+    color = (0, 0, 0, 0.55)
+  component TuJianPopupPanelUIQ
+  object "Panel"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1000, 814) position=(0, 0)
+    component UI.Image
+      color = (1, 1, 1, 0.97)
+    component UI.UiAnimation
+      kind = 1
+      duration = 0.25
+    object "Title"
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(900, 90) position=(0, -24)
+      component UI.Text
+        text = "车型"
+        fontSize = 44
+        alignment = 4
+        color = (0.15, 0.15, 0.2, 1)
+    object "Body"
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-40, -160) position=(0, -60)
+      component UI.VerticalLayoutGroup
+        spacing = 14
+        childControlWidth = true
+        childForceExpandWidth = true
+      object "Controls"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)
+        component UI.GridLayoutGroup
+          cellSize = (300, 90)
+          spacing = (14, 14)
+          constraint = 1
+          constraintCount = 3
+          childAlignment = 1
+        component UI.ContentSizeFitter
+          verticalFit = 2
+        object "CloseBtn"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "CloseBtn"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "upgradeBtn"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "upgradeBtn"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "unlockBtn"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "unlockBtn"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "adBtn"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.23, 0.55, 0.95, 1)
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            component UI.Text
+              text = "adBtn"
+              fontSize = 34
+              alignment = 4
+              color = (1, 1, 1, 1)
+        object "titleText"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Text
+            text = "titleText"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "carName"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Text
+            text = "carName"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "carLevel"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Text
+            text = "carLevel"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "carPrice"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Text
+            text = "carPrice"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "unlockPrice"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Text
+            text = "unlockPrice"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "unLockConditions"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Text
+            text = "unLockConditions"
+            fontSize = 32
+            alignment = 4
+            color = (0.15, 0.15, 0.2, 1)
+        object "kuang"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.75, 0.8, 0.88, 1)
+            raycastTarget = false
+        object "gouObj"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(90, 90) position=(0, 0)
+          component UI.Image
+            color = (0.95, 0.3, 0.3, 1)
+            raycastTarget = false
+        object "maxObj"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(90, 90) position=(0, 0)
+          component UI.Image
+            color = (0.95, 0.3, 0.3, 1)
+            raycastTarget = false
+        object "toggleBg"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.75, 0.8, 0.88, 1)
+            raycastTarget = false
+        object "carRender"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          component UI.Image
+            color = (0.75, 0.8, 0.88, 1)
+            raycastTarget = false
+        object "Dragrect"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)

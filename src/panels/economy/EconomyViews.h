@@ -1,0 +1,205 @@
+#pragma once
+// Views of the garage and economy panels: each declared with its template path and layer. They show and
+// hide through the framework; the panels fill in their behaviour.
+#include <any>
+#include <string_view>
+
+#include "ui/ViewBase.h"
+
+// Declares these views (start-up and tests call it once).
+void RegisterEconomyViews();
+
+class BargainPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "BargainPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class CarMergePanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "CarMergePanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class CoinUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "CoinUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+};
+
+class CoinUIInside : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "CoinUIInside";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+};
+
+class DoubleProfitUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "DoubleProfitUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class GarageCarDialog : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "GarageCarDialog";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class GarageUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "GarageUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class MainPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "MainPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+};
+
+class MergeFailPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "MergeFailPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class MergeLvupPopupPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "MergeLvupPopupPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class MergeSuccessPanel : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "MergeSuccessPanel";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class NpcEventPanel : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "NpcEventPanel";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class OfflineRevenueUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "OfflineRevenueUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class RepairUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "RepairUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class ScaleCarGarageUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "ScaleCarGarageUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class StatisticsUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "StatisticsUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class TuHaoPopupPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "TuHaoPopupPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};

@@ -1,0 +1,141 @@
+#pragma once
+// Views of the feature panels: each declared with its template path and layer. They show and
+// hide through the framework; the panels fill in their behaviour.
+#include <any>
+#include <string_view>
+
+#include "ui/ViewBase.h"
+
+// Declares these views (start-up and tests call it once).
+void RegisterFeatureViews();
+
+class BuildBuildingPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "BuildBuildingPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class BuildRoomPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "BuildRoomPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class MapPanel : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "MapPanel";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class PartMarketBuyPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "PartMarketBuyPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class PartMarketPanelUIq : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "PartMarketPanelUIq";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class SettingPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "SettingPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class TianFuPanekUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "TianFuPanekUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class TianFuResetPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "TianFuResetPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class TuJianPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "TuJianPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+
+class TuJianPopupPanelUIQ : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "TuJianPopupPanelUIQ";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};
+class RewardUI : public Veltrix::UI::ViewBase {
+public:
+    static constexpr std::string_view kTypeName = "RewardUI";
+
+protected:
+    void OnAwake(const std::any&) override {}
+    void OnShow(const std::any&) override {}
+    // Its show/hide animation components.
+    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
+    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+};

@@ -1,0 +1,59 @@
+#include "ui/UIRegister.h"
+
+#include "core/DorvTool.h"
+#include "core/SoundComponents.h"
+#include "engine/render/Render.h"
+#include "engine/ui/Register.h"
+#include "ui/Buttons.h"
+#include "ui/LayerBase.h"
+#include "ui/MultiLanguage.h"
+#include "ui/SampleViews.h"
+#include "ui/Screen.h"
+#include "ui/ScrollWidgets.h"
+#include "ui/Toasts.h"
+#include "ui/UIAttribute.h"
+#include "ui/UIManager.h"
+
+void RegisterUiFramework() {
+    using Veltrix::UIAttribute;
+    engine::ui::RegisterUiComponents();
+    engine::RegisterRenderComponents();  // the canvas camera
+    RegisterSoundComponents();
+    // Declaration order breaks ties of equal sorting orders.
+    UIAttribute::DeclareLayer<DefaultLayer>(-9999);
+    UIAttribute::DeclareLayer<TestLayer01>(1);
+    UIAttribute::DeclareLayer<TestLayer02>(2);
+    UIAttribute::DeclareLayer<TestLayer03>(3);
+    UIAttribute::DeclareLayer<MainPanelLayer>(98);
+    UIAttribute::DeclareLayer<PopupPanelLayer>(99);
+    UIAttribute::DeclareLayer<PopupPanelLayerSetting>(101);
+    UIAttribute::DeclareLayer<CoinPanelLayer>(1099);
+
+    UIAttribute::DeclareView<BlackToastView>("Prefabs/UI/BlackToast", "PopupPanelLayerSetting");
+    UIAttribute::DeclareView<BlackToastViewQ>("Prefabs/UI/BlackToastq", "PopupPanelLayerSetting");
+    UIAttribute::DeclareView<BlackToastViewQ2>("Prefabs/UI/BlackToastq2", "PopupPanelLayerSetting");
+    UIAttribute::DeclareView<Veltrix::UI::MainView>("Common/Prefabs/UI/MainView/MainView");
+    UIAttribute::DeclareView<TestView01>("Prefab/UIView/TestView01");
+
+    engine::RegisterComponent<Veltrix::UI::Screen>();
+    engine::RegisterComponent<MyButton>();
+    engine::RegisterComponent<TipButton>();
+    engine::RegisterComponent<TabBtn>();
+    engine::RegisterComponent<TabBtnMerge>();
+    engine::RegisterComponent<TabBtnTuJian>();
+    engine::RegisterComponent<ExtraButton>();
+    engine::RegisterComponent<SkeletonEffectBtn>();
+    engine::RegisterComponent<BtnClickSkeletonEffect>();
+    engine::RegisterComponent<AniCoin>();
+    engine::RegisterComponent<AniScaler>();
+    engine::RegisterComponent<ScrollRectCenterBase>();
+    engine::RegisterComponent<SetContainerRatio>();
+    engine::RegisterComponent<MyTestVerticalLayoutForBargain>();
+    engine::RegisterComponent<TextMulLanguage>();
+    engine::RegisterComponent<MultiLanTextMesh>();
+    engine::RegisterComponent<TxtMulManager>();
+
+    DorvTool::showTipBarHook = [](const std::string& message) {
+        Veltrix::UI::UIManager::Show<BlackToastViewQ>(std::any(message), nullptr);
+    };
+}
