@@ -2,7 +2,7 @@
 
 #include "core/DorvTool.h"
 #include "core/EventManager.h"
-#include "data/config/ConfigManager.h"
+#include "core/Extension.h"
 #include "engine/object/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiSystem.h"
@@ -95,9 +95,9 @@ void TipButton::UpdateAdditionIcons() {
     engine::ui::Text* money = MoneyText.Get();
     if (!info || !money) return;
     if (info->goodsType == RowPakSpace::GoodsTypeEnum::Extra)
-        money->SetText(Veltrix::ConfigManager::Instance().GetCurLan(240055).value_or(""));
+        money->SetText(Extension::GetLanguage(240055));
     else if (info->goodsType == RowPakSpace::GoodsTypeEnum::CheWei)
-        money->SetText(Veltrix::ConfigManager::Instance().GetCurLan(240061).value_or(""));
+        money->SetText(Extension::GetLanguage(240061));
 }
 
 // ---- TabBtn ----
