@@ -2,9 +2,12 @@
 // step, the world through the main camera, and the frame drawn and shown.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "app/window/RenderTargets.h"
+#include "app/window/UiView.h"
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
 #include "engine/io/Paths.h"
@@ -15,6 +18,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Register.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -77,45 +86,128 @@ void BM_WindowFrameGarage(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameGarage)->Unit(benchmark::kMillisecond);
 
-// Map 1's garage scene as the build's resources hold it. SG_BENCH_SHOT=FILE
-// writes the last frame.
+// A screen canvas shaped like the main screen: a coin bar, side buttons, a
+// bottom bar of eight buttons with icons and labels, the ticker in a clipped
+// scroll view, the task bar and the mini-map.
+void BuildMainScreen(engine::World& world) {
+    auto make = [&](const char* name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size) {
+        engine::GameObject* o = world.CreateObject(name, parent, true);
+        o->rectTransform()->SetAnchoredPosition(pos);
+        o->rectTransform()->SetSizeDelta(size);
+        return o;
+    };
+    auto image = [&](engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size, engine::Color c,
+                     const char* picture = nullptr) {
+        auto* img = make("Image", parent, pos, size)->AddComponent<engine::ui::Image>();
+        img->SetColor(c);
+        if (picture)
+            img->sprite = std::make_shared<engine::Sprite>(picture, std::make_shared<engine::Texture>(picture, 64, 64),
+                                                           picture);
+        return img;
+    };
+    auto text = [&](engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size, const char* t, int px) {
+        auto* tx = make("Text", parent, pos, size)->AddComponent<engine::ui::Text>();
+        tx->SetText(t);
+        tx->fontSize = px;
+        tx->alignment = engine::ui::TextAnchor::MiddleCenter;
+        return tx;
+    };
+    engine::GameObject* canvas = make("Canvas", nullptr, {}, {});
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::CanvasScaler>();
+    canvas->AddComponent<engine::ui::GraphicRaycaster>();
+    engine::GameObject* root = make("mainPanel", canvas, {}, {1080, 1920});
+    // Coin bar.
+    image(root, {0, 900}, {1080, 120}, {0, 0, 0, 0.45f});
+    image(root, {-380, 900}, {80, 80}, {1, 1, 1, 1}, "partPic/chassis_1");
+    text(root, {-200, 900}, {260, 80}, "1,234,567", 44);
+    image(root, {120, 900}, {80, 80}, {1, 1, 1, 1}, "partPic/chassis_2");
+    text(root, {280, 900}, {240, 80}, "5,600", 44);
+    // Side buttons.
+    for (int i = 0; i < 4; ++i) {
+        image(root, {-460, 600 - i * 170.0f}, {130, 130}, {1, 1, 1, 1}, "RepairUI/item_10_1");
+        text(root, {-460, 520 - i * 170.0f}, {160, 40}, i % 2 ? "团购" : "Offer", 28);
+    }
+    for (int i = 0; i < 3; ++i) image(root, {460, 600 - i * 170.0f}, {130, 130}, {1, 1, 1, 1}, "RepairUI/item_10_2");
+    // Ticker: six lines in a clipped scroll view.
+    engine::GameObject* viewport = make("Viewport", root, {0, -520}, {900, 300});
+    viewport->AddComponent<engine::ui::RectMask2D>();
+    image(viewport, {0, 0}, {900, 300}, {0, 0, 0, 0.35f});
+    for (int i = 0; i < 6; ++i) {
+        image(viewport, {-400, 120 - i * 60.0f}, {48, 48}, {1, 1, 1, 1}, "RepairUI/item_2_1");
+        text(viewport, {40, 120 - i * 60.0f}, {780, 56}, i % 2 ? "<color=#2BC12B>+1,250</color> 卖出汽车" : "工资 <color=#FA4444>-15</color>", 34);
+    }
+    // Task bar with its slider.
+    image(root, {0, -300}, {900, 110}, {0.1f, 0.1f, 0.12f, 0.8f});
+    auto* fill = image(root, {0, -330}, {800, 24}, {0.3f, 0.8f, 0.3f, 1});
+    fill->type = engine::ui::Image::Type::Filled;
+    fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0.6f);
+    text(root, {0, -280}, {860, 50}, "Repair 3 cars  升级一次修理间  2/3", 34);
+    // Mini-map.
+    image(root, {380, -80}, {260, 200}, {1, 1, 1, 0.9f}, "carPic/car_1001");
+    // Bottom bar.
+    image(root, {0, -880}, {1080, 160}, {0.12f, 0.13f, 0.16f, 0.92f});
+    static const char* kLabels[] = {"设置", "Market", "合成", "圖鑑", "车库", "Reward", "统计", "x2"};
+    for (int i = 0; i < 8; ++i) {
+        image(root, {-472 + i * 135.0f, -860}, {100, 100}, {1, 1, 1, 1}, "partPic/chassis_3");
+        text(root, {-472 + i * 135.0f, -930}, {130, 40}, kLabels[i], 28);
+    }
+}
+
+// Map 1's garage scene as the build's resources hold it, with a main-screen
+// canvas, in a landscape window: the game's screen is the portrait column in
+// the middle, the garage fills the window. SG_BENCH_SHOT=FILE writes the last
+// frame.
 void BM_WindowFrameMap1(benchmark::State& state) {
-    auto window = OpenWindow(1280, 720);
+    // SG_BENCH_SIZE=WxH looks at another window size.
+    int w = 1280, h = 720;
+    if (const char* size = std::getenv("SG_BENCH_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
+    auto window = OpenWindow(w, h);
     if (!window) {
         state.SkipWithError("no offscreen window");
         return;
     }
     engine::Paths::SetResourceRoot(std::string(SG_BINARY_DIR) + "/resources");
     engine::RegisterRenderComponents();
+    engine::ui::RegisterUiComponents();
     engine::Player player;
-    engine::Display::Of(player.world()) = {window->Width(), window->Height()};
+    engine::AttachInput(player);
+    engine::ui::UiSystem::Attach(player);
+    const secondgear::window::Rect region = secondgear::window::ScreenRegion(window->Width(), window->Height(), 1.0f);
+    const auto map = secondgear::window::ScreenMap::Of(region);
+    engine::Display::Of(player.world()) = {region.w, region.h};
     if (!engine::SceneManager::LoadScene("Car_Scene_01")) {
         state.SkipWithError("Car_Scene_01 did not load");
         return;
     }
+    BuildMainScreen(player.world());
     player.Step(1.0 / 60);
-    const secondgear::window::WorldViewOptions options{.pointer = ImVec2{640, 360}};
+    const secondgear::window::WorldViewOptions options{.pointer = ImVec2{900, 300}};
     secondgear::window::Mesh mesh;
     secondgear::window::WorldViewStats stats;
-    for (auto _ : state) {
+    secondgear::window::UiViewStats ui;
+    secondgear::window::RenderTargets targets(window->renderer());
+    auto frame = [&] {
         player.Step(1.0 / 60);
+        targets.Update(player.world());
         window->BeginFrame();
-        stats = secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(),
-                                              options,
-                                      secondgear::window::ScreenMap{0, 0, float(window->Height())});
+        ImDrawList* dl = ImGui::GetBackgroundDrawList();
+        stats = secondgear::window::DrawWorld(player.world(), mesh, dl, window->fonts(), options, map);
+        ui = secondgear::window::DrawUi(player.world(), dl, window->fonts(), window->textures(), &targets, map);
         window->EndFrame(&mesh);
+    };
+    for (auto _ : state) {
+        frame();
         window->Present();
     }
     if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
-        window->BeginFrame();
-        secondgear::window::DrawWorld(player.world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(), options,
-                                      secondgear::window::ScreenMap{0, 0, float(window->Height())});
-        window->EndFrame(&mesh);
+        frame();
         std::string error;
         window->Screenshot(shot, error);
     }
     state.counters["boxes"] = stats.boxes;
-    state.counters["tapAreas"] = stats.tapAreas;
+    state.counters["graphics"] = ui.images + ui.texts + ui.rawImages;
 }
 BENCHMARK(BM_WindowFrameMap1)->Unit(benchmark::kMillisecond);
 

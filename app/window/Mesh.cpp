@@ -8,6 +8,8 @@ namespace secondgear::window {
 
 namespace {
 
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "pixels are packed as little-endian words");
+
 uint32_t Pack(SDL_Color c) {
     const uint8_t bytes[4] = {c.r, c.g, c.b, 255};
     uint32_t v;
@@ -51,12 +53,19 @@ void FillConvex(const ImVec2* p, int n, SDL_Color c, uint8_t* pixels, int pitch,
             auto* row = reinterpret_cast<uint32_t*>(line);
             std::fill(row + x0, row + x1, color);
         } else {
-            // x / 255 as (x + 128) * 257 >> 16, exact for these products.
-            const uint32_t a = c.a, keep = 255 - a, r = c.r * a + 128, g = c.g * a + 128, b = c.b * a + 128;
-            for (uint8_t* px = line + x0 * 4; px < line + x1 * 4; px += 4) {
-                px[0] = static_cast<uint8_t>(((r + px[0] * keep) * 257) >> 16);
-                px[1] = static_cast<uint8_t>(((g + px[1] * keep) * 257) >> 16);
-                px[2] = static_cast<uint8_t>(((b + px[2] * keep) * 257) >> 16);
+            // Red and blue at once in one word, green apart; x / 255 rounded as
+            // (x + 128 + ((x + 128) >> 8)) >> 8.
+            const uint32_t a = c.a, keep = 255 - a;
+            const uint32_t rb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a + 0x00800080u;
+            const uint32_t g = static_cast<uint32_t>(c.g) * a + 0x80u;
+            auto* row = reinterpret_cast<uint32_t*>(line);
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t d = row[x];
+                uint32_t drb = (d & 0x00FF00FFu) * keep + rb;
+                drb = ((drb + ((drb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+                uint32_t dg = ((d >> 8) & 0xFFu) * keep + g;
+                dg = ((dg + (dg >> 8)) >> 8) & 0xFFu;
+                row[x] = drb | dg << 8 | 0xFF000000u;
             }
         }
     }
