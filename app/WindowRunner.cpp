@@ -34,8 +34,7 @@ public:
         const char* lines[] = {"Second Gear", "二手车修理厂", "二手車修理廠"};
         float y = w.Height() * 0.4f;
         for (const char* line : lines) {
-            const float size = 40.0f * w.uiScale();
-            ImFont* font = w.fonts().For(size);
+            const auto [font, size] = w.fonts().Pick(40.0f * w.uiScale());
             const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, line);
             dl->AddText(font, size, {(w.Width() - extent.x) / 2, y}, IM_COL32(240, 240, 240, 255), line);
             y += extent.y * 1.3f;

@@ -14,6 +14,7 @@
 #include "engine/loop/Player.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -181,7 +182,15 @@ void BM_WindowFrameMap1(benchmark::State& state) {
         state.SkipWithError("Car_Scene_01 did not load");
         return;
     }
-    BuildMainScreen(player.world());
+    // The main screen's template when the build has one, else a canvas shaped like it.
+    engine::GameObject* canvasTemplate = engine::Templates::Load("Prefab/UIScreen/UIScreenCanvas");
+    engine::GameObject* panelTemplate = engine::Templates::Load("Prefab/uiprefabs/dorv/mainPanel");
+    if (canvasTemplate && panelTemplate) {
+        engine::GameObject* canvas = engine::Instantiate(canvasTemplate, nullptr);
+        engine::Instantiate(panelTemplate, canvas->FindChild("Root"));
+    } else {
+        BuildMainScreen(player.world());
+    }
     player.Step(1.0 / 60);
     const secondgear::window::WorldViewOptions options{.pointer = ImVec2{900, 300}};
     secondgear::window::Mesh mesh;

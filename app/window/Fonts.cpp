@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -10,9 +11,11 @@ namespace secondgear::window {
 
 namespace {
 
-// Texts are drawn from a few baked sizes, scaled down from the next one above,
-// so they stay sharp from small labels to titles.
-constexpr float kSizes[] = {14.0f, 22.0f, 34.0f, 52.0f};
+// The software renderer samples glyphs without filtering: a glyph drawn even a
+// little smaller than it was baked loses its one-pixel strokes (an "i"
+// vanishes). So small texts are drawn at the baked size just below theirs, at
+// that size; above the largest one glyphs are grown, where strokes are thick.
+constexpr float kSizes[] = {9, 10, 11, 12, 13, 14, 16, 18, 20, 22, 25, 28, 32};
 
 }  // namespace
 
@@ -72,11 +75,14 @@ bool Fonts::Build(ImFontAtlas& atlas, const std::filesystem::path& fontFile, con
     return true;
 }
 
-ImFont* Fonts::For(float pixels) const {
-    if (faces_.empty()) return nullptr;
+Fonts::Face Fonts::Pick(float pixels) const {
+    if (faces_.empty()) return {nullptr, pixels};
+    if (!cjk_) return {faces_.front().second, pixels};
+    if (pixels >= faces_.back().first) return {faces_.back().second, pixels};
+    Face face{faces_.front().second, faces_.front().first};
     for (const auto& [size, font] : faces_)
-        if (size >= pixels) return font;
-    return faces_.back().second;
+        if (size <= pixels * 1.02f) face = {font, size};
+    return face;
 }
 
 }  // namespace secondgear::window

@@ -21,9 +21,14 @@ public:
     // cannot be used; the built-in font stands in then.
     bool Build(ImFontAtlas& atlas, const std::filesystem::path& fontFile, const std::string& glyphs, std::string& error);
 
-    // The baked face closest above `pixels` (else the largest), and the scale to
-    // draw it at that size.
-    ImFont* For(float pixels) const;
+    // A face for a text of `pixels` and the size to draw it at: the baked size
+    // at or just below it (glyphs stay whole), or `pixels` itself past the largest.
+    struct Face {
+        ImFont* font;
+        float size;
+    };
+    Face Pick(float pixels) const;
+    ImFont* For(float pixels) const { return Pick(pixels).font; }
     bool HasCjk() const { return cjk_; }
 
 private:

@@ -29,8 +29,7 @@ struct Overlay {
 
 void DrawOverlay(Window& window, const Overlay& o, const Shown& shown) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();
-    ImFont* font = window.fonts().For(14.0f);
-    const float size = 14.0f;
+    const auto [font, size] = window.fonts().Pick(14.0f);
     if (o.timing) {
         char line[160];
         std::snprintf(line, sizeof line, "%.2f ms a frame  %dx%d  %s  UI %.0f%%  %s", o.frameMs, window.Width(),

@@ -123,9 +123,8 @@ void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const en
     const engine::ui::TextLayout layout = text.ComputeLayout();
     const auto& m = item.toScreen;
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    const float px = text.fontSize * scale;
-    if (px < 1) return;
-    ImFont* font = fonts.For(px);
+    if (text.fontSize * scale < 1) return;
+    const auto [font, px] = fonts.Pick(text.fontSize * scale);
     const float alpha = text.color().a > 0 ? item.color.a / text.color().a : item.color.a;
     const auto* outline = text.gameObject()->GetComponent<engine::ui::Outline>();
     for (const auto& line : layout.lines)

@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace secondgear::window {
 
@@ -83,8 +84,7 @@ bool Inside(const std::array<ImVec2, 8>& pts, ImVec2 q) {
 }
 
 void Label(ImDrawList* dl, const Fonts& fonts, ImVec2 at, const std::string& text, float scale) {
-    const float size = 15.0f * scale;
-    ImFont* font = fonts.For(size);
+    const auto [font, size] = fonts.Pick(14.0f * scale);
     const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, 0, text.c_str());
     const ImVec2 a{at.x + 14, at.y + 10};
     dl->AddRectFilled({a.x - 4, a.y - 2}, {a.x + extent.x + 4, a.y + extent.y + 2}, IM_COL32(20, 20, 24, 210), 3);
@@ -183,7 +183,8 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
     bool first = true;
     const engine::GameObject* hoveredBox = nullptr;
     for (engine::Camera* cam : engine::Camera::All(world)) {
-        if (cam->targetTexture) continue;
+        // A canvas's own camera shows that canvas, which the window draws from its layout.
+        if (cam->targetTexture || cam->gameObject()->GetComponentInParent<engine::ui::Canvas>(true)) continue;
         WorldViewOptions own = options;
         own.tapAreas = options.tapAreas && cam == main;
         DrawCamera(world, *cam, mesh, own, map, first, stats, cam == main ? &hoveredBox : nullptr);
