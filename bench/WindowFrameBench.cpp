@@ -197,13 +197,15 @@ void BM_WindowFrameMap1(benchmark::State& state) {
     secondgear::window::WorldViewStats stats;
     secondgear::window::UiViewStats ui;
     secondgear::window::RenderTargets targets(window->renderer());
+    secondgear::window::UiBlits blits;
+    blits.renderer = window->renderer();
     auto frame = [&] {
         player.Step(1.0 / 60);
         targets.Update(player.world());
         window->BeginFrame();
         ImDrawList* dl = ImGui::GetBackgroundDrawList();
         stats = secondgear::window::DrawWorld(player.world(), mesh, dl, window->fonts(), options, map);
-        ui = secondgear::window::DrawUi(player.world(), dl, window->fonts(), window->textures(), &targets, map);
+        ui = secondgear::window::DrawUi(player.world(), dl, window->fonts(), window->textures(), &targets, map, &blits);
         window->EndFrame(&mesh);
     };
     for (auto _ : state) {

@@ -118,6 +118,41 @@ std::vector<ImVec2> FilledShape(const Image& img) {
     return pts;
 }
 
+bool Upright(const Quad& q) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    return same(q.bl.x, q.tl.x) && same(q.br.x, q.tr.x) && same(q.bl.y, q.br.y) && same(q.tl.y, q.tr.y) &&
+           q.br.x > q.bl.x && q.bl.y > q.tl.y;
+}
+
+void RunBlit(const ImDrawList*, const ImDrawCmd* cmd) {
+    const auto* b = static_cast<const UiBlits::Blit*>(cmd->UserCallbackData);
+    const ImVec4 c = cmd->ClipRect;
+    const SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.z - c.x),
+                        static_cast<int>(c.w - c.y)};
+    SDL_RenderSetClipRect(b->renderer, &clip);
+    if (b->texture) {
+        SDL_SetTextureColorMod(b->texture, b->color.r, b->color.g, b->color.b);
+        SDL_SetTextureAlphaMod(b->texture, b->color.a);
+        SDL_RenderCopyF(b->renderer, b->texture, nullptr, &b->dst);
+        SDL_SetTextureColorMod(b->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(b->texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(b->renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(b->renderer, b->color.r, b->color.g, b->color.b, b->color.a);
+        SDL_RenderFillRectF(b->renderer, &b->dst);
+    }
+}
+
+// An upright picture or fill as a renderer command; false when it must be drawn as triangles.
+bool Blit(ImDrawList* dl, UiBlits* blits, const Quad& q, SDL_Texture* tex, const engine::Color& color) {
+    if (!blits || !blits->renderer || !Upright(q)) return false;
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    blits->items.push_back({blits->renderer, tex, {q.tl.x, q.tl.y, q.br.x - q.tl.x, q.br.y - q.tl.y},
+                            {ch(color.r), ch(color.g), ch(color.b), ch(color.a)}});
+    dl->AddCallback(RunBlit, &blits->items.back());
+    return true;
+}
+
 void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const engine::ui::Text& text,
               const ScreenMap& map) {
     const engine::ui::TextLayout layout = text.ComputeLayout();
@@ -147,8 +182,9 @@ void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const en
 }  // namespace
 
 UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Textures& textures,
-                   const RenderTargets* targets, const ScreenMap& map) {
+                   const RenderTargets* targets, const ScreenMap& map, UiBlits* blits) {
     UiViewStats stats;
+    if (blits) blits->items.clear();
     const std::vector<DrawItem> items = engine::ui::UiSystem::Of(world).CollectDrawList();
     for (const DrawItem& item : items) {
         if (!item.graphic || item.color.a <= 0.002f) continue;
@@ -166,20 +202,24 @@ UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Tex
         } else if (const auto* raw = dynamic_cast<const engine::ui::RawImage*>(item.graphic)) {
             ImTextureID tex = nullptr;
             if (targets && raw->texture) tex = targets->Find(raw->texture.get());
-            Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, raw->uvRect);
+            const engine::Rect& uv = raw->uvRect;
+            const bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+            if (!whole || !Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color))
+                Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, raw->uvRect);
             ++stats.rawImages;
         } else if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
             ImTextureID tex = nullptr;
             if (img->sprite && !img->sprite->IsPlaceholder() && !img->sprite->Path().empty())
                 tex = textures.Get(img->sprite->Path()).texture;
-            if (img->type == Image::Type::Filled)
+            if (img->type == Image::Type::Filled && img->fillAmount() < 1)
                 Fan(dl, q, FilledShape(*img), tex, col, {0, 0, 1, 1});
-            else
+            else if (!Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color))
                 Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, {0, 0, 1, 1});
             ++stats.images;
         }
         if (item.clipped) dl->PopClipRect();
     }
+    if (blits) stats.blits = static_cast<int>(blits->items.size());
     return stats;
 }
 

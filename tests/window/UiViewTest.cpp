@@ -73,8 +73,9 @@ protected:
     secondgear::window::UiViewStats Frame() {
         player_.Step(1.0 / 60);
         window_->BeginFrame();
+        blits_.renderer = window_->renderer();
         const auto stats = secondgear::window::DrawUi(player_.world(), ImGui::GetBackgroundDrawList(), window_->fonts(),
-                                                      window_->textures(), nullptr, map_);
+                                                      window_->textures(), nullptr, map_, fast_ ? &blits_ : nullptr);
         secondgear::window::Mesh black;
         window_->EndFrame(&black);
         const fs::path shot = root_ / "shot.png";
@@ -94,6 +95,8 @@ protected:
     engine::Player player_;
     std::unique_ptr<secondgear::window::Window> window_;
     ScreenMap map_;
+    secondgear::window::UiBlits blits_;
+    bool fast_ = true;
     engine::GameObject* canvas_ = nullptr;
     fs::path root_, previousRoot_;
     int w_ = 0, h_ = 0;
@@ -126,10 +129,15 @@ TEST_F(UiViewTest, ImagesPiesTextsAndClippedScrollContent) {
     viewport->AddComponent<engine::ui::RectMask2D>();
     Graphic<engine::ui::Image>("Row", {0, 0}, {600, 100}, {0, 0, 1, 1}, viewport);
 
+    // Upright rectangles as renderer fills and copies, and all as triangles: the same picture.
+    for (const bool fast : {true, false}) {
+    SCOPED_TRACE(fast ? "renderer rectangles" : "triangles");
+    fast_ = fast;
     const auto stats = Frame();
     EXPECT_EQ(stats.images, 4);
     EXPECT_EQ(stats.texts, 1);
     EXPECT_EQ(stats.clipped, 1);
+    EXPECT_EQ(stats.blits, fast ? 3 : 0);  // the flat one, the picture, the row; not the pie
     auto rgb = [](const unsigned char* p) { return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]); };
     EXPECT_EQ(rgb(At(0, 700)), "255,0,0");
     EXPECT_EQ(rgb(At(-300, 300)), "255,230,0");
@@ -149,6 +157,7 @@ TEST_F(UiViewTest, ImagesPiesTextsAndClippedScrollContent) {
         }
     EXPECT_GT(white, 100);
     EXPECT_GT(red, 30);
+    }
 
     // A canvas group's alpha fades what lies under it.
     canvas_->AddComponent<engine::ui::CanvasGroup>()->alpha = 0.5f;
