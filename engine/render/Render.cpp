@@ -8,6 +8,7 @@ void RegisterRenderComponents() {
     RegisterComponent<PhysicsRaycaster>();
     RegisterComponent<MeshRenderer>();
     RegisterComponent<ParticleSystemRenderer>();
+    RegisterComponent<SkinnedMeshRenderer>();
     RegisterComponent<ParticleSystem>();
     RegisterComponent<Animator>();
 }

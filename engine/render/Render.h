@@ -1,9 +1,10 @@
 #pragma once
 // The render area: cameras and render textures, renderers with materials and
-// simple geometry, particle systems and animators.
+// simple geometry, skinned meshes, particle systems and animators.
 #include "engine/render/Camera.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMesh.h"
 
 namespace engine {
 
