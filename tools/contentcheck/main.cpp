@@ -120,7 +120,7 @@ struct Checker {
     void AssetsExist(const std::vector<ObjectSpec>& roots, const std::string& file) {
         std::function<void(const Value&)> value = [&](const Value& v) {
             if (v.kind == Value::Kind::Asset &&
-                !ResourceExists(v.text, {".tpl", ".mat", ".png", ".rtex", ".clip", ".wav", ".txt", ".bytes", ".json"}))
+                !ResourceExists(v.text, {".tpl", ".mat", ".png", ".rtex", ".clip", ".wav", ".txt", ".bytes", ".json", ".mesh", ".skel"}))
                 Problem(file + ":" + std::to_string(v.line) + ": \"" + v.text + "\" is not in the resources");
             for (const auto& i : v.items) value(i);
             for (const auto& e : v.entries) {

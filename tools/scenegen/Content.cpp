@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "tools/scenegen/Effects.h"
 #include "tools/scenegen/Picture.h"
 #include "tools/scenegen/SceneText.h"
 
@@ -980,12 +981,16 @@ void Pictures(const Table& t, Files& out) {
 }  // namespace
 
 const std::vector<std::string>& OwnedFolders() {
-    static const std::vector<std::string> f = {
+    static const std::vector<std::string> f = [] {
+        std::vector<std::string> owned = {
         kRes + kModels,          kRes + "RenderCar/",      kRes + "Prefabs/SceneEffects/", kRes + "Materials/Scene/",
         kRes + "RenderTexture/", kRes + "buildRoomBuildingPic/", kRes + "carPic/",          kRes + "partPic/",
         kRes + "partBoxPic/",    kRes + "tianfuPic/",      kRes + "RepairUI/",             kRes + "弹窗广告/",
         kRes + "RewardUI/",
-    };
+        };
+        for (const auto& folder : EffectFolders()) owned.push_back(folder);
+        return owned;
+    }();
     return f;
 }
 
@@ -1061,9 +1066,12 @@ Files Generate(const Table& t) {
     scene.Build();
     std::vector<const Node*> roots;
     for (const auto& r : scene.roots) roots.push_back(r.get());
+    const auto effectRoots = EffectSceneRoots(t);
+    for (const auto& r : effectRoots) roots.push_back(r.get());
     out["content/scenes/Car_Scene_01.scene"] = Write(roots, std::string(kHeader) + "\nThe garage of map 1.");
 
     Pictures(t, out);
+    EffectContent(t, out);
     return out;
 }
 

@@ -93,7 +93,18 @@ void WriteNode(const Node& n, int depth, std::string& out) {
     const bool turned = n.rotation.x != 0 || n.rotation.y != 0 || n.rotation.z != 0;
     const bool scaled = n.scale.x != 1 || n.scale.y != 1 || n.scale.z != 1;
     if (n.rect) {
-        out += pad + "  rect\n";
+        const RectLayout& l = n.layout;
+        const RectLayout d;
+        out += pad + "  rect";
+        auto pair = [](float a, float b) { return "(" + Num(a) + ", " + Num(b) + ")"; };
+        if (l.minX != d.minX || l.minY != d.minY) out += " anchorMin=" + pair(l.minX, l.minY);
+        if (l.maxX != d.maxX || l.maxY != d.maxY) out += " anchorMax=" + pair(l.maxX, l.maxY);
+        if (l.pivotX != d.pivotX || l.pivotY != d.pivotY) out += " pivot=" + pair(l.pivotX, l.pivotY);
+        if (l.w != d.w || l.h != d.h) out += " size=" + pair(l.w, l.h);
+        if (l.x != d.x || l.y != d.y) out += " position=" + pair(l.x, l.y);
+        if (turned) out += " rotation=" + Vec(n.rotation);
+        if (scaled) out += " scale=" + Vec(n.scale);
+        out += "\n";
     } else if (moved || turned || scaled) {
         out += pad + "  transform";
         if (moved) out += " position=" + Vec(n.position);

@@ -33,6 +33,14 @@ std::string List(const std::vector<std::string>& items);
 // {"name": value, ...} for a described struct.
 std::string Struct(const std::vector<std::pair<std::string, std::string>>& fields);
 
+// A rect transform's layout (the engine's defaults: centred, 100 x 100).
+struct RectLayout {
+    float minX = 0.5f, minY = 0.5f, maxX = 0.5f, maxY = 0.5f;
+    float pivotX = 0.5f, pivotY = 0.5f;
+    float w = 100, h = 100;
+    float x = 0, y = 0;
+};
+
 struct Comp {
     std::string type;
     std::string id;
@@ -53,6 +61,7 @@ struct Node {
     bool active = true;
     V3 position, rotation, scale{1, 1, 1};
     bool rect = false;
+    RectLayout layout;
     std::vector<Comp> comps;
     std::vector<std::unique_ptr<Node>> children;
 
@@ -65,6 +74,23 @@ struct Node {
     }
     Node& Turn(V3 euler) {
         rotation = euler;
+        return *this;
+    }
+    // A rect of a size at a position from its parent's centre.
+    Node& Rect(float w, float h, float x = 0, float y = 0) {
+        rect = true;
+        layout.w = w;
+        layout.h = h;
+        layout.x = x;
+        layout.y = y;
+        return *this;
+    }
+    // A rect that fills its parent.
+    Node& Stretch() {
+        rect = true;
+        layout.minX = layout.minY = 0;
+        layout.maxX = layout.maxY = 1;
+        layout.w = layout.h = 0;
         return *this;
     }
     Node& Id(std::string i) {

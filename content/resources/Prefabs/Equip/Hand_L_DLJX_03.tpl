@@ -1,0 +1,10 @@
+# Written by tools/scenegen (effects, signs and characters); do not edit by hand.
+# Change the generator and run: scenegen write <repository>
+object "Hand_L_DLJX_03"
+  component MeshRenderer
+    color = (1, 0.439, 0.263, 1)
+    boxes = [{"center": (0, -0.05, 0), "size": (0.1, 0.1, 0.35)}]
+  object "Band"
+    component MeshRenderer
+      color = (0.784, 0.8, 0.831, 1)
+      boxes = [{"center": (0, -0.05, 0), "size": (0.11, 0.025, 0.385)}]

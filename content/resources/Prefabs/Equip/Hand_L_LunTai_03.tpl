@@ -1,0 +1,10 @@
+# Written by tools/scenegen (effects, signs and characters); do not edit by hand.
+# Change the generator and run: scenegen write <repository>
+object "Hand_L_LunTai_03"
+  component MeshRenderer
+    color = (0.129, 0.129, 0.129, 1)
+    boxes = [{"center": (0, -0.25, 0), "size": (0.5, 0.5, 0.18)}]
+  object "Band"
+    component MeshRenderer
+      color = (0.784, 0.8, 0.831, 1)
+      boxes = [{"center": (0, -0.25, 0), "size": (0.55, 0.125, 0.198)}]
