@@ -32,6 +32,7 @@
 #include "platform/PlatformViews.h"
 #include "ui/UIManager.h"
 #include "ui/UIRegister.h"
+#include "world/EffectComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -173,6 +174,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     ConfigManager::InstallCoreHooks();
     RegisterSoundComponents();
     RegisterUiFramework();
+    RegisterEffectComponents();
     RegisterPlatformViews();
     RegisterEconomyViews();
     RegisterFeatureViews();

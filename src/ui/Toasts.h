@@ -10,12 +10,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAnimation.h"
+#include "ui/TouchableSignEnum.h"
 #include "ui/UIAttribute.h"
 #include "ui/ViewBase.h"
 
-// The kinds of the scene's touchable signs (their sign sprites and colours live
-// with the scene's effects).
-enum class TouchableSignEnum { None = 0, LaJi = 1, WeiXiu = 2, ZuiJiu = 3, GuideLaJi = 10 };
 
 // A fixed text on a coloured strip that slides 150 px up in 1 s and hides
 // itself (the scene's touchable signs). Show data: a TouchableSignEnum; the
