@@ -4,6 +4,7 @@
 #include "core/Extension.h"
 #include "core/VoPool.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Selectable.h"
 #include "tests/world/EffectsFixture.h"
 #include "world/EffectLookups.h"
 #include "world/SceneTouchableSigns.h"
@@ -123,22 +124,7 @@ TEST_F(Signs, ItemAndVisitorSignsFollowTheirTargetsAndOpenTheirPanels) {
     canvas->rectTransform()->SetSizeDelta({1080, 1920});
     GameObject* itemRoot = world().CreateObject("ItemSignRoot", canvas, true);
     world().CreateObject("NpcSignRoot", canvas, true);
-    GameObject* tpl = engine::Templates::AddFromText("Test/ItemSign", R"(object "ItemSign"
-  rect size=(80, 80)
-  component UI.Image
-    raycastTarget = true
-  component SceneItemTouchableSign id=sign
-    icon = &icon
-    bg = &bg
-    image = &sign
-    signSprites = [@"Textures/Effects/sign_laji", @"Textures/Effects/sign_weixiu"]
-  object "Bg" id=bg
-    rect
-    component UI.Image
-  object "Icon" id=icon
-    rect
-    component UI.Image
-)");
+    GameObject* tpl = engine::Templates::Load("Prefabs/SceneEffects/ItemSign");
     ASSERT_NE(tpl, nullptr);
     auto* sign = world().Instantiate(tpl)->GetComponent<SceneItemTouchableSign>();
     engine::Transform* item = Target({3, 0, 4});
@@ -159,7 +145,7 @@ TEST_F(Signs, ItemAndVisitorSignsFollowTheirTargetsAndOpenTheirPanels) {
             &ear, 1, [&](int room, int id, float zoom, engine::Vector3) {
                 panel = {room, id, static_cast<int>(zoom)};
             }));
-    sign->OnSignTouched();
+    sign->GetComponent<engine::ui::Button>()->Press();
     EXPECT_EQ(panel, (std::vector<int>{100201, 10020101, 22}));
 
     sign->Show(item, SceneItemSignEnum::Unlock, 100201, 10020102, {});
@@ -168,9 +154,10 @@ TEST_F(Signs, ItemAndVisitorSignsFollowTheirTargetsAndOpenTheirPanels) {
     sign->HideSign();
     EXPECT_FALSE(sign->gameObject()->activeSelf());
 
-    auto* npc = world().CreateObject("NpcSign", canvas, true)->AddComponent<SceneNpcTouchableSign>();
+    auto* npc = world().Instantiate(engine::Templates::Load("Prefabs/SceneEffects/NpcSign"))->GetComponent<SceneNpcTouchableSign>();
     npc->Show(item, 3010, {});
-    npc->OnSignTouched();
+    EXPECT_EQ(npc->gameObject()->parent()->name(), "NpcSignRoot");
+    npc->GetComponent<engine::ui::Button>()->Press();
     EXPECT_EQ(visitors.shown, std::vector<int>{3010});
 }
 

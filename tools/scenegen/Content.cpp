@@ -507,12 +507,8 @@ std::unique_ptr<Node> CarPartCard() {
     return e;
 }
 
-// Placeholders of the signs; the sign widgets live on the scene's sign canvas.
-std::unique_ptr<Node> Sign(const std::string& name) {
-    auto e = std::make_unique<Node>(name);
-    e->rect = true;
-    return e;
-}
+// The signs live on the scene's sign canvas.
+std::unique_ptr<Node> Sign(const std::string& name) { return SceneSignTemplate(name); }
 
 // ---------------------------------------------------------------- pictures
 
@@ -843,6 +839,7 @@ struct SceneBuilder {
         Node& npcRoot = canvas.Child("NpcSignRoot");
         npcRoot.rect = true;
         npcRoot.id = NewId("npcSignRoot");
+        SignCanvas(canvas, itemRoot, npcRoot);
         canvas.SetLayerDeep(5);
     }
 

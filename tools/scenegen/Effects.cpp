@@ -671,6 +671,19 @@ void Pictures(Files& out) {
         p.Rounded(18, 20, 28, 40, 9, kWhite);
         p.Text("Z", 32, 32, 2, Hex(0xca554f));
     }));
+    // The scene signs: unlock (a plus), level up (an arrow), a visitor (a person).
+    put("sign_unlock", Icon([](Picture& p) {
+        p.Fill(27, 10, 10, 44, kWhite);
+        p.Fill(10, 27, 44, 10, kWhite);
+    }));
+    put("sign_lvup", Icon([](Picture& p) {
+        p.Polygon({{32, 6}, {56, 32}, {8, 32}}, kWhite);
+        p.Fill(22, 30, 20, 26, kWhite);
+    }));
+    put("sign_npc", Icon([](Picture& p) {
+        p.Disc(32, 18, 12, kWhite);
+        p.Rounded(14, 34, 36, 26, 12, kWhite);
+    }));
     for (int t = 0; t < 14; ++t) put("trouble_" + Two(t + 1), TroublePicture(kTroubles[t]));
     for (const auto& [value, face] : Faces()) put(std::string("emoji_") + face.name, FacePicture(face));
 }
@@ -688,6 +701,32 @@ std::unique_ptr<Node> StarTemplate() {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- scene signs
+
+std::unique_ptr<Node> SceneSignTemplate(const std::string& name) {
+    auto r = std::make_unique<Node>(name);
+    const bool item = name == "ItemSign";
+    r->Id("sign").Rect(96, 96);
+    Image(*r, "disc", 0xffffff, 0.95f, true);
+    Node& bg = r->Child("Bg").Id("bg").Rect(84, 84);
+    Image(bg, "disc", item ? 0x5742ff : 0xff8f00);
+    Node& icon = r->Child("Icon").Id("icon").Rect(56, 56);
+    Image(icon, item ? "sign_unlock" : "sign_npc", 0xffffff);
+    Comp& sign = r->Add(item ? "SceneItemTouchableSign" : "SceneNpcTouchableSign", "widget");
+    sign.F("icon", RefTo(icon.id)).F("bg", RefTo(bg.id)).F("image", RefTo(r->id));
+    if (item) sign.F("signSprites", List({Pic("sign_unlock"), Pic("sign_lvup")}));
+    Button(*r, "widget", "OnSignTouched");
+    return r;
+}
+
+void SignCanvas(Node& canvas, Node& itemRoot, Node& npcRoot) {
+    canvas.Add("UI.Canvas").F("renderMode", Int(0)).F("sortingOrder", Int(-5));
+    canvas.Add("UI.CanvasScaler").F("referenceResolution", "(1080, 1920)").F("matchWidthOrHeight", Num(0));
+    canvas.Add("UI.GraphicRaycaster");
+    itemRoot.Stretch();
+    npcRoot.Stretch();
+}
 
 const std::vector<std::string>& EffectFolders() {
     static const std::vector<std::string> f = {

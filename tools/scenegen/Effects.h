@@ -18,6 +18,10 @@ namespace scenegen {
 void EffectContent(const RowPakSpace::Table& table, Files& out);
 // The scene's root objects of the effects (the manager, its canvas, the lookups).
 std::vector<std::unique_ptr<Node>> EffectSceneRoots(const RowPakSpace::Table& table);
+// The templates of the scene signs ("ItemSign", "NpcSign") that the scene item
+// manager pools, and the components of the scene's sign canvas.
+std::unique_ptr<Node> SceneSignTemplate(const std::string& name);
+void SignCanvas(Node& canvas, Node& itemRoot, Node& npcRoot);
 // The folders whose every file EffectContent owns.
 const std::vector<std::string>& EffectFolders();
 
