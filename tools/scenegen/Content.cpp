@@ -631,7 +631,7 @@ struct SceneBuilder {
         const std::string envId = NewId("environment");
         Node& inner = env.Child("内部环境");
         // Ground, street and yard.
-        Scenery(inner.Child("Grass"), kGrass, {Up(40, -0.2f, 0, 300, 0.2f, 130)});
+        Scenery(inner.Child("Grass"), kGrass, {Up(40, -0.2f, -5, 300, 0.2f, 140)});
         Scenery(inner.Child("Street"), kAsphalt, {Up(40, 0, -47, 300, 0.03f, 10)});
         std::vector<Box> dashes;
         for (float x = -105; x < 185; x += 8) dashes.push_back(Up(x, 0.03f, -47, 4, 0.01f, 0.3f));
@@ -668,8 +668,10 @@ struct SceneBuilder {
         Scenery(inner.Child("GarageSign"), 0x2e6fb5, {Up(55, 0, 33, 8, 2.5f, 0.3f), Up(55, 2.5f, 33, 8.4f, 0.4f, 0.4f, 0xffffff)});
         std::vector<Box> trunks, crowns;
         for (float tx = -90; tx <= 180; tx += 15) {
-            trunks.push_back(Up(tx, 0, -55, 0.4f, 1.6f, 0.4f));
-            crowns.push_back(Up(tx, 1.6f, -55, 2.6f, 2.4f, 2.6f));
+            trunks.push_back(Up(tx, 0, -56, 0.4f, 1.6f, 0.4f));
+            crowns.push_back(Up(tx, 1.6f, -56, 2.6f, 2.4f, 2.6f));
+            trunks.push_back(Up(tx + 7, 0, -66, 0.4f, 1.6f, 0.4f));
+            crowns.push_back(Up(tx + 7, 1.6f, -66, 2.6f, 2.4f, 2.6f));
             trunks.push_back(Up(tx + 7, 0, 47, 0.4f, 1.6f, 0.4f));
             crowns.push_back(Up(tx + 7, 1.6f, 47, 2.6f, 2.4f, 2.6f));
         }
@@ -680,7 +682,7 @@ struct SceneBuilder {
         Node& ground = env.Child("交互区域0");
         const std::string groundId = NewId("gameScene");
         ground.Add("GameScene", groundId).F("clampMin", Num(8)).F("clampMax", Num(30)).F("selectSize", Num(30));
-        Collider(ground, {45, -0.25f, 0}, {300, 0.5f, 130});
+        Collider(ground, {40, -0.25f, -5}, {300, 0.5f, 140});
         Tap(ground, {{groundId, "OnTap"}});
 
         // The offer objects: car offers at the intake, the bus at the body shop,
@@ -772,7 +774,8 @@ struct SceneBuilder {
             box.layer = kIgnoreRaycast;
             box.id = NewId("cameraLimit" + std::to_string(i));
             const float x0 = -90, x1 = limitX1[i];
-            Collider(box, {(x0 + x1) / 2, 0, -6}, {x1 - x0, 2, 100});
+            // Deep enough to the south that the southern rooms can be shown high on the screen.
+            Collider(box, {(x0 + x1) / 2, 0, -13}, {x1 - x0, 2, 114});
             limits.push_back(RefTo(box.id));
         }
         ctrl.Add("CameraCtrl")

@@ -1,0 +1,148 @@
+// Taps on the garage, cast from the screen through the main camera.
+#include <gtest/gtest.h>
+
+#include "WorldFixture.h"
+#include "engine/gestures/Gestures.h"
+#include "engine/physics/BoxCollider.h"
+#include "world/SceneItemManager.h"
+#include "world/VoCamera.h"
+
+namespace worldtest {
+namespace {
+
+using engine::Vector3;
+using Veltrix::EventType;
+
+struct Panel {
+    int id = 0, item = -1;
+    float zoom = 0;
+    Vector3 pos;
+    int count = 0;
+};
+
+class TapTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        LoadMap();
+        Listen<EventType::halfPanelShow>([this](int room, int item, float z, Vector3 p) { Record(half, room, item, z, p); });
+        Listen<EventType::U_BuildRoomID>([this](int room, float z, Vector3 p) { Record(buildRoom, room, -1, z, p); });
+        Listen<EventType::U_BuildBuildingID>([this](int b, float z, Vector3 p) { Record(buildBuilding, b, -1, z, p); });
+    }
+    static void Record(Panel& p, int id, int item, float z, Vector3 pos) {
+        p = {id, item, z, pos, p.count + 1};
+    }
+    // Brings a ground point to the middle of the screen and waits for the camera.
+    void Look(Vector3 at) {
+        VoCamera::Instance()->MoveTo(at, true, Vector3::zero(), {}, true);
+        Frames(40);
+    }
+    engine::GameObject* Tap(Vector3 at, bool overUi = false) {
+        return engine::GestureSystem::Of(world()).InjectTap(ScreenOf(at), overUi);
+    }
+    Vector3 CameraPos() { return VoCamera::Instance()->curMainCameraPos(); }
+    float Zoom() { return VoCamera::Instance()->PinchZoomCamera()->Zoom; }
+
+    Panel half, buildRoom, buildBuilding;
+};
+
+// The south edge of the first body-shop room, clear of its stations.
+constexpr Vector3 kBodyRoom1{-18, 0.4f, -32.4f};
+constexpr Vector3 kBodyRoom2{-18, 0.4f, -16.6f};
+constexpr Vector3 kChassisLot{96, 1, -2};
+
+TEST_F(TapTest, BuiltRoomOpensItsEquipmentPanelWithTheViewBeforeTheTap) {
+    Room* room = SceneItemManager::Instance()->GetRoomById(100201);
+    // Already at the room's zoom, so that the move alone decides where the room lands.
+    VoCamera::Instance()->PinchZoomCamera()->Zoom = room->selectSize;
+    Look(kBodyRoom1);
+    const Vector3 before = CameraPos();
+    const float zoom = Zoom();
+    engine::GameObject* hit = Tap(kBodyRoom1);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "交互区域");
+    EXPECT_EQ(half.count, 1);
+    EXPECT_EQ(half.id, 100201);
+    EXPECT_EQ(half.item, 0);
+    EXPECT_EQ(half.zoom, zoom);
+    EXPECT_EQ(half.pos, before);
+    EXPECT_EQ(buildRoom.count, 0);
+    // The camera goes to the room: its focus point 70 % up the screen, at the room's zoom.
+    Frames(40);
+    EXPECT_NEAR(Zoom(), room->selectSize, 1e-3f);
+    const Vector3 v = engine::Camera::Main(world())->WorldToViewportPoint(room->cameraFocus->position());
+    EXPECT_NEAR(v.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(v.y, 0.7f, 1e-3f);
+    // A tap on a room also opens the building's close view.
+    EXPECT_EQ(SceneItemManager::Instance()->curSelectBuilding.Get(), room->Parent());
+    EXPECT_TRUE(SceneItemManager::Instance()->sceneBoxCanClick);
+}
+
+TEST_F(TapTest, RoomForSaleOpensItsPurchasePanelCentred) {
+    Look(kBodyRoom2);
+    const Vector3 before = CameraPos();
+    ASSERT_TRUE(Tap(kBodyRoom2));
+    EXPECT_EQ(buildRoom.count, 1);
+    EXPECT_EQ(buildRoom.id, 100202);
+    EXPECT_EQ(buildRoom.pos, before);
+    EXPECT_EQ(half.count, 0);
+    Frames(40);
+    Room* room = SceneItemManager::Instance()->GetRoomById(100202);
+    const Vector3 v = engine::Camera::Main(world())->WorldToViewportPoint(room->cameraFocus->position());
+    EXPECT_NEAR(v.y, 0.5f, 1e-3f);
+}
+
+TEST_F(TapTest, BuildingForSaleOpensItsPurchasePanelAndBuiltOnesAreNotTappable) {
+    Look(kChassisLot);
+    const Vector3 before = CameraPos();
+    const float zoom = Zoom();
+    engine::GameObject* hit = Tap(kChassisLot);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->parent()->name(), "Building_1003");
+    EXPECT_EQ(buildBuilding.count, 1);
+    EXPECT_EQ(buildBuilding.id, 1003);
+    EXPECT_EQ(buildBuilding.zoom, zoom);
+    EXPECT_EQ(buildBuilding.pos, before);
+    EXPECT_TRUE(log_->Contains(" onTap  点击建筑1003"));
+
+    // A built building has no tap area: the tap falls on what lies in it, or the ground.
+    Look({-24, 1, 28});
+    engine::GameObject* other = Tap({-24, 1, 28});
+    ASSERT_TRUE(other);
+    EXPECT_NE(other->parent() ? other->parent()->name() : "", "Building_1002");
+    EXPECT_EQ(buildBuilding.count, 1);
+}
+
+TEST_F(TapTest, ItemOpensTheEquipmentPanelWithItselfPreselected) {
+    Item* item = SceneItemManager::Instance()->GetItemById(10020103);
+    ASSERT_TRUE(item);
+    const Vector3 at = item->FocusPos();
+    Look(at);
+    const Vector3 before = CameraPos();
+    engine::GameObject* hit = Tap(at);
+    ASSERT_EQ(hit, item->gameObject());
+    EXPECT_EQ(half.count, 1);
+    EXPECT_EQ(half.id, 100201);
+    EXPECT_EQ(half.item, 10020103);
+    EXPECT_EQ(half.pos, before);
+    // An item not bought has its tap area off: the tap reaches its room.
+    Item* notBought = SceneItemManager::Instance()->GetItemById(10020101);
+    Look(notBought->FocusPos());
+    Tap(notBought->FocusPos());
+    EXPECT_EQ(half.count, 2);
+    EXPECT_EQ(half.item, 0);
+}
+
+TEST_F(TapTest, TapsThatBeganOverTheUiDoNothing) {
+    Look(kBodyRoom1);
+    Tap(kBodyRoom1, true);
+    Look(kBodyRoom2);
+    Tap(kBodyRoom2, true);
+    Look(kChassisLot);
+    Tap(kChassisLot, true);
+    EXPECT_EQ(half.count + buildRoom.count + buildBuilding.count, 0);
+    EXPECT_FALSE(log_->Contains("点击"));
+}
+
+}  // namespace
+}  // namespace worldtest
