@@ -85,6 +85,14 @@ public:
     virtual Object* Map(Object* source) const = 0;
 };
 
+// What writing a field out needs: a name for the objects references point at.
+class WriteContext {
+public:
+    virtual ~WriteContext() = default;
+    // The text a reference to `target` is written as (its path, for example).
+    virtual std::string Name(const Object* target) const = 0;
+};
+
 // Loaders for asset fields (std::shared_ptr<T>) and template references.
 class AssetLoaders {
 public:
@@ -304,7 +312,15 @@ struct FieldEntry {
     std::string name;
     std::function<bool(void* self, const Value&, ReadContext&)> read;
     std::function<void(const void* src, void* dst, const CloneContext&)> clone;
+    // The field's current value in the form files write it (references as
+    // Ref values named by the context, assets by their names).
+    std::function<Value(const void* self, const WriteContext&)> write;
 };
+
+namespace detail {
+template <class T>
+Value WriteValue(const T& v, const WriteContext& ctx);
+}  // namespace detail
 
 // The declared fields of a plain serializable struct.
 template <class S>
@@ -320,6 +336,9 @@ public:
                            [member](const void* src, void* dst, const CloneContext& ctx) {
                                detail::CloneField(static_cast<const S*>(src)->*member,
                                                   static_cast<S*>(dst)->*member, ctx);
+                           },
+                           [member](const void* self, const WriteContext& ctx) {
+                               return detail::WriteValue(static_cast<const S*>(self)->*member, ctx);
                            }});
         return *this;
     }
@@ -389,6 +408,10 @@ public:
                                const C* s = static_cast<const C*>(static_cast<const Component*>(src));
                                C* d = static_cast<C*>(static_cast<Component*>(dst));
                                detail::CloneField(s->*member, d->*member, ctx);
+                           },
+                           [member](const void* self, const WriteContext& ctx) {
+                               const C* c = static_cast<const C*>(static_cast<const Component*>(self));
+                               return detail::WriteValue(c->*member, ctx);
                            }});
         return *this;
     }
@@ -408,5 +431,100 @@ private:
     std::vector<FieldEntry> fields_;
     std::vector<MethodEntry> methods_;
 };
+
+// ---- writing values out ----
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class H>
+struct IsMap<OrderedMap<K, V, H>> : std::true_type {};
+template <class K, class V, class C, class A>
+struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
+inline Value Number(double d, bool integral, int64_t i) {
+    Value v;
+    v.kind = Value::Kind::Number;
+    v.number = d;
+    v.integral = integral;
+    v.integer = i;
+    return v;
+}
+inline Value Floats(std::initializer_list<float> fs) {
+    Value v;
+    v.kind = Value::Kind::Tuple;
+    for (float f : fs) v.items.push_back(Number(f, false, 0));
+    return v;
+}
+
+template <class T>
+Value WriteValue(const T& x, const WriteContext& ctx) {
+    Value v;
+    if constexpr (std::is_same_v<T, bool>) {
+        v.kind = Value::Kind::Bool;
+        v.boolean = x;
+    } else if constexpr (std::is_enum_v<T>) {
+        const auto n = static_cast<std::underlying_type_t<T>>(x);
+        v = Number(static_cast<double>(n), true, static_cast<int64_t>(n));
+    } else if constexpr (std::is_integral_v<T>) {
+        v = Number(static_cast<double>(x), true, static_cast<int64_t>(x));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        v = Number(static_cast<double>(x), false, 0);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        v.kind = Value::Kind::String;
+        v.text = x;
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        v = Floats({x.x, x.y});
+    } else if constexpr (std::is_same_v<T, Vector3>) {
+        v = Floats({x.x, x.y, x.z});
+    } else if constexpr (std::is_same_v<T, Color>) {
+        v = Floats({x.r, x.g, x.b, x.a});
+    } else if constexpr (std::is_same_v<T, Rect>) {
+        v = Floats({x.x, x.y, x.width, x.height});
+    } else if constexpr (std::is_same_v<T, Quaternion>) {
+        const Vector3 e = x.eulerAngles();
+        v = Floats({e.x, e.y, e.z});
+    } else if constexpr (IsVector<T>::value) {
+        v.kind = Value::Kind::List;
+        for (const auto& e : x) v.items.push_back(WriteValue(e, ctx));
+    } else if constexpr (IsMap<T>::value) {
+        v.kind = Value::Kind::Map;
+        for (const auto& [k, val] : x) v.entries.push_back({WriteValue(k, ctx), WriteValue(val, ctx)});
+    } else if constexpr (IsRef<T>::value) {
+        const auto* p = x.Get();
+        if (!p) return v;
+        const Object* o = nullptr;
+        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<decltype(p)>>>) o = p;
+        else o = dynamic_cast<const Object*>(p);
+        v.kind = Value::Kind::Ref;
+        v.text = ctx.Name(o);
+    } else if constexpr (IsShared<T>::value) {
+        if (!x) return v;
+        v.kind = Value::Kind::Asset;
+        if constexpr (requires { x->Name(); }) v.text = x->Name();
+    } else if constexpr (DescribedStruct<T>) {
+        v.kind = Value::Kind::Map;
+        for (const auto& f : StructSchemaOf<T>().fields()) {
+            Value key;
+            key.kind = Value::Kind::String;
+            key.text = f.name;
+            v.entries.push_back({std::move(key), f.write(&x, ctx)});
+        }
+    }
+    return v;
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -1,0 +1,106 @@
+// The garage of map 1: loading and dressing its scene at a new game's levels,
+// and a tap's ray cast over all of its colliders.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/VoSave.h"
+#include "data/config/ConfigManager.h"
+#include "data/save/RecordManager.h"
+#include "engine/gestures/Gestures.h"
+#include "engine/io/Paths.h"
+#include "engine/loop/Player.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/util/Log.h"
+#include "world/SceneItemManager.h"
+#include "world/WorldComponents.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A new game on the shipped tables, its record in a folder of its own.
+struct Game {
+    fs::path dir = fs::temp_directory_path() / ("sg-world-bench-" + std::to_string(getpid()));
+    engine::LogCapture quiet;
+    engine::Player player;
+    Game() {
+        engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
+        engine::SceneManager::SetSceneDirectory(fs::path(SG_BINARY_DIR) / "resources/Scenes");
+        fs::create_directories(dir);
+        VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir, .iterations = 1000});
+        Veltrix::ConfigManager::Instance();
+        Veltrix::ConfigManager::InstallCoreHooks();
+        RegisterWorldComponents();
+        VoWork::VoSave::Instance().InitRecord("Kest-Ron");
+        Veltrix::RecordManager::Instance().LoadSystemRecord();
+    }
+    ~Game() { fs::remove_all(dir); }
+    void LoadMap() {
+        engine::SceneManager::LoadScene("Car_Scene_01");
+        SceneItemManager::Instance()->LoadSceneInit({});
+    }
+};
+
+// Reads and builds the scene (the templates are cached after the first load, as
+// they are in a run), applies every saved level, and wakes it.
+void BM_LoadAndDressCarScene01(benchmark::State& state) {
+    Game game;
+    game.LoadMap();
+    game.player.Step(1.0 / 60);
+    size_t objects = 0;
+    for (auto _ : state) {
+        game.LoadMap();
+        state.PauseTiming();
+        game.player.Step(1.0 / 60);  // the old scene's objects go at the end of the frame
+        objects = game.player.world().ObjectCount();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_LoadAndDressCarScene01)->Unit(benchmark::kMillisecond);
+
+// One tap: the ray from the main camera through a screen point, cast over every
+// collider of the map with every item's tap area switched on.
+void BM_TapRaycastOverMap1(benchmark::State& state) {
+    Game game;
+    game.LoadMap();
+    engine::World& w = game.player.world();
+    for (auto* c : w.FindComponents<engine::BoxCollider>(false)) c->SetEnabled(true);
+    game.player.Step(1.0 / 60);
+    engine::Camera* cam = engine::Camera::Main(w);
+    const engine::Ray ray = cam->ScreenPointToRay({540, 900, 0});
+    engine::RaycastHit hit;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::Physics::Raycast(w, ray, hit, 1000, cam->cullingMask & engine::Physics::kDefaultRaycastLayers));
+    }
+    state.counters["colliders"] = static_cast<double>(engine::Physics::ActiveColliders(w).size());
+}
+BENCHMARK(BM_TapRaycastOverMap1);
+
+// The same tap while something moves every frame: the placements of the
+// colliders are worked out again.
+void BM_TapRaycastOverMap1AfterACameraMove(benchmark::State& state) {
+    Game game;
+    game.LoadMap();
+    engine::World& w = game.player.world();
+    for (auto* c : w.FindComponents<engine::BoxCollider>(false)) c->SetEnabled(true);
+    game.player.Step(1.0 / 60);
+    engine::Camera* cam = engine::Camera::Main(w);
+    engine::GameObject* root = w.FindPath("/SceneItemManager", false);
+    engine::RaycastHit hit;
+    float x = 0;
+    for (auto _ : state) {
+        root->transform()->SetLocalPosition({x, 0, 0});  // every collider below it moved
+        x = x == 0 ? 0.001f : 0;
+        const engine::Ray ray = cam->ScreenPointToRay({540, 900, 0});
+        benchmark::DoNotOptimize(engine::Physics::Raycast(w, ray, hit, 1000));
+    }
+}
+BENCHMARK(BM_TapRaycastOverMap1AfterACameraMove);
+
+}  // namespace
