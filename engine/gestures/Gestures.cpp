@@ -7,6 +7,8 @@
 #include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -94,6 +96,51 @@ GameObject* GestureSystem::InjectTap(Vector2 screenPoint, bool startedOverGui) {
     f.StartedOverGui = startedOverGui;
     if (auto* binding = tapped->GetComponent<TapBinding>()) binding->Raise(f);
     return tapped;
+}
+
+bool GestureSystem::OverUi(Vector2 at) const {
+    return ui::UiSystem::Of(world_).events().RaycastUi(at).isValid();
+}
+
+int GestureSystem::DragThreshold() const { return ui::UiSystem::Of(world_).events().pixelDragThreshold; }
+
+void GestureSystem::Process(const Input& input, float unscaledDeltaTime) {
+    const Vector2 at = input.mousePosition();
+    if (input.GetMouseButtonDown(0)) {
+        pressed_ = true;
+        dragging_ = false;
+        finger_ = {};
+        finger_.ScreenPosition = finger_.StartScreenPosition = at;
+        finger_.StartedOverGui = OverUi(at);
+        last_ = at;
+    } else if (pressed_) {
+        finger_.Age += unscaledDeltaTime;
+    }
+    if (pressed_) {
+        finger_.ScreenPosition = at;
+        if (!dragging_ && (at - finger_.StartScreenPosition).magnitude() >= static_cast<float>(DragThreshold()))
+            dragging_ = true;
+        // A drag that began over the UI belongs to the UI.
+        if (dragging_ && !finger_.StartedOverGui && (at.x != last_.x || at.y != last_.y))
+            for (DragCamera* d : Enabled<DragCamera>(world_)) d->Pan(last_, at);
+        last_ = at;
+        if (input.GetMouseButtonUp(0) || !input.GetMouseButton(0)) {
+            pressed_ = false;
+            if (!dragging_ && finger_.Age < kTapSeconds) InjectTap(at, finger_.StartedOverGui);
+        }
+    }
+    const float wheel = input.mouseScrollDelta().y;
+    if (wheel != 0 && !OverUi(at))
+        for (PinchZoomCamera* p : Enabled<PinchZoomCamera>(world_))
+            p->ApplyGesture(std::pow(1 - p->WheelSensitivity, wheel));
+}
+
+void AttachGestures(Player& player) {
+    World* world = &player.world();
+    Player* p = &player;
+    player.AddPhaseHook(Phase::Input, [world, p] {
+        GestureSystem::Of(*world).Process(world->Service<Input>(), p->unscaledDeltaTime());
+    });
 }
 
 void RegisterGestureComponents() {

@@ -14,13 +14,15 @@
 //   its Zoom as the orthographic size in its late update. Zoom set by code is
 //   not clamped.
 //
-// GestureSystem casts taps into the scene; the UI tells it where it covers the
-// screen.
+// GestureSystem reads the world's Input in the Input phase of every frame, after
+// the UI's event system routed the pointer; the UI decides what lies over it
+// (a press over a UI graphic) and its drag threshold is the gestures' too.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -115,18 +117,26 @@ public:
     explicit GestureSystem(World& world) : world_(world) {}
     static GestureSystem& Of(World& world);
 
-    // Pixels the pointer must move before a press counts as a drag.
-    int dragThreshold = 10;
-    // Whether a screen point lies over the UI (the UI event system sets it).
-    std::function<bool(Vector2)> isOverUi;
-
+    // Reads one frame of input: taps, pans, zooms.
+    void Process(const Input& input, float unscaledDeltaTime);
     // Casts a tap at a screen point as if a finger had pressed and released
     // there; returns the object tapped, if any.
     GameObject* InjectTap(Vector2 screenPoint, bool startedOverGui = false);
 
 private:
+    bool OverUi(Vector2 at) const;
+    int DragThreshold() const;
+
     World& world_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    Finger finger_;
+    Vector2 last_;
 };
+
+// Runs the world's gestures in the Input phase of every frame of the player;
+// call after the UI joined the player.
+void AttachGestures(Player& player);
 
 // Lets scene files make the gesture components.
 void RegisterGestureComponents();

@@ -2,7 +2,10 @@
 
 #include "engine/gestures/Gestures.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Register.h"
 #include "world/ActiveVoPath.h"
+#include "world/GameStart.h"
+#include "world/LoadManager.h"
 #include "world/RenderCamera.h"
 #include "world/SceneItemManager.h"
 #include "world/SceneListener.h"
@@ -12,6 +15,10 @@
 void RegisterWorldComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterGestureComponents();
+    engine::ui::RegisterUiComponents();
+    engine::RegisterComponent<GameStart>();
+    engine::RegisterComponent<LoadManager>();
+    engine::RegisterComponent<LoadSceneTipsCtrl>();
     engine::RegisterComponent<SceneItemManager>();
     engine::RegisterComponent<Building>();
     engine::RegisterComponent<Room>();

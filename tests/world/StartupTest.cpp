@@ -8,6 +8,9 @@
 #include "data/save/RecordManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "world/GameStart.h"
 
 namespace worldtest {
@@ -67,3 +70,4 @@ TEST_F(LanguageTest, TheDeveloperPreferenceOverridesTheDevice) {
 
 }  // namespace
 }  // namespace worldtest
+

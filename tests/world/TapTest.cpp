@@ -3,6 +3,10 @@
 
 #include "WorldFixture.h"
 #include "engine/gestures/Gestures.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Register.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/SceneItemManager.h"
 #include "world/VoCamera.h"
@@ -133,6 +137,49 @@ TEST_F(TapTest, ItemOpensTheEquipmentPanelWithItselfPreselected) {
     EXPECT_EQ(half.item, 0);
 }
 
+TEST_F(TapTest, APointerPressAndReleaseIsATapADragPansTheWheelZooms) {
+    Look(kBodyRoom2);
+    engine::Input& input = world().Service<engine::Input>();
+    const engine::Vector2 at = ScreenOf(kBodyRoom2);
+    input.PointerDown(at);
+    Frames(3);
+    input.PointerUp(at);
+    Frames(1);
+    EXPECT_EQ(buildRoom.count, 1);
+    EXPECT_EQ(buildRoom.id, 100202);
+
+    // Held too long, it is no tap.
+    Frames(40);
+    input.PointerDown(at);
+    Frames(40);
+    input.PointerUp(at);
+    Frames(1);
+    EXPECT_EQ(buildRoom.count, 1);
+
+    // A drag beyond the threshold pans: the ground under the pointer follows it.
+    const Vector3 before = CameraPos();
+    input.PointerDown(at);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        input.SetPointerPosition({at.x - 10.0f * static_cast<float>(i), at.y});
+        Frames(1);
+    }
+    input.PointerUp({at.x - 100, at.y});
+    Frames(1);
+    EXPECT_EQ(buildRoom.count, 1);
+    EXPECT_GT(CameraPos().x, before.x + 1);
+
+    // The wheel zooms within the clamps.
+    engine::PinchZoomCamera* pinch = VoCamera::Instance()->PinchZoomCamera();
+    const float zoom = pinch->Zoom;
+    input.Scroll({0, 1});
+    Frames(1);
+    EXPECT_LT(pinch->Zoom, zoom);
+    input.Scroll({0, -100});
+    Frames(1);
+    EXPECT_FLOAT_EQ(pinch->Zoom, pinch->ClampMax);
+}
+
 TEST_F(TapTest, TapsThatBeganOverTheUiDoNothing) {
     Look(kBodyRoom1);
     Tap(kBodyRoom1, true);
@@ -142,6 +189,29 @@ TEST_F(TapTest, TapsThatBeganOverTheUiDoNothing) {
     Tap(kChassisLot, true);
     EXPECT_EQ(half.count + buildRoom.count + buildBuilding.count, 0);
     EXPECT_FALSE(log_->Contains("点击"));
+
+    // Through the pointer: a press on a UI picture over the room is no scene tap.
+    engine::ui::RegisterUiComponents();
+    engine::GameObject* canvas = world().CreateObject("Canvas", nullptr, true);
+    canvas->AddComponent<engine::ui::Canvas>();
+    canvas->AddComponent<engine::ui::GraphicRaycaster>();
+    engine::GameObject* button = world().CreateObject("Button", canvas, true);
+    button->rectTransform()->SetSizeDelta({4000, 4000});
+    button->AddComponent<engine::ui::Image>();
+    Look(kBodyRoom2);
+    engine::Input& input = world().Service<engine::Input>();
+    const engine::Vector2 at = ScreenOf(kBodyRoom2);
+    input.PointerDown(at);
+    Frames(1);
+    input.PointerUp(at);
+    Frames(1);
+    EXPECT_EQ(buildRoom.count, 0);
+    button->SetActive(false);
+    input.PointerDown(at);
+    Frames(1);
+    input.PointerUp(at);
+    Frames(1);
+    EXPECT_EQ(buildRoom.count, 1);
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/RecordManager.h"
+#include "engine/gestures/Gestures.h"
+#include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
 #include "world/PrefabManager.h"
@@ -42,6 +45,10 @@ void WorldTest::SetUp() {
     PrefabManager::ResetInstanceForTests();
     RegisterWorldComponents();
     player_ = std::make_unique<engine::Player>();
+    // Joined as a front end joins them: input, then the UI, then the scene's gestures.
+    engine::AttachInput(*player_);
+    engine::ui::UiSystem::Attach(*player_);
+    engine::AttachGestures(*player_);
     log_ = std::make_unique<engine::LogCapture>();
 }
 
