@@ -4,6 +4,7 @@
 #include "engine/render/Render.h"
 #include "engine/ui/Register.h"
 #include "world/ActiveVoPath.h"
+#include "world/EffectComponents.h"
 #include "world/GameStart.h"
 #include "world/LoadManager.h"
 #include "world/RenderCamera.h"
@@ -16,6 +17,7 @@ void RegisterWorldComponents() {
     engine::RegisterRenderComponents();
     engine::RegisterGestureComponents();
     engine::ui::RegisterUiComponents();
+    RegisterEffectComponents();
     engine::RegisterComponent<GameStart>();
     engine::RegisterComponent<LoadManager>();
     engine::RegisterComponent<LoadSceneTipsCtrl>();
