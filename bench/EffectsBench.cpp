@@ -79,10 +79,12 @@ struct Garage {
     }
 };
 
-void BM_FiveHundredWidgetsFollowingForOneFrame(benchmark::State& state) {
+// The pointer at rest (a phone between touches): no raycast.
+void Frames(benchmark::State& state, bool pointerMoves) {
     Garage g;
     int frame = 0;
     for (auto _ : state) {
+        if (pointerMoves) g.player.world().Service<Input>().SetPointerPosition({540.0f + static_cast<float>(frame & 1), 960});
         const float dx = (frame & 64) ? -0.05f : 0.05f;
         for (Transform* t : g.targets) t->SetPosition(t->position() + Vector3{dx, 0, 0.02f});
         g.camera->transform()->SetPosition(g.camera->transform()->position() + Vector3{dx * 0.5f, 0, 0});
@@ -92,6 +94,13 @@ void BM_FiveHundredWidgetsFollowingForOneFrame(benchmark::State& state) {
     }
     state.counters["widgets"] = 500;
 }
+
+void BM_FiveHundredWidgetsFollowingForOneFrame(benchmark::State& state) { Frames(state, false); }
 BENCHMARK(BM_FiveHundredWidgetsFollowingForOneFrame)->Unit(benchmark::kMicrosecond);
+
+// The mouse moving over the overlay: every frame raycasts it, and the overlay's
+// hit cache is rebuilt since its widgets moved.
+void BM_FiveHundredWidgetsFollowingWhileThePointerMoves(benchmark::State& state) { Frames(state, true); }
+BENCHMARK(BM_FiveHundredWidgetsFollowingWhileThePointerMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -93,11 +93,23 @@ void EventSystem::Process() {
     ++routedFrames_;
     Input& in = ui_.input();
     const Vector2 pos = in.mousePosition();
+    const bool firstFrame = !hasPointer_;
     pointer_.delta = hasPointer_ ? pos - pointer_.position : Vector2{};
     pointer_.position = pos;
     hasPointer_ = true;
     pointer_.button = PointerEventData::InputButton::Left;
     pointer_.scrollDelta = in.mouseScrollDelta();
+
+    // A pointer at rest over nothing, not pressed and not scrolling, meets
+    // nothing new: the raycast (which rebuilds the hit caches of every canvas
+    // whose layout moved, as overlays that follow the scene do each frame) is
+    // left out. What slides under such a pointer is entered once it moves.
+    const bool wasOver = overUi_ || pointer_.pointerEnter || pointer_.pointerEnter.Expired();
+    if (!firstFrame && !wasOver && pointer_.delta == Vector2{} && pointer_.scrollDelta == Vector2{} &&
+        !in.GetMouseButtonDown(0) && !in.GetMouseButton(0) && !in.GetMouseButtonUp(0)) {
+        ++skippedRaycasts_;
+        return;
+    }
 
     // The topmost hit: the UI first, the scene's colliders under no UI.
     RaycastResult top = RaycastUi(pos);

@@ -19,6 +19,10 @@
 // An event that reaches an object runs every enabled handler component on it,
 // in component order. A press and a release in one frame make a click.
 //
+// A pointer at rest over nothing (not moved, pressed, held, released or
+// scrolled, and over no UI or collider in the last frame) is not raycast: what
+// slides under it is entered once it moves.
+//
 // Raycasters register themselves while enabled. UI raycasters (a canvas's
 // GraphicRaycaster) report graphics that are raycast targets under the point,
 // inside their clip, below no canvas group that blocks raycasts; other
@@ -195,6 +199,8 @@ public:
     // The pointer as routed last.
     const PointerEventData& pointer() const { return pointer_; }
     uint64_t routedFrames() const { return routedFrames_; }
+    // Frames in which a pointer at rest over nothing was not raycast.
+    uint64_t skippedRaycasts() const { return skippedRaycasts_; }
 
 private:
     void HandleEnterExit(GameObject* newEnter);
@@ -207,6 +213,7 @@ private:
     bool overUi_ = false;
     bool hasPointer_ = false;
     uint64_t routedFrames_ = 0;
+    uint64_t skippedRaycasts_ = 0;
 };
 
 }  // namespace engine::ui

@@ -261,3 +261,34 @@ TEST_F(Events, ListenersAddedByCodeAreKeptApartFromBoundOnes) {
 }
 
 }  // namespace
+
+// Overlays that follow the scene move their widgets every frame; a pointer at
+// rest over nothing is not raycast, so their hit caches are not rebuilt.
+TEST_F(Events, APointerAtRestOverNothingIsNotRaycastButOneOverAWidgetIs) {
+    auto* moving = MakeWith<Image>("Moving", nullptr, {0, 400}, {100, 100});
+    moving->gameObject()->AddComponent<Recorder>()->tag = "m";
+    MoveTo(At(0, 0));
+    const uint64_t builds = canvas->cacheBuilds();
+    for (int i = 0; i < 10; ++i) {
+        moving->rectTransform()->SetAnchoredPosition({static_cast<float>(i) * 10, 400});
+        Step();
+    }
+    EXPECT_EQ(canvas->cacheBuilds(), builds);
+    EXPECT_GE(ui().events().skippedRaycasts(), 10u);
+
+    // What slides under the resting pointer is entered once the pointer moves;
+    // while over it, it is raycast every frame, so leaving it sends the exit.
+    moving->rectTransform()->SetAnchoredPosition({0, 0});
+    Step();
+    EXPECT_EQ(Joined(), "");
+    MoveTo(At(1, 0));
+    EXPECT_EQ(Joined(), "m:enter");
+    moving->rectTransform()->SetAnchoredPosition({0, 400});
+    Step();
+    EXPECT_EQ(Joined(), "m:enter m:exit");
+    // A press where nothing moved is raycast too.
+    moving->rectTransform()->SetAnchoredPosition({0, 0});
+    Step();
+    Press(At(1, 0));
+    EXPECT_EQ(Joined(), "m:enter m:exit m:enter m:down");
+}
