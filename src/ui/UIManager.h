@@ -54,6 +54,15 @@ public:
         if (Screen* s = Instance().GetScreen())
             s->Show(TypeId<T>(), TypeId<L>(), std::move(data), std::move(finishCallBack));
     }
+    // A view by its id (its class name), for callers below the view's own layer.
+    static void ShowById(const std::string& id, Action finishCallBack = {}) {
+        AppendOpen(id);
+        if (Screen* s = Instance().GetScreen()) s->Show(id, std::move(finishCallBack));
+    }
+    static void ShowById(const std::string& id, const std::string& layerId, Action finishCallBack = {}) {
+        AppendOpen(id);
+        if (Screen* s = Instance().GetScreen()) s->Show(id, layerId, std::move(finishCallBack));
+    }
     template <class T>
     static void Hide(Action finishCallBack = {}) {
         const std::string id = TypeId<T>();

@@ -1,7 +1,13 @@
 #include "world/RenderCamera.h"
 
 #include "core/ResourceManager.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Delay.h"
 #include "engine/object/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/util/MessageDispatcher.h"
+#include "world/VoCamera.h"
 
 using engine::Quaternion;
 using engine::Vector3;
@@ -42,3 +48,37 @@ void RenderCamera::CreateCarModel(const std::string& name, RawImageType type, en
 void RenderCamera::RotateView(float degrees) {
     if (engine::Transform* car = GetCurShowCar()) transform()->RotateAround(car->position(), Vector3::up(), degrees);
 }
+
+void RenderCamera::Update() {
+    if (!GetCurShowCar() || !DargRect) return;
+    engine::World* w = gameObject()->world();
+    if (!w) return;
+    const engine::Input& input = w->Service<engine::Input>();
+    if (!input.GetMouseButton(0)) return;
+    if (!engine::ui::RectTransformUtility::RectangleContainsScreenPoint(DargRect.Get(), input.mousePosition())) return;
+    RotateView(3 * input.GetAxis("Mouse X"));
+}
+
+void DrogRotate::OnDrag(engine::ui::PointerEventData& e) {
+    RenderCamera* rc = RenderCamera::instance.Get();
+    if (engine::Transform* car = rc ? rc->GetCurShowCar() : nullptr) car->Rotate(engine::Vector3::up(), -0.25f * e.delta.x, engine::Space::Self);
+}
+
+void TestCameraFollow::Start() {
+    if (cube)
+        engine::TweenMoveX(cube.Get(), -200, 10).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Delay(this, TestTriggerSendMessageTime, [this] { SendMessage(); });
+}
+
+void TestCameraFollow::MoveTo() {
+    if (cube) VoCamera::Instance()->MoveTo(cube->position(), false, engine::Vector3::zero(), {}, true);
+}
+
+void TestCameraFollow::StartFollow() {
+    if (cube) VoCamera::Instance()->Follow(cube.Get());
+}
+
+void TestCameraFollow::StopFollow() { VoCamera::Instance()->StopFollow(); }
+
+// The guide's go-ahead for its next step ("NextStep", message 1).
+void TestCameraFollow::SendMessage() { engine::MessageDispatcher::Shared().Send("NextStep"); }

@@ -9,6 +9,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 enum class RawImageType : int { tujian = 0, cheku = 1 };
 
@@ -39,4 +40,45 @@ public:
 
 protected:
     void Awake() override;
+    // While the held pointer lies over DargRect, the view turns by 3 degrees per
+    // unit of the frame's horizontal pointer movement.
+    void Update() override;
+};
+
+// On the panel's picture: a drag turns the shown car about its own up axis.
+class DrogRotate : public engine::Component,
+                   public engine::ui::IBeginDragHandler,
+                   public engine::ui::IDragHandler,
+                   public engine::ui::IEndDragHandler {
+public:
+    static constexpr std::string_view kTypeName = "DrogRotate";
+    bool isStarDarg = false;
+
+    void OnBeginDrag(engine::ui::PointerEventData&) override { isStarDarg = true; }
+    void OnDrag(engine::ui::PointerEventData& e) override;
+    void OnEndDrag(engine::ui::PointerEventData&) override { isStarDarg = false; }
+};
+
+// A developer tool: a cube that wanders back and forth, which the camera can
+// move to or follow, and that gives the guide its go-ahead after a while.
+class TestCameraFollow : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "TestCameraFollow";
+    static void Describe(engine::Schema& s) {
+        s.Field("TestTriggerSendMessageTime", &TestCameraFollow::TestTriggerSendMessageTime);
+        s.Method("MoveTo", &TestCameraFollow::MoveTo).Method("StartFollow", &TestCameraFollow::StartFollow);
+        s.Method("StopFollow", &TestCameraFollow::StopFollow).Method("SendMessage", &TestCameraFollow::SendMessage);
+    }
+
+    engine::Ref<engine::Transform> cube;
+    float TestTriggerSendMessageTime = 8;
+
+    void MoveTo();
+    void StartFollow();
+    void StopFollow();
+    void SendMessage();
+
+protected:
+    void Awake() override { cube = transform(); }
+    void Start() override;
 };

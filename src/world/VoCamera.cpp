@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "data/state/DataManager.h"
+#include "core/EventManager.h"
+#include "data/config/GameConfig.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/tween/TransformTweens.h"
@@ -237,6 +240,13 @@ void CameraCtrl::Start() {
 }
 
 void CameraCtrl::LateUpdate() {
+    // Developer shortcuts, behind the developer switch: T a new car's focus, G the VIP car leaves.
+    if (GameConfig::isDebug)
+        if (engine::World* w = gameObject()->world()) {
+            const engine::Input& input = w->Service<engine::Input>();
+            if (input.GetKeyDown(engine::Key::T)) SceneItemManager::Instance()->NewCarCreateFocus(1017);
+            if (input.GetKeyDown(engine::Key::G)) Veltrix::EventManager::Instance().Broadcast<Veltrix::EventType::AI_VIP_Car_Leave>();
+        }
     SceneItemManager* sim = SceneItemManager::Instance();
     if (sim && sim->curSelectItem) return;
     engine::Camera* cam = _mainCamera.Get();

@@ -7,6 +7,7 @@
 #include "world/EffectComponents.h"
 #include "world/GameStart.h"
 #include "world/LoadManager.h"
+#include "world/MinimapCtrl.h"
 #include "world/RenderCamera.h"
 #include "world/SceneItemManager.h"
 #include "world/SceneListener.h"
@@ -36,4 +37,7 @@ void RegisterWorldComponents() {
     engine::RegisterComponent<CtrlAllSceneSpeedUpEffect>();
     engine::RegisterComponent<ActiveVoPath>();
     engine::RegisterComponent<RenderCamera>();
+    engine::RegisterComponent<DrogRotate>();
+    engine::RegisterComponent<TestCameraFollow>();
+    engine::RegisterComponent<MinimapCtrl>();
 }

@@ -3,6 +3,7 @@
 // car focus and the render camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "WorldFixture.h"
@@ -305,6 +306,117 @@ TEST_F(PropsTest, TheRenderCameraShowsOneCarAtATimeAndTurnsAroundIt) {
     rc->RotateView(90);
     EXPECT_NEAR((rc->transform()->position() - car).magnitude(), before, 1e-2f);
     EXPECT_GT(rc->mCamera->WorldToViewportPoint(car).z, 0);  // still looking at it
+}
+
+}  // namespace
+}  // namespace worldtest
+
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Register.h"
+#include "world/MinimapCtrl.h"
+
+namespace worldtest {
+namespace {
+
+class PanelPartsTest : public PropsTest {
+protected:
+    // A screen canvas with one rectangle of `size` around the screen's centre.
+    engine::RectTransform* Picture(engine::Vector2 size) {
+        engine::ui::RegisterUiComponents();
+        engine::GameObject* canvas = world().CreateObject("Canvas", nullptr, true);
+        canvas->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* pic = world().CreateObject("CarPicture", canvas, true);
+        pic->rectTransform()->SetSizeDelta(size);
+        return pic->rectTransform();
+    }
+    float Heading(RenderCamera* rc) {
+        const Vector3 d = rc->transform()->position() - rc->GetCurShowCar()->position();
+        return std::atan2(d.x, d.z) * 57.29578f;
+    }
+    engine::Input& input() { return world().Service<engine::Input>(); }
+};
+
+TEST_F(PanelPartsTest, TheViewTurnsOnlyWhileTheHeldPointerIsOverThePicture) {
+    RenderCamera* rc = RenderCamera::instance.Get();
+    engine::RectTransform* pic = Picture({400, 400});
+    rc->CreateCarModel("CarSuv1", RawImageType::cheku, pic);
+    Frames(2);
+    const engine::Vector2 centre{540, 960};
+    input().SetPointerPosition(centre);
+    Frames(1);
+    const float start = Heading(rc);
+    input().PointerDown(centre);
+    Frames(1);
+    input().SetPointerPosition({centre.x + 20, centre.y});  // "Mouse X" 2: 6 degrees
+    Frames(1);
+    const float turned = Heading(rc);
+    EXPECT_NEAR(std::fabs(std::remainder(turned - start, 360.0f)), 6, 0.05f);
+    // Outside the picture the held pointer turns nothing; back inside it turns again.
+    input().SetPointerPosition({centre.x + 400, centre.y});
+    Frames(1);
+    input().SetPointerPosition({centre.x + 420, centre.y});
+    Frames(1);
+    EXPECT_NEAR(Heading(rc), turned, 1e-3f);
+    input().SetPointerPosition({centre.x + 10, centre.y});
+    Frames(1);
+    EXPECT_GT(std::fabs(std::remainder(Heading(rc) - turned, 360.0f)), 1);
+    // Released, nothing turns.
+    input().PointerUp({centre.x + 10, centre.y});
+    Frames(1);
+    const float released = Heading(rc);
+    input().SetPointerPosition({centre.x + 50, centre.y});
+    Frames(1);
+    EXPECT_NEAR(Heading(rc), released, 1e-3f);
+}
+
+TEST_F(PanelPartsTest, ADragOverThePictureTurnsTheCarItself) {
+    RenderCamera* rc = RenderCamera::instance.Get();
+    rc->CreateCarModel("CarSuv1", RawImageType::tujian, nullptr);
+    Frames(1);
+    engine::GameObject* pic = world().CreateObject("pic", nullptr, false);
+    auto* drag = pic->AddComponent<DrogRotate>();
+    const float before = rc->GetCurShowCar()->localEulerAngles().y;
+    engine::ui::PointerEventData e;
+    e.delta = {40, 0};
+    drag->OnBeginDrag(e);
+    EXPECT_TRUE(drag->isStarDarg);
+    drag->OnDrag(e);
+    EXPECT_NEAR(std::remainder(rc->GetCurShowCar()->localEulerAngles().y - before, 360.0f), -10, 0.05f);
+    drag->OnEndDrag(e);
+    EXPECT_FALSE(drag->isStarDarg);
+}
+
+TEST_F(PanelPartsTest, TheMiniMapShowsBuiltBuildingsAndFollowsTheCamera) {
+    engine::GameObject* mini = world().CreateObject("Minimap", nullptr, false);
+    mini->SetActive(false);
+    world().CreateObject("Image", mini, false);
+    engine::GameObject* root = world().CreateObject("Buildings", mini, false);
+    for (const char* id : {"1001", "1003", "9999"}) world().CreateObject(id, root, false)->AddComponent<engine::ui::CanvasGroup>();
+    auto* ctrl = mini->AddComponent<MinimapCtrl>();
+    ctrl->mBuildRoot = root->transform();
+    mini->SetActive(true);
+    EXPECT_EQ(log_->Count(engine::LogLevel::Error, "9999 names no building"), 1u);
+    EXPECT_FLOAT_EQ((*ctrl->mBuildList.get("1001"))->alpha, 1);    // built
+    EXPECT_FLOAT_EQ((*ctrl->mBuildList.get("1003"))->alpha, 0.5f);  // may be bought
+    EventManager::Instance().Broadcast<EventType::G_Unlock_Build>(1003);
+    EXPECT_FLOAT_EQ((*ctrl->mBuildList.get("1003"))->alpha, 1);
+    Frames(1);
+    const Vector3 c = VoCamera::Instance()->MainCameraTr()->localPosition();
+    const Vector3 image = ctrl->mapImage->localPosition();
+    EXPECT_NEAR(image.x, (170 - c.x) * 2, 1e-3f);
+    EXPECT_NEAR(image.y, (-148 - c.z) * 3.2f, 1e-3f);
+}
+
+TEST_F(PanelPartsTest, DeveloperKeysNeedTheDeveloperSwitch) {
+    input().TapKey(engine::Key::T);
+    Frames(1);
+    EXPECT_EQ(sim->CurUnlockCarId, 1001);
+    GameConfig::isDebug = true;
+    input().TapKey(engine::Key::T);
+    Frames(1);
+    GameConfig::isDebug = false;
+    EXPECT_EQ(sim->CurUnlockCarId, 1017);
 }
 
 }  // namespace
