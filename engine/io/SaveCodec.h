@@ -1,23 +1,21 @@
 #pragma once
 // How saved values become JSON and back.
 //
-// A record declares its fields once, in save order, as a static function:
+// A record declares each saved field once, in save order; the saved name is the
+// member's name:
 //
 //     struct Garage {
-//         int level = 1;
-//         int maxCount = 5;
-//         static constexpr auto SaveFields() {
-//             return std::make_tuple(engine::SaveField("level", &Garage::level),
-//                                    engine::SaveField("maxCount", &Garage::maxCount));
-//         }
+//         SG_SAVED(level, int) = 1;
+//         SG_SAVED(maxCount, int) = 5;
+//         SG_SAVE_RECORD(Garage);
 //     };
 //
-// (SG_SAVE_FIELD(Garage, level) writes the same with the member's own name.)
-// That list alone drives writing and reading. A record is written as a JSON
-// object of its fields in that order. Reading starts from a record made by its
-// default constructor and sets the fields the stored object holds: a missing
-// field, or a stored null for a type that cannot be null, keeps its default; an
-// unknown field is ignored. Only std::optional and std::shared_ptr hold null.
+// SG_SAVE_RECORD closes the list and must come after the last field. The list
+// alone drives writing and reading. A record is written as a JSON object of its
+// fields in that order. Reading starts from a record made by its default
+// constructor and sets the fields the stored object holds: a missing field, or
+// a stored null for a type that cannot be null, keeps its default; an unknown
+// field is ignored. Only std::optional and std::shared_ptr hold null.
 //
 // Values: bool; integers (range-checked on reading); float and double as JSON
 // numbers that read back bit for bit, the non-finite ones as the texts "NaN",
@@ -30,6 +28,7 @@
 // Writing goes straight to compact JSON text (SaveText), without building a
 // document first: the whole record is written at every save. Reading parses
 // the text into a document and walks it.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -58,13 +57,48 @@ struct SaveFieldDef {
     T Owner::*member;
 };
 
-template <class Owner, class T>
-constexpr SaveFieldDef<Owner, T> SaveField(const char* name, T Owner::*member) {
-    return {name, member};
+namespace save_detail {
+
+// Each saved field registers itself under the line it stands on, so the
+// fields can be listed in declaration order without a second list.
+template <int Line>
+struct FieldLine {};
+
+template <class T, int Line>
+concept HasFieldAt = requires { T::SaveFieldAt_(FieldLine<Line>{}); };
+
+template <class T, int... Lines>
+constexpr auto FieldLinesOf(std::integer_sequence<int, Lines...>) {
+    constexpr size_t count = (size_t{0} + ... + (HasFieldAt<T, Lines> ? 1 : 0));
+    std::array<int, count> out{};
+    size_t k = 0;
+    ((HasFieldAt<T, Lines> ? (void)(out[k++] = Lines) : (void)0), ...);
+    return out;
 }
 
-// The usual case: the saved name is the member's own name.
-#define SG_SAVE_FIELD(Owner, member) ::engine::SaveField(#member, &Owner::member)
+template <class T, int EndLine>
+constexpr auto CollectFields() {
+    constexpr auto lines = FieldLinesOf<T>(std::make_integer_sequence<int, EndLine>{});
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::make_tuple(T::SaveFieldAt_(FieldLine<lines[I]>{})...);
+    }(std::make_index_sequence<lines.size()>{});
+}
+
+}  // namespace save_detail
+
+// A saved member: SG_SAVED(name, type) = default;
+#define SG_SAVED(name, ...)                                                                          \
+    static constexpr auto SaveFieldAt_(::engine::save_detail::FieldLine<__LINE__>) {                 \
+        static_assert(__LINE__ < SaveSelf_::kSaveRecordLine_, "SG_SAVED after SG_SAVE_RECORD");      \
+        return ::engine::SaveFieldDef<SaveSelf_, __VA_ARGS__>{#name, &SaveSelf_::name};              \
+    }                                                                                                \
+    __VA_ARGS__ name
+
+// Closes a record's field list; comes after its last SG_SAVED.
+#define SG_SAVE_RECORD(Class)                                                                        \
+    using SaveSelf_ = Class;                                                                         \
+    static constexpr int kSaveRecordLine_ = __LINE__;                                                \
+    static constexpr auto SaveFields() { return ::engine::save_detail::CollectFields<Class, __LINE__>(); }
 
 template <class T>
 concept SaveRecord = requires { T::SaveFields(); };

@@ -13,11 +13,9 @@ using VoWork::VoSave;
 namespace {
 
 struct Root {
-    bool isInit = false;
-    std::string coinNum = "1000";
-    static constexpr auto SaveFields() {
-        return std::make_tuple(SG_SAVE_FIELD(Root, isInit), SG_SAVE_FIELD(Root, coinNum));
-    }
+    SG_SAVED(isInit, bool) = false;
+    SG_SAVED(coinNum, std::string) = "1000";
+    SG_SAVE_RECORD(Root);
 };
 
 class VoSaveTest : public ::testing::Test {

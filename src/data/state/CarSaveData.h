@@ -3,7 +3,6 @@
 // collection record.
 #include <optional>
 #include <string>
-#include <tuple>
 
 #include "data/state/AIEnum.h"
 #include "engine/io/SaveCodec.h"
@@ -12,33 +11,22 @@ namespace Veltrix {
 
 // A repaired car in the garage (MapData::mCarSaveList).
 struct CarSaveData {
-    int id = 1001;  // car model id
-    int score = 0;
-    VoWork::AIEnum aiName = VoWork::AIEnum::CarSuv1;
-    bool isPrefect = false;  // repaired perfectly
-    int carColorIndex = 0;
-    bool isBindTuanGou = false;  // held by the running group buy
-
-    static constexpr auto SaveFields() {
-        using T = CarSaveData;
-        return std::make_tuple(SG_SAVE_FIELD(T, id), SG_SAVE_FIELD(T, score), SG_SAVE_FIELD(T, aiName),
-                               SG_SAVE_FIELD(T, isPrefect), SG_SAVE_FIELD(T, carColorIndex),
-                               SG_SAVE_FIELD(T, isBindTuanGou));
-    }
+    SG_SAVED(id, int) = 1001;  // car model id
+    SG_SAVED(score, int) = 0;
+    SG_SAVED(aiName, VoWork::AIEnum) = VoWork::AIEnum::CarSuv1;
+    SG_SAVED(isPrefect, bool) = false;  // repaired perfectly
+    SG_SAVED(carColorIndex, int) = 0;
+    SG_SAVED(isBindTuanGou, bool) = false;  // held by the running group buy
+    SG_SAVE_RECORD(CarSaveData);
 };
 
 // A car model's collection record (MapData::carSaveDict).
 struct CarDataSave {
-    int expHave = 0;
-    int expNeed = 0;
-    int level = 0;                       // 1 to 3, 4 = maximum
-    std::optional<std::string> carType;  // the car row's type word; may be null
-
-    static constexpr auto SaveFields() {
-        using T = CarDataSave;
-        return std::make_tuple(SG_SAVE_FIELD(T, expHave), SG_SAVE_FIELD(T, expNeed), SG_SAVE_FIELD(T, level),
-                               SG_SAVE_FIELD(T, carType));
-    }
+    SG_SAVED(expHave, int) = 0;
+    SG_SAVED(expNeed, int) = 0;
+    SG_SAVED(level, int) = 0;                       // 1 to 3, 4 = maximum
+    SG_SAVED(carType, std::optional<std::string>);  // the car row's type word; may be null
+    SG_SAVE_RECORD(CarDataSave);
 };
 
 }  // namespace Veltrix

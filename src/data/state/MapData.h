@@ -1,7 +1,6 @@
 #pragma once
 // The saved state of one map, and the small records it holds.
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include "data/config/ConfigManager.h"
@@ -18,109 +17,79 @@ enum class ChangZhangSkin : int { Normal = 1, HouGe = 2, DuShen = 3, QingTianZhu
 enum class HistoryType : int { SellCar = 0, Shouche = 1, StaffSalary = 2 };
 
 struct Garage {
-    int level = 1;
-    int maxCount = 5;  // capacity
-
-    static constexpr auto SaveFields() {
-        return std::make_tuple(SG_SAVE_FIELD(Garage, level), SG_SAVE_FIELD(Garage, maxCount));
-    }
+    SG_SAVED(level, int) = 1;
+    SG_SAVED(maxCount, int) = 5;  // capacity
+    SG_SAVE_RECORD(Garage);
 };
 
 // One income or expense entry (MapData::historyItemDatas).
 struct HistoryItemData {
-    HistoryType historyType = HistoryType::SellCar;
-    int money = 0;
-
-    static constexpr auto SaveFields() {
-        return std::make_tuple(SG_SAVE_FIELD(HistoryItemData, historyType), SG_SAVE_FIELD(HistoryItemData, money));
-    }
+    SG_SAVED(historyType, HistoryType) = HistoryType::SellCar;
+    SG_SAVED(money, int) = 0;
+    SG_SAVE_RECORD(HistoryItemData);
 };
 
 // Icon lock states of one room (MapData::roomIconDatas).
 struct RoomIconData {
-    int ID = 0;  // room id
-    engine::OrderedMap<int, bool> isLockDic;
-
-    static constexpr auto SaveFields() {
-        return std::make_tuple(SG_SAVE_FIELD(RoomIconData, ID), SG_SAVE_FIELD(RoomIconData, isLockDic));
-    }
+    SG_SAVED(ID, int) = 0;  // room id
+    SG_SAVED(isLockDic, engine::OrderedMap<int, bool>);
+    SG_SAVE_RECORD(RoomIconData);
 };
 
 struct MapData {
     using IntMap = engine::OrderedMap<int, int>;
     using PartMap = engine::OrderedMap<int, engine::OrderedMap<int, std::vector<int>>>;  // slot -> quality -> ids
 
-    IntMap buildingLvDic;
-    IntMap roomLvDic;
-    IntMap roomLvDoneDic;
-    engine::OrderedMap<int, IntMap> roomBuildItemLvDic;
-    engine::OrderedMap<int, RepairItemInfo> repairItemDic;
-    PartMap partDict;
-    PartMap partHadDoneDict;
-    engine::OrderedMap<int, std::vector<int>> haveUnlockCarIDDict;
-    engine::OrderedMap<int, CarDataSave> carSaveDict;
-    int partMarketFreeBoxNum = 0;
+    SG_SAVED(buildingLvDic, IntMap);
+    SG_SAVED(roomLvDic, IntMap);
+    SG_SAVED(roomLvDoneDic, IntMap);
+    SG_SAVED(roomBuildItemLvDic, engine::OrderedMap<int, IntMap>);
+    SG_SAVED(repairItemDic, engine::OrderedMap<int, RepairItemInfo>);
+    SG_SAVED(partDict, PartMap);
+    SG_SAVED(partHadDoneDict, PartMap);
+    SG_SAVED(haveUnlockCarIDDict, engine::OrderedMap<int, std::vector<int>>);
+    SG_SAVED(carSaveDict, engine::OrderedMap<int, CarDataSave>);
+    SG_SAVED(partMarketFreeBoxNum, int) = 0;
     // Shared records: the group buy binds the very cars that wait in the garage.
-    std::vector<std::shared_ptr<CarSaveData>> mCarSaveList;
-    ChangZhangSkin changZhangSkin = ChangZhangSkin::Normal;
-    std::vector<int> tianfuHaveList;
-    IntMap tianfuStateDict;
-    int tianFuNum = 0;
-    double expNum = 0;
-    std::vector<std::shared_ptr<CarSaveData>> mCarSellList;
-    engine::OrderedMap<int, std::vector<int>> diaBargainDict;
-    std::vector<int> partDropPingZhiOddList;
-    std::vector<RoomIconData> roomIconDatas;
-    int customerRankeScore = 0;
-    int starHaveNum = 0;
-    int masterLv = 0;
-    int resetTianFuNum = 1;
-    TianFuSaveData tianFuSkillValue;
-    float gameSpeedUpFactor = 1;
-    int minSaleCarNum = 0;
-    bool canShowMarketBtn = false;
-    bool canShowMergeBtn = false;
-    IntMap boxBuiedNumDict;
-    double minGet = ConfigManager::minGet;
-    double minGetForCoin = 1000;
-    int tianFuBulletNum = 0;
-    std::vector<double> minGet10List;
-    Garage garage;
-    bool canResetTianFuPanel = false;
-    std::vector<HistoryItemData> historyItemDatas;
-    std::vector<int> taskDoneList;
-    int tianfuCengji = 0;
-    int64_t nowPlayerGameAllTime = 0;
-    bool repairItemIsInit = true;
-    int goldFingerCDTimer = 0;
-    int onePlusCDTimer = 0;
-    int mergeCarNum = 0;
-    int carSaleDisNum = 0;
-    int tuHaoGameNum = 0;
-    int tianFuUsedNum = 0;
-    int carSaleTuanGouNum = 0;
-
-    static constexpr auto SaveFields() {
-        using T = MapData;
-        return std::make_tuple(
-            SG_SAVE_FIELD(T, buildingLvDic), SG_SAVE_FIELD(T, roomLvDic), SG_SAVE_FIELD(T, roomLvDoneDic),
-            SG_SAVE_FIELD(T, roomBuildItemLvDic), SG_SAVE_FIELD(T, repairItemDic), SG_SAVE_FIELD(T, partDict),
-            SG_SAVE_FIELD(T, partHadDoneDict), SG_SAVE_FIELD(T, haveUnlockCarIDDict), SG_SAVE_FIELD(T, carSaveDict),
-            SG_SAVE_FIELD(T, partMarketFreeBoxNum), SG_SAVE_FIELD(T, mCarSaveList), SG_SAVE_FIELD(T, changZhangSkin),
-            SG_SAVE_FIELD(T, tianfuHaveList), SG_SAVE_FIELD(T, tianfuStateDict), SG_SAVE_FIELD(T, tianFuNum),
-            SG_SAVE_FIELD(T, expNum), SG_SAVE_FIELD(T, mCarSellList), SG_SAVE_FIELD(T, diaBargainDict),
-            SG_SAVE_FIELD(T, partDropPingZhiOddList), SG_SAVE_FIELD(T, roomIconDatas),
-            SG_SAVE_FIELD(T, customerRankeScore), SG_SAVE_FIELD(T, starHaveNum), SG_SAVE_FIELD(T, masterLv),
-            SG_SAVE_FIELD(T, resetTianFuNum), SG_SAVE_FIELD(T, tianFuSkillValue), SG_SAVE_FIELD(T, gameSpeedUpFactor),
-            SG_SAVE_FIELD(T, minSaleCarNum), SG_SAVE_FIELD(T, canShowMarketBtn), SG_SAVE_FIELD(T, canShowMergeBtn),
-            SG_SAVE_FIELD(T, boxBuiedNumDict), SG_SAVE_FIELD(T, minGet), SG_SAVE_FIELD(T, minGetForCoin),
-            SG_SAVE_FIELD(T, tianFuBulletNum), SG_SAVE_FIELD(T, minGet10List), SG_SAVE_FIELD(T, garage),
-            SG_SAVE_FIELD(T, canResetTianFuPanel), SG_SAVE_FIELD(T, historyItemDatas), SG_SAVE_FIELD(T, taskDoneList),
-            SG_SAVE_FIELD(T, tianfuCengji), SG_SAVE_FIELD(T, nowPlayerGameAllTime), SG_SAVE_FIELD(T, repairItemIsInit),
-            SG_SAVE_FIELD(T, goldFingerCDTimer), SG_SAVE_FIELD(T, onePlusCDTimer), SG_SAVE_FIELD(T, mergeCarNum),
-            SG_SAVE_FIELD(T, carSaleDisNum), SG_SAVE_FIELD(T, tuHaoGameNum), SG_SAVE_FIELD(T, tianFuUsedNum),
-            SG_SAVE_FIELD(T, carSaleTuanGouNum));
-    }
+    SG_SAVED(mCarSaveList, std::vector<std::shared_ptr<CarSaveData>>);
+    SG_SAVED(changZhangSkin, ChangZhangSkin) = ChangZhangSkin::Normal;
+    SG_SAVED(tianfuHaveList, std::vector<int>);
+    SG_SAVED(tianfuStateDict, IntMap);
+    SG_SAVED(tianFuNum, int) = 0;
+    SG_SAVED(expNum, double) = 0;
+    SG_SAVED(mCarSellList, std::vector<std::shared_ptr<CarSaveData>>);
+    SG_SAVED(diaBargainDict, engine::OrderedMap<int, std::vector<int>>);
+    SG_SAVED(partDropPingZhiOddList, std::vector<int>);
+    SG_SAVED(roomIconDatas, std::vector<RoomIconData>);
+    SG_SAVED(customerRankeScore, int) = 0;
+    SG_SAVED(starHaveNum, int) = 0;
+    SG_SAVED(masterLv, int) = 0;
+    SG_SAVED(resetTianFuNum, int) = 1;
+    SG_SAVED(tianFuSkillValue, TianFuSaveData);
+    SG_SAVED(gameSpeedUpFactor, float) = 1;
+    SG_SAVED(minSaleCarNum, int) = 0;
+    SG_SAVED(canShowMarketBtn, bool) = false;
+    SG_SAVED(canShowMergeBtn, bool) = false;
+    SG_SAVED(boxBuiedNumDict, IntMap);
+    SG_SAVED(minGet, double) = ConfigManager::minGet;
+    SG_SAVED(minGetForCoin, double) = 1000;
+    SG_SAVED(tianFuBulletNum, int) = 0;
+    SG_SAVED(minGet10List, std::vector<double>);
+    SG_SAVED(garage, Garage);
+    SG_SAVED(canResetTianFuPanel, bool) = false;
+    SG_SAVED(historyItemDatas, std::vector<HistoryItemData>);
+    SG_SAVED(taskDoneList, std::vector<int>);
+    SG_SAVED(tianfuCengji, int) = 0;
+    SG_SAVED(nowPlayerGameAllTime, int64_t) = 0;
+    SG_SAVED(repairItemIsInit, bool) = true;
+    SG_SAVED(goldFingerCDTimer, int) = 0;
+    SG_SAVED(onePlusCDTimer, int) = 0;
+    SG_SAVED(mergeCarNum, int) = 0;
+    SG_SAVED(carSaleDisNum, int) = 0;
+    SG_SAVED(tuHaoGameNum, int) = 0;
+    SG_SAVED(tianFuUsedNum, int) = 0;
+    SG_SAVED(carSaleTuanGouNum, int) = 0;
+    SG_SAVE_RECORD(MapData);
 };
 
 }  // namespace Veltrix

@@ -24,49 +24,34 @@ namespace {
 enum class Colour { Red = 1, Blue = 7 };
 
 struct Inner {
-    int level = 1;
-    std::optional<std::string> tag;
-    static constexpr auto SaveFields() {
-        return std::make_tuple(engine::SaveField("level", &Inner::level), engine::SaveField("tag", &Inner::tag));
-    }
+    SG_SAVED(level, int) = 1;
+    SG_SAVED(tag, std::optional<std::string>);
+    SG_SAVE_RECORD(Inner);
     bool operator==(const Inner&) const = default;
 };
 
 // One field of every kind the records use.
 struct Every {
-    bool flag = true;
-    int count = -1;
-    int64_t stamp = 0;
-    float ratio = 1.0f;
-    double amount = 0;
-    std::string coins = "1000";
-    std::optional<std::string> today;
-    Colour colour = Colour::Red;
-    std::vector<int> ids;
-    std::optional<std::vector<int>> extra;
-    std::vector<std::string> days;
-    engine::OrderedMap<int, engine::OrderedMap<int, std::vector<int>>> parts;
-    engine::OrderedMap<std::string, int> byName;
-    engine::OrderedMap<Colour, bool> locks;
-    Inner inner;
-    std::vector<Inner> inners;
-    std::vector<std::shared_ptr<Inner>> shared;
-    std::vector<float> floats;
-    std::vector<double> doubles;
-
-    static constexpr auto SaveFields() {
-        return std::make_tuple(
-            engine::SaveField("flag", &Every::flag), engine::SaveField("count", &Every::count),
-            engine::SaveField("stamp", &Every::stamp), engine::SaveField("ratio", &Every::ratio),
-            engine::SaveField("amount", &Every::amount), engine::SaveField("coins", &Every::coins),
-            engine::SaveField("today", &Every::today), engine::SaveField("colour", &Every::colour),
-            engine::SaveField("ids", &Every::ids), engine::SaveField("extra", &Every::extra),
-            engine::SaveField("days", &Every::days), engine::SaveField("parts", &Every::parts),
-            engine::SaveField("byName", &Every::byName), engine::SaveField("locks", &Every::locks),
-            engine::SaveField("inner", &Every::inner), engine::SaveField("inners", &Every::inners),
-            engine::SaveField("shared", &Every::shared), engine::SaveField("floats", &Every::floats),
-            engine::SaveField("doubles", &Every::doubles));
-    }
+    SG_SAVED(flag, bool) = true;
+    SG_SAVED(count, int) = -1;
+    SG_SAVED(stamp, int64_t) = 0;
+    SG_SAVED(ratio, float) = 1.0f;
+    SG_SAVED(amount, double) = 0;
+    SG_SAVED(coins, std::string) = "1000";
+    SG_SAVED(today, std::optional<std::string>);
+    SG_SAVED(colour, Colour) = Colour::Red;
+    SG_SAVED(ids, std::vector<int>);
+    SG_SAVED(extra, std::optional<std::vector<int>>);
+    SG_SAVED(days, std::vector<std::string>);
+    SG_SAVED(parts, engine::OrderedMap<int, engine::OrderedMap<int, std::vector<int>>>);
+    SG_SAVED(byName, engine::OrderedMap<std::string, int>);
+    SG_SAVED(locks, engine::OrderedMap<Colour, bool>);
+    SG_SAVED(inner, Inner);
+    SG_SAVED(inners, std::vector<Inner>);
+    SG_SAVED(shared, std::vector<std::shared_ptr<Inner>>);
+    SG_SAVED(floats, std::vector<float>);
+    SG_SAVED(doubles, std::vector<double>);
+    SG_SAVE_RECORD(Every);
 };
 
 template <class T>
