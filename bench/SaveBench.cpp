@@ -1,7 +1,9 @@
 // Save and load of the whole game record: a new game and a large late game.
-// Counters: "bytes" is the size of the save file.
+// Counters: "bytes" is the size of the save file. "Load" reads a file the store
+// read or wrote before (its value text is kept); "FromDisk" one it must read again.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -119,10 +121,45 @@ void Load(benchmark::State& state, const SystemData& record) {
     state.counters["bytes"] = static_cast<double>(fs::file_size(f.dir / "Kest-Ron"));
 }
 
+// A read of a file the store has not seen: it is decrypted, checked and split
+// again (the start-up load); the key is already derived.
+void LoadFromDisk(benchmark::State& state, const SystemData& record) {
+    Folder f;
+    auto store = MakeStore(f.dir);
+    store->Save("ZtRecord", record, "Kest-Ron");
+    const fs::path file = f.dir / "Kest-Ron";
+    auto stamp = fs::last_write_time(file);
+    for (auto _ : state) {
+        state.PauseTiming();
+        stamp += std::chrono::seconds(1);  // another file to the store
+        fs::last_write_time(file, stamp);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store->Load<SystemData>("ZtRecord", "Kest-Ron"));
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+// What a late game spends on one save and the next start-up load.
+void BM_SaveAndLoadLateGame(benchmark::State& state) {
+    Folder f;
+    auto store = MakeStore(f.dir);
+    const SystemData record = LateGame();
+    store->Save("ZtRecord", record, "Kest-Ron");
+    const fs::path file = f.dir / "Kest-Ron";
+    for (auto _ : state) {
+        store->Save("ZtRecord", record, "Kest-Ron");
+        state.PauseTiming();
+        fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(store->Load<SystemData>("ZtRecord", "Kest-Ron"));
+    }
+}
+
 void BM_SaveNewGame(benchmark::State& state) { Save(state, NewGame()); }
 void BM_LoadNewGame(benchmark::State& state) { Load(state, NewGame()); }
 void BM_SaveLateGame(benchmark::State& state) { Save(state, LateGame()); }
 void BM_LoadLateGame(benchmark::State& state) { Load(state, LateGame()); }
+void BM_LoadLateGameFromDisk(benchmark::State& state) { LoadFromDisk(state, LateGame()); }
 
 // The parts of a late-game save without the disk.
 void BM_EncodeLateGame(benchmark::State& state) {
@@ -133,7 +170,7 @@ void BM_DecodeLateGame(benchmark::State& state) {
     const std::string text = engine::SaveText(LateGame());
     for (auto _ : state) {
         SystemData r;
-        engine::SaveDecode(engine::SaveJson::parse(text), r);
+        engine::SaveRead(text, r);
         benchmark::DoNotOptimize(r);
     }
 }
@@ -151,6 +188,8 @@ BENCHMARK(BM_SaveNewGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNewGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLateGameFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAndLoadLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeLateGame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLoadOfARun)->Unit(benchmark::kMillisecond);

@@ -1,31 +1,6 @@
 #include "engine/io/SaveCodec.h"
 
 namespace engine::save_detail {
-namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0.
-size_t Utf8Length(std::string_view s, size_t i) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    const size_t left = s.size() - i;
-    auto cont = [&](size_t k) { return k < s.size() && (b(k) & 0xC0) == 0x80; };
-    if (c >= 0xC2 && c <= 0xDF) return left >= 2 && cont(i + 1) ? 2 : 0;
-    if (c >= 0xE0 && c <= 0xEF) {
-        if (left < 3 || !cont(i + 1) || !cont(i + 2)) return 0;
-        if (c == 0xE0 && b(i + 1) < 0xA0) return 0;  // overlong
-        if (c == 0xED && b(i + 1) > 0x9F) return 0;  // surrogates
-        return 3;
-    }
-    if (c >= 0xF0 && c <= 0xF4) {
-        if (left < 4 || !cont(i + 1) || !cont(i + 2) || !cont(i + 3)) return 0;
-        if (c == 0xF0 && b(i + 1) < 0x90) return 0;
-        if (c == 0xF4 && b(i + 1) > 0x8F) return 0;
-        return 4;
-    }
-    return 0;
-}
-
-}  // namespace
 
 void WriteString(std::string& out, std::string_view s) {
     static const char* hex = "0123456789abcdef";
@@ -54,7 +29,7 @@ void WriteString(std::string& out, std::string_view s) {
             ++i;
             continue;
         }
-        const size_t n = Utf8Length(s, i);
+        const size_t n = Utf8SequenceLength(s, i);
         if (n == 0) {
             out += "\xEF\xBF\xBD";  // U+FFFD for a byte that starts no valid sequence
             ++i;
@@ -72,6 +47,36 @@ void WriteDouble(std::string& out, double v) {
     const std::string_view text(buf, static_cast<size_t>(p - buf));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";  // stays a floating number
+}
+
+}  // namespace engine::save_detail
+
+namespace engine::save_detail {
+
+void Bad(const char* expected, SaveReader::Kind found) {
+    throw SaveValueError({}, std::string("expected ") + expected + ", found " + SaveReader::KindName(found));
+}
+
+void OutOfRange(std::string_view integer) {
+    throw SaveValueError({}, "integer " + std::string(integer) + " out of range");
+}
+
+double ToDouble(const SaveReader::Number& n) {
+    const char* b = n.text.data();
+    const char* e = b + n.text.size();
+    if (n.integer) {
+        if (*b == '-') {
+            int64_t s = 0;
+            if (std::from_chars(b, e, s).ec == std::errc{}) return static_cast<double>(s);
+        } else {
+            uint64_t u = 0;
+            if (std::from_chars(b, e, u).ec == std::errc{}) return static_cast<double>(u);
+        }
+    }
+    double v = 0;
+    if (std::from_chars(b, e, v).ec == std::errc::result_out_of_range)
+        return *b == '-' ? -0.0 : 0.0;  // the reader refuses the ones too large
+    return v;
 }
 
 }  // namespace engine::save_detail

@@ -25,9 +25,9 @@
 // shape throws SaveValueError naming the field path; SaveStore turns it into a
 // SaveFileError.
 //
-// Writing goes straight to compact JSON text (SaveText), without building a
-// document first: the whole record is written at every save. Reading parses
-// the text into a document and walks it.
+// Writing goes straight to compact JSON text (SaveText) and reading fills the
+// record straight from the text (SaveRead, SaveReader.h), neither through a
+// document: the whole record is written at every save and read at start-up.
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -45,6 +45,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/SaveReader.h"
 #include "engine/util/OrderedMap.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ private:
 };
 
 template <class T, class Enable = void>
-struct SaveCodec;  // static void Write(std::string&, const T&); static void Decode(const SaveJson&, T&);
+struct SaveCodec;  // static void Write(std::string&, const T&); static void Read(SaveReader&, T&);
 
 template <class T>
 struct SaveIsNullable : std::false_type {};
@@ -139,19 +140,38 @@ std::string SaveText(const T& value) {
     return out;
 }
 
+// Reads the next value into value; a null leaves a non-nullable value as it is.
+template <class T>
+void SaveReadValue(SaveReader& r, T& value) {
+    if constexpr (!SaveIsNullable<T>::value) {
+        if (r.Peek() == SaveReader::Kind::Null) {
+            r.ReadNull();
+            return;
+        }
+    }
+    SaveCodec<T>::Read(r, value);
+}
+
+// Reads text holding one JSON value into value. Throws SaveSyntaxError when the
+// text is not JSON, SaveValueError when a value does not fit its field; value
+// may then hold part of the text.
+template <class T>
+void SaveRead(std::string_view text, T& value) {
+    SaveReader r(text);
+    SaveReadValue(r, value);
+    r.Finish();
+}
+
 // The value as a JSON document (tools and tests; saving uses SaveText).
 template <class T>
 SaveJson SaveEncode(const T& value) {
     return SaveJson::parse(SaveText(value));
 }
 
-// Reads j into value; a null leaves a non-nullable value as it is.
+// Reads a document into value (tools and tests; loading reads the text).
 template <class T>
 void SaveDecode(const SaveJson& j, T& value) {
-    if constexpr (!SaveIsNullable<T>::value) {
-        if (j.is_null()) return;
-    }
-    SaveCodec<T>::Decode(j, value);
+    SaveRead(j.dump(-1, ' ', false, SaveJson::error_handler_t::replace), value);
 }
 
 namespace save_detail {
@@ -167,8 +187,45 @@ void WriteInt(std::string& out, I value) {
     out.append(buf, p);
 }
 
-[[noreturn]] inline void Bad(const char* expected, const SaveJson& j) {
-    throw SaveValueError({}, std::string("expected ") + expected + ", found " + j.type_name());
+[[noreturn]] void Bad(const char* expected, SaveReader::Kind found);
+[[noreturn]] void OutOfRange(std::string_view integer);
+// A number as a double, as a JSON reader gives it: integers convert, and a
+// value below the smallest double is a zero of its sign.
+double ToDouble(const SaveReader::Number& n);
+
+// An integer field: a JSON number without fraction or exponent that fits I.
+template <class I>
+I ReadInt(SaveReader& r) {
+    if (int64_t v = 0; r.TryReadSmallInteger(v)) {
+        if constexpr (std::is_signed_v<I>) {
+            if (v >= static_cast<int64_t>(std::numeric_limits<I>::min()) &&
+                v <= static_cast<int64_t>(std::numeric_limits<I>::max()))
+                return static_cast<I>(v);
+        } else if (v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(std::numeric_limits<I>::max())) {
+            return static_cast<I>(v);
+        }
+        OutOfRange(std::to_string(v));
+    }
+    const auto kind = r.Peek();
+    if (kind != SaveReader::Kind::Number) Bad("an integer", kind);
+    const auto n = r.ReadNumber();
+    if (!n.integer) Bad("an integer", kind);
+    const char* b = n.text.data();
+    const char* e = b + n.text.size();
+    if (*b == '-') {
+        int64_t s = 0;
+        if (std::from_chars(b, e, s).ec != std::errc{}) Bad("an integer", kind);  // past int64: a float to JSON
+        if constexpr (std::is_signed_v<I>) {
+            if (s < static_cast<int64_t>(std::numeric_limits<I>::min())) OutOfRange(n.text);
+        } else {
+            if (s < 0) OutOfRange(n.text);
+        }
+        return static_cast<I>(s);
+    }
+    uint64_t u = 0;
+    if (std::from_chars(b, e, u).ec != std::errc{}) Bad("an integer", kind);
+    if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) OutOfRange(n.text);
+    return static_cast<I>(u);
 }
 
 template <class I>
@@ -183,35 +240,17 @@ bool ParseKeyInt(std::string_view text, I& out) {
 template <>
 struct SaveCodec<bool> {
     static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
-    static void Decode(const SaveJson& j, bool& v) {
-        if (!j.is_boolean()) save_detail::Bad("true or false", j);
-        v = j.get<bool>();
+    static void Read(SaveReader& r, bool& v) {
+        const auto kind = r.Peek();
+        if (kind != SaveReader::Kind::Bool) save_detail::Bad("true or false", kind);
+        v = r.ReadBool();
     }
 };
 
 template <class I>
 struct SaveCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static void Write(std::string& out, I v) { save_detail::WriteInt(out, v); }
-    static void Decode(const SaveJson& j, I& v) {
-        if (j.is_number_unsigned()) {
-            const auto u = j.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<I>::max()))
-                throw SaveValueError({}, "integer " + std::to_string(u) + " out of range");
-            v = static_cast<I>(u);
-        } else if (j.is_number_integer()) {
-            const auto s = j.get<int64_t>();
-            if constexpr (std::is_signed_v<I>) {
-                if (s < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
-                    s > static_cast<int64_t>(std::numeric_limits<I>::max()))
-                    throw SaveValueError({}, "integer " + std::to_string(s) + " out of range");
-            } else if (s < 0) {
-                throw SaveValueError({}, "integer " + std::to_string(s) + " out of range");
-            }
-            v = static_cast<I>(s);
-        } else {
-            save_detail::Bad("an integer", j);
-        }
-    }
+    static void Read(SaveReader& r, I& v) { v = save_detail::ReadInt<I>(r); }
 };
 
 template <class F>
@@ -221,17 +260,18 @@ struct SaveCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
         else if (std::isinf(v)) out += v > 0 ? "\"Infinity\"" : "\"-Infinity\"";
         else save_detail::WriteDouble(out, static_cast<double>(v));  // every float is exactly a double
     }
-    static void Decode(const SaveJson& j, F& v) {
-        if (j.is_number()) {
-            v = static_cast<F>(j.get<double>());
-        } else if (j.is_string()) {
-            const auto& s = j.get_ref<const std::string&>();
+    static void Read(SaveReader& r, F& v) {
+        const auto kind = r.Peek();
+        if (kind == SaveReader::Kind::Number) {
+            v = static_cast<F>(save_detail::ToDouble(r.ReadNumber()));
+        } else if (kind == SaveReader::Kind::String) {
+            const std::string_view s = r.ReadString();
             if (s == "NaN") v = std::numeric_limits<F>::quiet_NaN();
             else if (s == "Infinity") v = std::numeric_limits<F>::infinity();
             else if (s == "-Infinity") v = -std::numeric_limits<F>::infinity();
-            else save_detail::Bad("a number", j);
+            else save_detail::Bad("a number", kind);
         } else {
-            save_detail::Bad("a number", j);
+            save_detail::Bad("a number", kind);
         }
     }
 };
@@ -239,9 +279,10 @@ struct SaveCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
 template <>
 struct SaveCodec<std::string> {
     static void Write(std::string& out, const std::string& v) { save_detail::WriteString(out, v); }
-    static void Decode(const SaveJson& j, std::string& v) {
-        if (!j.is_string()) save_detail::Bad("a text", j);
-        v = j.get_ref<const std::string&>();
+    static void Read(SaveReader& r, std::string& v) {
+        const auto kind = r.Peek();
+        if (kind != SaveReader::Kind::String) save_detail::Bad("a text", kind);
+        v.assign(r.ReadString());
     }
 };
 
@@ -249,11 +290,7 @@ template <class E>
 struct SaveCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
     static void Write(std::string& out, E v) { save_detail::WriteInt(out, static_cast<U>(v)); }
-    static void Decode(const SaveJson& j, E& v) {
-        U u{};
-        SaveCodec<U>::Decode(j, u);
-        v = static_cast<E>(u);
-    }
+    static void Read(SaveReader& r, E& v) { v = static_cast<E>(save_detail::ReadInt<U>(r)); }
 };
 
 template <class T>
@@ -262,13 +299,14 @@ struct SaveCodec<std::optional<T>> {
         if (v) SaveWrite(out, *v);
         else out += "null";
     }
-    static void Decode(const SaveJson& j, std::optional<T>& v) {
-        if (j.is_null()) {
+    static void Read(SaveReader& r, std::optional<T>& v) {
+        if (r.Peek() == SaveReader::Kind::Null) {
+            r.ReadNull();
             v.reset();
             return;
         }
         T t{};
-        SaveDecode(j, t);
+        SaveReadValue(r, t);
         v = std::move(t);
     }
 };
@@ -279,13 +317,14 @@ struct SaveCodec<std::shared_ptr<T>> {
         if (v) SaveWrite(out, *v);
         else out += "null";
     }
-    static void Decode(const SaveJson& j, std::shared_ptr<T>& v) {
-        if (j.is_null()) {
+    static void Read(SaveReader& r, std::shared_ptr<T>& v) {
+        if (r.Peek() == SaveReader::Kind::Null) {
+            r.ReadNull();
             v.reset();
             return;
         }
         auto t = std::make_shared<T>();
-        SaveDecode(j, *t);
+        SaveReadValue(r, *t);
         v = std::move(t);
     }
 };
@@ -302,21 +341,23 @@ struct SaveCodec<std::vector<T>> {
         }
         out += ']';
     }
-    static void Decode(const SaveJson& j, std::vector<T>& v) {
-        if (!j.is_array()) save_detail::Bad("a list", j);
+    static void Read(SaveReader& r, std::vector<T>& v) {
+        const auto kind = r.Peek();
+        if (kind != SaveReader::Kind::Array) save_detail::Bad("a list", kind);
         std::vector<T> out;
-        out.reserve(j.size());
-        size_t i = 0;
-        for (const auto& e : j) {
-            T t{};
-            try {
-                SaveDecode(e, t);
-            } catch (SaveValueError& err) {
-                err.Prefix("[" + std::to_string(i) + "]");
-                throw;
-            }
-            out.push_back(std::move(t));
-            ++i;
+        if (r.BeginArray()) {
+            size_t i = 0;
+            do {
+                T t{};
+                try {
+                    SaveReadValue(r, t);
+                } catch (SaveValueError& err) {
+                    err.Prefix("[" + std::to_string(i) + "]");
+                    throw;
+                }
+                out.push_back(std::move(t));
+                ++i;
+            } while (r.MoreItems());
         }
         v = std::move(out);
     }
@@ -329,15 +370,16 @@ struct SaveKeyCodec;
 template <>
 struct SaveKeyCodec<std::string> {
     static std::string Encode(const std::string& k) { return k; }
-    static std::string Decode(const std::string& s) { return s; }
+    static std::string Decode(std::string_view s) { return std::string(s); }
 };
 
 template <class I>
 struct SaveKeyCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static std::string Encode(I k) { return std::to_string(k); }
-    static I Decode(const std::string& s) {
+    static I Decode(std::string_view s) {
         I k{};
-        if (!save_detail::ParseKeyInt(s, k)) throw SaveValueError({}, "map key \"" + s + "\" is not an integer");
+        if (!save_detail::ParseKeyInt(s, k))
+            throw SaveValueError({}, "map key \"" + std::string(s) + "\" is not an integer");
         return k;
     }
 };
@@ -346,7 +388,7 @@ template <class E>
 struct SaveKeyCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using U = std::underlying_type_t<E>;
     static std::string Encode(E k) { return SaveKeyCodec<U>::Encode(static_cast<U>(k)); }
-    static E Decode(const std::string& s) { return static_cast<E>(SaveKeyCodec<U>::Decode(s)); }
+    static E Decode(std::string_view s) { return static_cast<E>(SaveKeyCodec<U>::Decode(s)); }
 };
 
 template <class K, class V, class H>
@@ -357,27 +399,41 @@ struct SaveCodec<OrderedMap<K, V, H>> {
         for (const auto& [k, v] : m) {
             if (!first) out += ',';
             first = false;
-            save_detail::WriteString(out, SaveKeyCodec<K>::Encode(k));
-            out += ':';
+            if constexpr (std::is_same_v<K, std::string>) {
+                save_detail::WriteString(out, k);
+                out += ':';
+            } else {
+                using U = std::conditional_t<std::is_enum_v<K>, std::underlying_type<K>, std::type_identity<K>>;
+                out += '"';
+                save_detail::WriteInt(out, static_cast<typename U::type>(k));
+                out += "\":";
+            }
             SaveWrite(out, v);
         }
         out += '}';
     }
-    static void Decode(const SaveJson& j, OrderedMap<K, V, H>& m) {
-        if (!j.is_object()) save_detail::Bad("a dictionary", j);
+    static void Read(SaveReader& r, OrderedMap<K, V, H>& m) {
+        const auto kind = r.Peek();
+        if (kind != SaveReader::Kind::Object) save_detail::Bad("a dictionary", kind);
         OrderedMap<K, V, H> out;
-        out.reserve(j.size());
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            try {
-                K k = SaveKeyCodec<K>::Decode(it.key());
+        if (r.BeginObject()) do {
+                const std::string_view name = r.ReadKey();
+                K k;
+                try {
+                    k = SaveKeyCodec<K>::Decode(name);
+                } catch (SaveValueError& err) {
+                    err.Prefix(name);
+                    throw;
+                }
                 V v{};
-                SaveDecode(it.value(), v);
+                try {
+                    SaveReadValue(r, v);  // may reuse the buffer that held the name
+                } catch (SaveValueError& err) {
+                    err.Prefix(SaveKeyCodec<K>::Encode(k));
+                    throw;
+                }
                 out.insert_or_assign(k, std::move(v));
-            } catch (SaveValueError& err) {
-                err.Prefix(it.key());
-                throw;
-            }
-        }
+            } while (r.MoreMembers());
         m = std::move(out);
     }
 };
@@ -386,30 +442,52 @@ template <SaveRecord T>
 struct SaveCodec<T> {
     static void Write(std::string& out, const T& r) {
         out += '{';
-        bool first = true;
-        std::apply(
-            [&](const auto&... f) {
-                ((out += first ? "" : ",", first = false, save_detail::WriteString(out, f.name), out += ':',
-                  SaveWrite(out, r.*(f.member))),
-                 ...);
-            },
-            T::SaveFields());
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            ((out += I == 0 ? "\"" : ",\"", out += kNames[I], out += "\":", SaveWrite(out, r.*(std::get<I>(kFields).member))),
+             ...);  // field names are identifiers: nothing to escape
+        }(std::make_index_sequence<kCount>{});
         out += '}';
     }
-    static void Decode(const SaveJson& j, T& r) {
-        if (!j.is_object()) save_detail::Bad("a record", j);
-        std::apply([&](const auto&... f) { (DecodeField(j, f.name, r.*(f.member)), ...); }, T::SaveFields());
+    // Fields are looked up by name; the one after the last field read is tried
+    // first, since a record reads back in the order it was written.
+    static void Read(SaveReader& r, T& rec) {
+        const auto kind = r.Peek();
+        if (kind != SaveReader::Kind::Object) save_detail::Bad("a record", kind);
+        if (!r.BeginObject()) return;
+        size_t next = 0;
+        do {
+            const std::string_view name = r.ReadKey();
+            size_t i = next < kCount && kNames[next] == name ? next : Find(name);
+            if (i == kCount) {
+                r.Skip();  // a field this version does not know
+                continue;
+            }
+            ReadField(r, rec, i, std::make_index_sequence<kCount>{});
+            next = i + 1;
+        } while (r.MoreMembers());
     }
 
 private:
-    template <class V>
-    static void DecodeField(const SaveJson& j, const char* name, V& member) {
-        auto it = j.find(name);
-        if (it == j.end()) return;
+    static constexpr auto kFields = T::SaveFields();
+    static constexpr size_t kCount = std::tuple_size_v<decltype(kFields)>;
+    static constexpr auto kNames = std::apply(
+        [](const auto&... f) { return std::array<std::string_view, kCount>{std::string_view(f.name)...}; }, kFields);
+
+    static size_t Find(std::string_view name) {
+        for (size_t i = 0; i < kCount; ++i)
+            if (kNames[i] == name) return i;
+        return kCount;
+    }
+    template <size_t... I>
+    static void ReadField(SaveReader& r, T& rec, size_t i, std::index_sequence<I...>) {
+        ((i == I ? (ReadOne<I>(r, rec), true) : false) || ...);
+    }
+    template <size_t I>
+    static void ReadOne(SaveReader& r, T& rec) {
         try {
-            SaveDecode(*it, member);
+            SaveReadValue(r, rec.*(std::get<I>(kFields).member));
         } catch (SaveValueError& err) {
-            err.Prefix(name);
+            err.Prefix(kNames[I]);
             throw;
         }
     }

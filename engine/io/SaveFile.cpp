@@ -129,6 +129,27 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
     return out;
 }
 
+// The members of a document (one JSON object) as key and value text, checked
+// through; a key given twice keeps its first place and its last value.
+std::vector<std::pair<std::string, std::string>> SplitDocument(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    SaveReader r(text);
+    r.SkipByteOrderMark();
+    if (r.Peek() != SaveReader::Kind::Object) r.Fail("expected an object");
+    if (r.BeginObject()) do {
+            std::string key(r.ReadKey());
+            r.Peek();
+            const char* start = r.Position();
+            r.Skip();
+            std::string value(start, r.Position());
+            auto it = std::find_if(out.begin(), out.end(), [&](const auto& kv) { return kv.first == key; });
+            if (it != out.end()) it->second = std::move(value);
+            else out.emplace_back(std::move(key), std::move(value));
+        } while (r.MoreMembers());
+    r.Finish();
+    return out;
+}
+
 template <class Id>
 Id IdFrom(const struct stat& st) {
     Id id;
@@ -214,8 +235,8 @@ const std::array<unsigned char, 32>& SaveStore::KeyFor(const std::string& salt, 
     return keys_.emplace(std::move(id), key).first->second;
 }
 
-SaveJson SaveStore::Open(const fs::path& path, const std::string& bytes, std::string* saltOut,
-                         uint32_t* iterationsOut) {
+std::vector<std::pair<std::string, std::string>> SaveStore::Open(const fs::path& path, const std::string& bytes,
+                                                                 std::string* saltOut, uint32_t* iterationsOut) {
     if (bytes.size() < kHeaderSize + kTagSize) Unreadable(path, "it is cut short or is not a save file.");
     if (bytes.compare(0, 4, kMagic, 4) != 0) Unreadable(path, "it is not a save file.");
     const uint8_t version = static_cast<uint8_t>(bytes[4]);
@@ -248,12 +269,18 @@ SaveJson SaveStore::Open(const fs::path& path, const std::string& bytes, std::st
         OPENSSL_cleanse(plain.data(), plain.size());
         Unreadable(path, "it is damaged or was written with another password.");
     }
-    SaveJson doc = SaveJson::parse(plain, nullptr, false);
+    std::vector<std::pair<std::string, std::string>> values;
+    bool damaged = false;
+    try {
+        values = SplitDocument(plain);
+    } catch (const SaveSyntaxError&) {
+        damaged = true;
+    }
     OPENSSL_cleanse(plain.data(), plain.size());
-    if (doc.is_discarded() || !doc.is_object()) Unreadable(path, "its content is damaged.");
+    if (damaged) Unreadable(path, "its content is damaged.");
     if (saltOut) *saltOut = salt;
     if (iterationsOut) *iterationsOut = iterations;
-    return doc;
+    return values;
 }
 
 std::string SaveStore::Seal(std::string plain, const std::string& salt, uint32_t iterations) {
@@ -367,14 +394,20 @@ size_t SaveStore::RemoveLeftovers(std::string_view file) {
 std::optional<SaveJson> SaveStore::ReadPath(const fs::path& path) {
     auto bytes = ReadBytes(path);
     if (!bytes) return std::nullopt;
-    return Open(path, *bytes, nullptr, nullptr);
+    SaveJson doc = SaveJson::object();
+    for (auto& [key, text] : Open(path, *bytes, nullptr, nullptr)) {
+        SaveJson value = SaveJson::parse(text, nullptr, false);
+        if (value.is_discarded()) Unreadable(path, "its content is damaged.");
+        doc[key] = std::move(value);
+    }
+    return doc;
 }
 
 std::optional<SaveJson> SaveStore::ReadDocument(std::string_view file) { return ReadPath(PathOf(file)); }
 
 bool SaveStore::Readable(const fs::path& path) {
     try {
-        ReadPath(path);
+        if (auto bytes = ReadBytes(path)) Open(path, *bytes, nullptr, nullptr);
         return true;
     } catch (const SaveFileError&) {
         return false;
@@ -386,6 +419,10 @@ void SaveStore::ThrowMissingKey(std::string_view key, std::string_view file) {
                         "The save file \"" + std::string(file) + "\" holds no key \"" + std::string(key) + "\"");
 }
 
+void SaveStore::ThrowDamaged(std::string_view file) {
+    Unreadable(fs::path(std::string(file)), "its content is damaged.");
+}
+
 void SaveStore::ThrowBadValue(std::string_view key, std::string_view file, const SaveValueError& e) {
     std::string where = e.path().empty() ? std::string() : " at " + e.path();
     throw SaveFileError(SaveFileError::Kind::BadValue, "The value of \"" + std::string(key) + "\" in the save file \"" +
@@ -393,7 +430,7 @@ void SaveStore::ThrowBadValue(std::string_view key, std::string_view file, const
                                                            e.what());
 }
 
-SaveStore::Entry* SaveStore::Current(const fs::path& path, SaveJson* dom) {
+SaveStore::Entry* SaveStore::Current(const fs::path& path) {
     const std::string name = path.string();
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -408,11 +445,7 @@ SaveStore::Entry* SaveStore::Current(const fs::path& path, SaveJson* dom) {
     Entry e;
     auto bytes = ReadBytes(path, &e.id);
     if (!bytes) return nullptr;
-    SaveJson doc = Open(path, *bytes, &e.salt, &e.iterations);
-    e.values.reserve(doc.size());
-    for (auto v = doc.begin(); v != doc.end(); ++v)
-        e.values.emplace_back(v.key(), v.value().dump(-1, ' ', false, SaveJson::error_handler_t::replace));
-    if (dom) *dom = std::move(doc);
+    e.values = Open(path, *bytes, &e.salt, &e.iterations);
     return &files_.emplace(name, std::move(e)).first->second;
 }
 
@@ -437,22 +470,20 @@ void SaveStore::Write(const fs::path& path, Entry& e) {
     }
 }
 
+const std::string* SaveStore::ValueText(std::string_view key, std::string_view file) {
+    Entry* e = Current(PathOf(file));
+    if (!e) return nullptr;
+    for (const auto& [k, text] : e->values)
+        if (k == key) return &text;
+    return nullptr;
+}
+
 bool SaveStore::LoadJson(std::string_view key, std::string_view file, SaveJson& out) {
-    SaveJson dom;
-    const fs::path path = PathOf(file);
-    Entry* e = Current(path, &dom);
-    if (!e) return false;
-    for (const auto& [k, text] : e->values) {
-        if (k != key) continue;
-        if (!dom.is_null()) {
-            out = std::move(dom[k]);
-        } else {
-            out = SaveJson::parse(text, nullptr, false);
-            if (out.is_discarded()) Unreadable(path, "its content is damaged.");
-        }
-        return true;
-    }
-    return false;
+    const std::string* text = ValueText(key, file);
+    if (!text) return false;
+    out = SaveJson::parse(*text, nullptr, false);
+    if (out.is_discarded()) ThrowDamaged(file);
+    return true;
 }
 
 bool SaveStore::KeyExists(std::string_view key, std::string_view file) {

@@ -80,15 +80,15 @@ public:
     // A missing file or key throws SaveFileError(MissingKey).
     template <class T>
     T Load(std::string_view key, std::string_view file) {
-        SaveJson j;
-        if (!LoadJson(key, file, j)) ThrowMissingKey(key, file);
-        return DecodeAs<T>(j, key, file);
+        const std::string* text = ValueText(key, file);
+        if (!text) ThrowMissingKey(key, file);
+        return DecodeAs<T>(*text, key, file);
     }
     template <class T>
     T Load(std::string_view key, std::string_view file, T fallback) {
-        SaveJson j;
-        if (!LoadJson(key, file, j)) return fallback;
-        return DecodeAs<T>(j, key, file);
+        const std::string* text = ValueText(key, file);
+        if (!text) return fallback;
+        return DecodeAs<T>(*text, key, file);
     }
 
     // The stored value as a document; false when the file or key is absent.
@@ -128,19 +128,25 @@ public:
 
 private:
     template <class T>
-    T DecodeAs(const SaveJson& j, std::string_view key, std::string_view file) {
+    T DecodeAs(const std::string& text, std::string_view key, std::string_view file) {
         T value{};
         try {
-            SaveDecode(j, value);
+            SaveRead(text, value);
         } catch (const SaveValueError& e) {
             ThrowBadValue(key, file, e);
+        } catch (const SaveSyntaxError&) {
+            ThrowDamaged(file);  // the text was checked when the file was read: only a fault gets here
         }
         return value;
     }
+    // The stored JSON text of a key; null when the file or key is absent. Valid
+    // until the store is next used.
+    const std::string* ValueText(std::string_view key, std::string_view file);
     // jsonText is one JSON value, as SaveText writes it.
     void SaveRaw(std::string_view key, std::string jsonText, std::string_view file);
     [[noreturn]] static void ThrowMissingKey(std::string_view key, std::string_view file);
     [[noreturn]] static void ThrowBadValue(std::string_view key, std::string_view file, const SaveValueError& e);
+    [[noreturn]] static void ThrowDamaged(std::string_view file);
 
     // What a file is on disk; a file we wrote or read keeps it until changed.
     struct FileId {
@@ -158,15 +164,15 @@ private:
         std::vector<std::pair<std::string, std::string>> values;
     };
 
-    // The file's entry; null when the file does not exist; throws when it cannot
-    // be read. On a fresh read, *dom (when given) receives the parsed document.
-    Entry* Current(const std::filesystem::path& path, SaveJson* dom = nullptr);
+    // The file's entry; null when the file does not exist; throws when it cannot be read.
+    Entry* Current(const std::filesystem::path& path);
     // Writes the entry's values to the file; on failure the entry is dropped.
     void Write(const std::filesystem::path& path, Entry& entry);
 
     std::optional<std::string> ReadBytes(const std::filesystem::path& path, FileId* id = nullptr) const;
-    SaveJson Open(const std::filesystem::path& path, const std::string& bytes, std::string* salt,
-                  uint32_t* iterations);
+    // Decrypts and checks a file: its values as JSON texts, in file order.
+    std::vector<std::pair<std::string, std::string>> Open(const std::filesystem::path& path, const std::string& bytes,
+                                                          std::string* salt, uint32_t* iterations);
     std::string Seal(std::string plain, const std::string& salt, uint32_t iterations);
     // keepPrevious: the replaced file stays as "<name>.prev". Gives the new file's id.
     FileId ReplaceAtomically(const std::filesystem::path& path, const std::string& bytes, bool keepPrevious);
