@@ -34,7 +34,7 @@ public:
         if (T* live = _instance.Get()) return live;
         const std::string typeName(engine::FullTypeName<T>());
         _instance = engine::FindFirstComponent<T>();
-        if (engine::CountComponents<T>() >= 2) {
+        if (engine::CountComponents<T>(/*includeInactive=*/true) >= 2) {
             engine::Log::Error(
                 "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
                 "scene might fix it.");

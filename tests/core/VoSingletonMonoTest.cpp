@@ -56,17 +56,30 @@ TEST(VoSingletonMono, UsesThePlacedOneAndFindsAgainAfterItIsDestroyed) {
     EXPECT_TRUE(log.Contains("is needed in the scene"));
 }
 
-TEST(VoSingletonMono, TwoInTheSceneLogAnErrorAndTheFirstIsUsed) {
-    engine::Player player;
-    Probe* a = engine::GameObject::Create("A")->AddComponent<Probe>();
-    engine::GameObject::Create("B")->AddComponent<Probe>();  // nothing is cached yet
-    engine::LogCapture log;
-    EXPECT_EQ(Probe::Instance(), a);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                        "Reopening the scene might fix it."),
-              1u);
-    EXPECT_EQ(engine::CountComponents<Probe>(), 2u);
+TEST(VoSingletonMono, TwoInTheScenesLogAnErrorAndTheFirstActiveIsUsed) {
+    // Every copy counts, also one on an inactive object; the instance is the first active one.
+    struct Case {
+        bool aActive, bActive;
+        char expected;  // 'a', 'b' or '-' for none
+    };
+    for (const Case c : {Case{true, true, 'a'}, Case{true, false, 'a'}, Case{false, true, 'b'},
+                         Case{false, false, '-'}}) {
+        SCOPED_TRACE(std::string(c.aActive ? "active" : "inactive") + " and " + (c.bActive ? "active" : "inactive"));
+        engine::Player player;
+        engine::GameObject* a = engine::GameObject::Create("A");
+        engine::GameObject* b = engine::GameObject::Create("B");
+        Probe* pa = a->AddComponent<Probe>();
+        Probe* pb = b->AddComponent<Probe>();  // nothing is cached yet
+        a->SetActive(c.aActive);
+        b->SetActive(c.bActive);
+        engine::LogCapture log;
+        EXPECT_EQ(Probe::Instance(), c.expected == 'a' ? pa : c.expected == 'b' ? pb : nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+                            "Reopening the scene might fix it."),
+                  1u);
+        EXPECT_EQ(engine::CountComponents<Probe>(true), 2u);
+    }
 }
 
 TEST(VoSingletonMono, ASecondComponentIsRefusedWhileTheFirstLives) {
