@@ -3,7 +3,7 @@
 # As root it runs apt-get; otherwise it prints the exact command and fails.
 set -euo pipefail
 kind="${1:-build}"
-pkgs=(g++ cmake ninja-build make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+pkgs=(g++ cmake ninja-build make pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
       libssl-dev libgmp-dev nlohmann-json3-dev
       libsdl2-dev libimgui-dev libstb-dev fonts-wqy-microhei xvfb xauth xdotool)
 case "$kind" in

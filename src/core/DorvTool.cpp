@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/LanguageText.h"
+#include "core/TextIds.h"
 #include "engine/util/NumberText.h"
 #include "engine/util/Numeric.h"
 #include "engine/util/WallClock.h"
@@ -45,7 +46,7 @@ int DorvTool::AddToNum(int n, std::string_view digits) { return ParseDigits(std:
 
 std::string DorvTool::SetPinZhi(int quality) {
     if (quality < 1 || quality > 6) return "";
-    return LanguageText::Get(260020 + quality - 1).value_or("");
+    return LanguageText::Get(TextIds::QualityNames + quality - 1).value_or("");
 }
 
 void DorvTool::ShowTipBar(const std::string& message) {

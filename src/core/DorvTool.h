@@ -26,7 +26,7 @@ public:
     static int GetLastNumber(int id) { return id - Minus2Char(id) * 100; }
     static int AddToNum(int n, std::string_view digits);
 
-    // Quality names 1 to 6 (texts 260020 to 260025); other values give "".
+    // Quality names 1 to 6 (TextIds::QualityNames); other values give "".
     static std::string SetPinZhi(int quality);
 
     // Shows the text toast; the screens install how (the toast view lives above).

@@ -1,6 +1,7 @@
 #include "core/VoNumber.h"
 
 #include "core/LanguageText.h"
+#include "core/TextIds.h"
 #include "engine/util/NumberText.h"
 
 namespace {
@@ -75,7 +76,8 @@ std::string VoNumber::GetTimeFormat2(int seconds) {
 }
 
 std::string VoNumber::GetTimeFormatDayHanZi(int seconds) {
-    return DayText(seconds, Word(260002), Word(260003), Word(260004), Word(260005));
+    return DayText(seconds, Word(TextIds::DayUnit), Word(TextIds::HourUnit), Word(TextIds::MinuteUnit),
+                   Word(TextIds::SecondUnit));
 }
 
 std::string VoNumber::GetTimeFormatDayEng(int seconds) { return DayText(seconds, "d", "h", "m", "s"); }

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Writes the map-1 configuration tables as content/config/<Table>.csv.
 
-The csv files are the committed source that designers edit in a
-spreadsheet; this script only keeps the curves consistent when they are
-regenerated. The build never runs it.
+This script is the source of the shipped tables: change it, not the csv
+files, and run it to rewrite them. The build packs the csv files and never runs
+it; `make test` runs it with --check, which fails when the files differ.
 
     python3 tools/content/make_config.py            # rewrite content/config
     python3 tools/content/make_config.py --check    # fail if the files differ
+
+The tables' fields, the enumerations' values and the ids of the texts that code
+asks for come from the code's declaration, as `rowpak schema` prints it
+(--rowpak names the tool; by default the first one found under build/).
 
 The economy's reasoning and its first-minutes numbers are in
 content/config/README.md. In short: a car sells for its score plus a fee and
@@ -20,8 +24,11 @@ score of a repaired tier-1 car.
 import argparse
 import csv
 import io
+import json
+import keyword
 import math
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,55 +38,48 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 OUT = os.path.join(ROOT, "content", "config")
 
 # ---------------------------------------------------------------- schema
-# Field names in declaration order, one list per row class.
-FIELDS = {
-    "ActionStepData": ["ID", "StepType", "Target", "IsCarPoint", "TargetEquip", "EquipName", "AnimationID",
-                       "AniTriggerName", "AnimationName", "CarEffectPath", "CarTroubleIndex", "Time"],
-    "AudioConfigData": ["ID", "AudioName"],
-    "BargainConfigData": ["ID", "strID", "wordType"],
-    "BuildConfigData": ["ID", "level", "Path", "titleID", "desID", "picName", "propertyArr",
-                        "lastNeedBuildDoneBuildingID", "costMoney", "unlockID", "unlockType"],
-    "CarConfigData": ["ID", "carLevel", "choseOdd", "state", "carType", "costExArr", "nameid", "desid", "desBuffId",
-                      "carMergeModelName", "AIName", "BaseScore", "RepairScore", "WashScore", "carScoreShangxian",
-                      "propertyAddArr", "UnLockItemID", "UnLockItemLevel", "UpgradePrice"],
-    "CardBoxConfigData": ["ID", "NameID", "BoxType", "CostCount", "cardAllCount", "PTCount", "ZJCount", "GJCount",
-                          "OddsArr", "boxPic", "TimesArr"],
-    "CardConfigData": ["ID", "PathName", "NameID", "DesID", "pingzhi", "dropFromObj", "dropOdds", "mergeSuccessOdds",
-                       "cardType", "expForTuJian", "failReturnCoin", "choesenOdds"],
-    "VoGuidData": ["ID", "NextID", "IsRecord", "DialogContentID", "DialogCompleteState", "NextDialogCondition",
-                   "InvokeAIPool", "FollowTarget", "PauseResumeAI", "SceneTarget", "UITarget", "UIHandDirection",
-                   "WaitUIAnimation", "DoseTriggerUI", "MascotPose"],
-    "VoGuidStageData": ["StartStep", "EndStep", "SceneID", "TriggerCondition", "TriggerValue"],
-    "EventActionData": ["ID", "StepActionList", "ItemID", "ItemIndexID", "ItemIdList"],
-    "GarageConfigData": ["ID", "lv", "CostBuy", "Capacity"],
-    "HalfUIConfigData": ["ID", "idSort", "roomID", "wupinID"],
-    "LoginConfigData": ["ID", "bonusType", "whatDay", "bonusNum", "desID1", "desID2"],
-    "MasterConfigData": ["ID", "lv", "expNeed", "costExp"],
-    "MultiLanguage": ["ID", "chineseLan", "engLan", "chineseFanTiLan", "koreanLan", "japaneseLan"],
-    "OnLineRewardConfigData": ["ID", "rewardType", "count", "time", "iconName", "rewardName", "min", "nameText",
-                               "titleText"],
-    "PopADConfigData": ["ID", "btnPicName", "btnstayTime", "bonusType", "bonusNum", "cDTimeForShow", "titleID", "desID",
-                        "iconPicName", "bonusTypePicName"],
-    "PostSeverData": ["ID", "gameID", "postServerID"],
-    "PrefabLevelData": ["ID", "AssetPath", "Level", "ParentName", "Behavior"],
-    "RankAndDropPartConfigData": ["ID", "rankScore", "pingzhi"],
-    "RoomConfigData": ["ID", "level", "Path", "picName", "titleID", "desID", "sortNum", "costBuy", "isWorkerTab",
-                       "roomBuildPicName", "lastNeedBuildRoomID", "FunctionalAreaType", "unlockID", "conNotBuyID",
-                       "buildType", "unlockType", "propertyArr", "iconList", "iconIsLockList"],
-    "SkillTFConfigData": ["ID", "skillType", "skillVal"],
-    "TaskConfigData": ["ID", "openPanelIDPosArr", "roomJumpIDPosArr", "taskDesRef", "taskFenLie1", "taskFenLie2",
-                       "taskID", "taskNeedNum", "bonusNum", "bonusType", "sortNum", "desCheckIDArr", "teskDesID"],
-    "TianFuConfigData": ["ID", "iconName", "isFenLei", "IsLast", "NameID", "desIDArr", "disable", "unlockArr",
-                         "costNum", "state", "skillValueArr", "tianfuCengJi", "skillArr"],
-    "WuPinGetCostConfigData": ["ID", "wupinID", "maxlv", "minlv", "costbase", "costadd", "getbase1", "getadd1",
-                               "getbase2", "getadd2", "getbase3", "getadd3", "timebase"],
-    "WupinConfigData": ["ID", "level", "iconName", "titleID", "desID", "HaveTime", "HaveCoin", "HavePower", "HaveRLL",
-                        "MaxLevel", "CostBuy", "coinPDeactiveList", "coinPDeactiveIDList", "coinPActiveList",
-                        "coinPActiveIDList", "powerPList", "powerPIDList", "timePsList", "timePIDList", "motionPList",
-                        "motionPIDList", "jiujingPList", "jiujingPIDList", "rllPList", "rllPIDList", "workerID",
-                        "isAddToSaveForZero", "baoQianNum", "isWokrer", "sortNum", "taskid", "iconId",
-                        "additionIdList", "goodsTypeEnum", "Buy", "extraGoodsList"],
-}
+def find_rowpak():
+    for preset in ("dev", "release", "asan"):
+        path = os.path.join(ROOT, "build", preset, "tools", "rowpak", "rowpak")
+        if os.access(path, os.X_OK):
+            return path
+    sys.exit("make_config.py: no rowpak found under build/; build it "
+             "(cmake --build --preset dev --target rowpak) or pass --rowpak PATH")
+
+
+def load_schema(rowpak):
+    try:
+        out = subprocess.run([rowpak, "schema"], check=True, capture_output=True, text=True).stdout
+    except (OSError, subprocess.CalledProcessError) as e:
+        sys.exit(f"make_config.py: cannot run {rowpak} schema: {e}")
+    return json.loads(out)
+
+
+class Enum:
+    """An enumeration of the schema; a value named like a Python word gets a trailing _ (None_)."""
+
+    def __init__(self, name, values):
+        self.name = name
+        for key, value in values.items():
+            setattr(self, key + "_" if keyword.iskeyword(key) else key, value)
+
+
+def parse_args():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--check", action="store_true", help="exit 1 when the committed files differ")
+    ap.add_argument("--out", default=OUT)
+    ap.add_argument("--rowpak", help="the rowpak tool that prints the schema")
+    return ap.parse_args()
+
+
+ARGS = parse_args() if __name__ == "__main__" else None
+SCHEMA = load_schema(ARGS.rowpak if ARGS and ARGS.rowpak else find_rowpak())
+FIELDS = {t["name"]: [f["name"] for f in t["fields"]] for t in SCHEMA["tables"]}
+FIELD_KIND = {t["name"]: {f["name"]: "list" if f.get("list") else f["type"] for f in t["fields"]}
+              for t in SCHEMA["tables"]}
+ENUMS = {name: Enum(name, values) for name, values in SCHEMA["enums"].items()}
+# Ids of the texts that code asks for: every one must be written, and no other fixed one.
+CODE_TEXTS = {t["id"] + k for t in SCHEMA["texts"] for k in range(t["count"])}
 
 TABLES = {name: [] for name in FIELDS}
 LANG = {}  # text id -> (en, zh, zht)
@@ -101,12 +101,10 @@ def row(table, **values):
 
 
 # ---------------------------------------------------------------- enums
-class Goods:
-    Staff, XiuLi, TimeTool, StaffMoneyTool, PerfectTool, CheWei, ClearCar1, ClearCar2, Qiantai, Extra = range(1, 11)
-
-
-class Area:
-    CheckArea, RepairArea1, RepairArea2, RepairArea3, WashArea, SellArea = 2, 3, 4, 5, 6, 7
+Goods = ENUMS["GoodsTypeEnum"]
+Area = ENUMS["FunctionalAreaEnum"]
+Build = ENUMS["BuildTypeEnum"]
+Behavior = ENUMS["BehaviorEnum"]
 
 
 ADDITION = {Goods.Staff: [3, 4, 5], Goods.XiuLi: [1, 2, 3], Goods.TimeTool: [3], Goods.StaffMoneyTool: [5],
@@ -329,7 +327,7 @@ def make_buildings():
             picName=f"building_{bid}", propertyArr=props, lastNeedBuildDoneBuildingID=-999,
             costMoney=price, unlockID=unlock, unlockType=1)
         row("PrefabLevelData", ID=bid, AssetPath=f"DynamicScenePrefab/Kest_Ron_1/Building/building_{bid}", Level=3,
-            ParentName=f"SceneItemManager/Building_{bid}/Model", Behavior=3)
+            ParentName=f"SceneItemManager/Building_{bid}/Model", Behavior=Behavior.Replace)
 
 
 def make_rooms_and_items():
@@ -353,11 +351,12 @@ def make_rooms_and_items():
             titleID=text(room_title_id(rid), title), desID=text(room_title_id(rid) + 1, BUILD_INDEX[bid][7]),
             sortNum=sort, costBuy=price if price else 0, isWorkerTab=False, roomBuildPicName=f"room_{bid}",
             lastNeedBuildRoomID=-999, FunctionalAreaType=area, unlockID=nxt, conNotBuyID=-999,
-            buildType={Area.CheckArea: 1, Area.WashArea: 3, Area.SellArea: 4}.get(area, 2),
+            buildType={Area.CheckArea: Build.ShouChe, Area.WashArea: Build.XiChe, Area.SellArea: Build.XiaoShow}.get(
+                area, Build.XiuChe),
             unlockType=2, propertyArr=BUILD_INDEX[bid][8],
             iconList=list(range(1, len(items) + 1)), iconIsLockList=[it[2] > 0 for it in items])
         row("PrefabLevelData", ID=rid, AssetPath=f"DynamicScenePrefab/Kest_Ron_1/Room/room_{bid}", Level=3,
-            ParentName=f"SceneItemManager/Building_{bid}/Room_{rid}/Model", Behavior=3)
+            ParentName=f"SceneItemManager/Building_{bid}/Room_{rid}/Model", Behavior=Behavior.Replace)
         station_ids = [rid * 100 + it[0] for it in items if it[1] == Goods.XiuLi]
         staff_id = rid * 100 + 30
         for icon, (slot, goods, start, p0, buy, rank, names, des) in enumerate(items, start=1):
@@ -385,7 +384,7 @@ def make_rooms_and_items():
             if goods != Goods.Staff:
                 for lv in range(1, 5):
                     row("PrefabLevelData", ID=iid, AssetPath=f"DynamicScenePrefab/Kest_Ron_1/Item/item_{goods}_{slot}_{lv}",
-                        Level=lv, ParentName=f"SceneItemManager/Building_{bid}/Room_{rid}/Item_{iid}", Behavior=3)
+                        Level=lv, ParentName=f"SceneItemManager/Building_{bid}/Room_{rid}/Item_{iid}", Behavior=Behavior.Replace)
 
 
 # ---------------------------------------------------------------- repair choreography
@@ -399,13 +398,9 @@ ANIM = {1: "XiuLi_DaQi", 2: "XiuLi_CheChuang", 3: "XiuLi_BanJin", 4: "XiuLi_PenQ
         11: "XiuLi_RunHua", 12: "XiuLi_QianQiao", 13: "XiCheZi", 14: "XiCheZi"}
 WORK_TIME = {1: 3.0, 2: 3.5, 3: 4.0, 4: 4.5, 5: 4.0, 6: 4.5, 7: 4.5, 8: 5.0, 9: 5.5, 10: 5.0, 11: 5.0, 12: 5.5,
              13: 3.0, 14: 3.0}
-HAND = {1: 1, 2: 2}  # HandLeft, HandRight
 
 
-class Step:
-    PersonMove, PutOnEquip, PutDownEquip, PlayPersonAnimation, PlayCarAnimation, PlaySceneAnimation = 1, 2, 3, 4, 5, 6
-    ClosePersonAnimation, CloseCarAnimation, CloseSceneAnimation, WaitTime, RepairCarEffect = 7, 8, 9, 10, 11
-    ShowEquipEffect, HideEquipEffect, ShowCarEffect, HideCarEffect = 14, 15, 16, 17
+Step = ENUMS["ActionStepType"]
 
 
 def step(sid, kind, **kw):
@@ -718,23 +713,20 @@ def make_tasks():
 
 
 # ---------------------------------------------------------------- guide
-YES, NO = 1, 0
+YES, NO = ENUMS["VoGuidYesNoEnum"].YES, ENUMS["VoGuidYesNoEnum"].NO
+Cond = ENUMS["VoGuidNextDialogCondition"]
+Pose = ENUMS["VoGuideMascotPose"]
+Hand = ENUMS["VoGuidDirection"]
+Trigger = ENUMS["VoGuidTriggerCondition"]
 
 
-class Cond:
-    None_, Auto, Click, Event = 0, 1, 2, 3
-
-
-class Pose:
-    None_, weixiao, jiayou, kunao, paishou, zan = 0, 1, 2, 3, 4, 5
-
-
-def guide(sid, nxt, dialog=None, cond=Cond.Click, pool="", follow="", scene="", ui="", hand=2, wait=NO,
+def guide(sid, nxt, dialog=None, cond=Cond.Click, pool="", follow="", scene="", ui="", hand=Hand.Down, wait=NO,
           trigger=NO, pose=Pose.None_, record=NO, hide=0):
     did = text(56000000 + sid, dialog) if dialog else 0
     row("VoGuidData", ID=sid, NextID=nxt, IsRecord=record, DialogContentID=did, DialogCompleteState=hide,
-        NextDialogCondition=cond if dialog else Cond.None_, InvokeAIPool=pool, FollowTarget=follow, PauseResumeAI=0,
-        SceneTarget=scene, UITarget=ui, UIHandDirection=hand if ui else 0, WaitUIAnimation=wait,
+        NextDialogCondition=cond if dialog else Cond.None_, InvokeAIPool=pool, FollowTarget=follow,
+        PauseResumeAI=ENUMS["VoGuidPauseResume"].None_,
+        SceneTarget=scene, UITarget=ui, UIHandDirection=hand if ui else Hand.None_, WaitUIAnimation=wait,
         DoseTriggerUI=trigger, MascotPose=pose)
 
 
@@ -766,10 +758,10 @@ def make_guide():
         (1014, dict(dialog=("Sold! The customer pays the car's score plus a handling fee.", "卖掉了！顾客支付车辆评分加手续费。", "賣掉了！顧客支付車輛評分加手續費。"), pose=Pose.zan)),
         (1015, dict(dialog=("Better equipment earns more. Tap the body shop.", "设备越好，赚得越多。点击钣喷车间。", "設備越好，賺得越多。點擊鈑噴車間。"), cond=Cond.None_, scene="Room_100201/交互区域")),
         (1016, dict(ui="RepairUI(Clone)/levelUpButton", wait=YES, trigger=YES)),
-        (1017, dict(dialog=("Each new station repairs another kind of trouble, and every level makes it better. Close the panel now.", "每个新工位能多修一种故障，每升一级都会更强。现在关闭面板。", "每個新工位能多修一種故障，每升一級都會更強。現在關閉面板。"), cond=Cond.None_, ui="RepairUI(Clone)/hideButton", trigger=YES, hand=1)),
+        (1017, dict(dialog=("Each new station repairs another kind of trouble, and every level makes it better. Close the panel now.", "每个新工位能多修一种故障，每升一级都会更强。现在关闭面板。", "每個新工位能多修一種故障，每升一級都會更強。現在關閉面板。"), cond=Cond.None_, ui="RepairUI(Clone)/hideButton", trigger=YES, hand=Hand.Up)),
         (1030, dict(dialog=("Your garage earns coins while it runs, and even while you are away. Good luck, boss!", "修理厂营业就能赚钱，你离开时也一样。祝你好运，老板！", "修理廠營業就能賺錢，你離開時也一樣。祝你好運，老闆！"), pose=Pose.zan)),
     ])
-    stages.append((1001, 1030, 1, 0.0))
+    stages.append((1001, 1030, Trigger.Scene, 0.0))
     card = "CarMergePanel(Clone)/DevPanel/MergeCarditem1"
     tab = "CarMergePanel(Clone)/DevPanel/TabBtnMerge"
     chain(1201, 1228, [
@@ -782,7 +774,7 @@ def make_guide():
         (1207, dict(ui="PartMarketPanel(Clone)/PartMarketItem1", trigger=YES)),
         (1208, dict(ui="PartMarketBuyPanel(Clone)/btnBuy", trigger=YES)),
         (1209, dict(ui="PartMarketBuyPanel(Clone)/btnEnter", wait=YES, trigger=YES)),
-        (1210, dict(ui="PartMarketPanel(Clone)/btnBack", trigger=YES, hand=1)),
+        (1210, dict(ui="PartMarketPanel(Clone)/btnBack", trigger=YES, hand=Hand.Up)),
         (1211, dict(dialog=("Now take the parts to the car workshop.", "现在把零件带到汽车研发车间。", "現在把零件帶到汽車研發車間。"))),
         (1214, dict(ui="mainPanel(Clone)/BtnCarMerge", trigger=YES)),
         (1215, dict(dialog=("Put one part of each kind into the slots.", "每种零件各放一个到槽位里。", "每種零件各放一個到槽位裡。"))),
@@ -797,36 +789,36 @@ def make_guide():
         (1224, dict(ui="CarMergePanel(Clone)/DevPanel/btnMerge", wait=YES, trigger=YES)),
         (1225, dict(ui="MergeSuccessPanel(Clone)/btnEnter", wait=YES, trigger=YES)),
         (1226, dict(dialog=("A new car model! Customers will now bring it to your garage.", "新车型诞生了！顾客会开着它来你的修理厂。", "新車型誕生了！顧客會開著它來你的修理廠。"), pose=Pose.zan)),
-        (1227, dict(ui="CarMergePanel(Clone)/btnBack", trigger=YES, hand=1)),
+        (1227, dict(ui="CarMergePanel(Clone)/btnBack", trigger=YES, hand=Hand.Up)),
         (1228, dict(dialog=("Keep collecting parts and developing models. Higher tiers earn much more.", "继续收集零件研发新车，高级车型赚得更多。", "繼續收集零件研發新車，高級車型賺得更多。"))),
     ])
-    stages.append((1201, 1228, 2, 2000.0))
+    stages.append((1201, 1228, Trigger.Money, 2000.0))
     chain(1301, 1312, [
         (1301, dict(dialog=("Your master has levelled up and earned a talent point!", "厂长升级了，获得一个天赋点！", "廠長升級了，獲得一個天賦點！"), pose=Pose.paishou)),
         (1302, dict(dialog=("Talents improve the whole garage. Tap the master.", "天赋能提升整个修理厂。点击厂长。", "天賦能提升整個修理廠。點擊廠長。"))),
-        (1303, dict(ui="CoinUI(Clone)/changZhang", trigger=YES, hand=5)),
+        (1303, dict(ui="CoinUI(Clone)/changZhang", trigger=YES, hand=Hand.LeftUp)),
         (1304, dict(ui="TianFuPanel(Clone)/TianFuBtn_100102", trigger=YES)),
         (1305, dict(ui="TianFuPanel(Clone)/buyDesObjLittle/btnBuy", trigger=YES)),
         (1306, dict(dialog=("Choose wisely: each talent shuts out its neighbour, and every branch ends with a new outfit.", "慎重选择：每个天赋会排除相邻的另一个，每条分支的尽头都有新装。", "慎重選擇：每個天賦會排除相鄰的另一個，每條分支的盡頭都有新裝。"), pose=Pose.weixiao)),
-        (1307, dict(ui="TianFuPanel(Clone)/btnBack", trigger=YES, hand=1)),
+        (1307, dict(ui="TianFuPanel(Clone)/btnBack", trigger=YES, hand=Hand.Up)),
         (1312, dict(dialog=("You can reset the talents later for some experience.", "以后可以花经验重置天赋。", "以後可以花經驗重置天賦。"))),
     ])
-    stages.append((1301, 1312, 6, 600.0))
+    stages.append((1301, 1312, Trigger.Time, 600.0))
     chain(1701, 1710, [
         (1701, dict(dialog=("A free part box is waiting in the part market!", "零件市场里有一个免费零件箱在等你！", "零件市場裡有一個免費零件箱在等你！"), pose=Pose.jiayou)),
         (1710, dict(dialog=("The free box opens up to three times a day.", "免费箱每天最多可以开三次。", "免費箱每天最多可以開三次。"))),
     ])
-    stages.append((1701, 1710, 7, 0.0))
+    stages.append((1701, 1710, Trigger.Message, 0.0))
     chain(1401, 1405, [
         (1401, dict(dialog=("Stay online a little longer: online rewards are waiting.", "多在线一会儿，在线奖励等着你。", "多在線一會兒，在線獎勵等著你。"))),
         (1405, dict(dialog=("Open the reward window to collect them.", "打开奖励窗口就能领取。", "打開獎勵窗口就能領取。"))),
     ])
-    stages.append((1401, 1405, 7, 0.0))
+    stages.append((1401, 1405, Trigger.Message, 0.0))
     chain(1501, 1504, [
         (1501, dict(dialog=("Your business is growing. Time for a new building!", "生意越来越好，该建新建筑了！", "生意越來越好，該建新建築了！"))),
         (1504, dict(dialog=("New buildings repair new troubles, and those cars sell for more.", "新建筑能修新的故障，这些车卖得更贵。", "新建築能修新的故障，這些車賣得更貴。"))),
     ])
-    stages.append((1501, 1504, 7, 0.0))
+    stages.append((1501, 1504, Trigger.Message, 0.0))
     for start, end, cond, value in stages:
         row("VoGuidStageData", StartStep=start, EndStep=end, SceneID=1, TriggerCondition=cond, TriggerValue=value)
 
@@ -864,8 +856,13 @@ def make_audio():
 def make_texts():
     for tid, triple in T.FIXED.items():
         text(tid, triple)
+    tips = next(t for t in SCHEMA["texts"] if t["name"] == "LoadingTips")
+    assert len(T.LOADING_TIPS) == tips["count"], "one loading tip per id that code asks for"
     for i, triple in enumerate(T.LOADING_TIPS):
-        text(250101 + i, triple)
+        text(tips["id"] + i, triple)
+    written = set(T.FIXED) | {tips["id"] + i for i in range(tips["count"])}
+    assert written == CODE_TEXTS, ("fixed texts differ from the ids code asks for: missing "
+                                   f"{sorted(CODE_TEXTS - written)}, unused {sorted(written - CODE_TEXTS)}")
     for kind, lines in T.DIALOG.items():
         for i, triple in enumerate(lines, start=1):
             text(62000000 + kind * 100 + i, triple)
@@ -907,40 +904,13 @@ def render(table):
     return buf.getvalue()
 
 
-SCALAR_DEFAULTS = {}
-
-
 def fill_scalars():
-    """Writes 0 / false into scalar cells left out above, so every cell states its value."""
-    list_fields = {
-        "ActionStepData": {"AnimationID"}, "BuildConfigData": {"propertyArr"},
-        "CarConfigData": {"costExArr", "BaseScore", "RepairScore", "WashScore", "carScoreShangxian", "propertyAddArr",
-                          "UnLockItemID", "UnLockItemLevel", "UpgradePrice"},
-        "CardBoxConfigData": {"OddsArr", "TimesArr"}, "EventActionData": {"StepActionList", "ItemIdList"},
-        "RoomConfigData": {"propertyArr", "iconList", "iconIsLockList"},
-        "TaskConfigData": {"openPanelIDPosArr", "roomJumpIDPosArr", "desCheckIDArr"},
-        "TianFuConfigData": {"desIDArr", "unlockArr", "skillValueArr", "skillArr"},
-        "WupinConfigData": {"CostBuy", "coinPDeactiveList", "coinPDeactiveIDList", "coinPActiveList",
-                            "coinPActiveIDList", "powerPList", "powerPIDList", "timePsList", "timePIDList",
-                            "motionPList", "motionPIDList", "jiujingPList", "jiujingPIDList", "rllPList", "rllPIDList",
-                            "additionIdList", "extraGoodsList"},
-    }
-    texts_fields = {"iconName", "AssetPath", "ParentName", "Path", "picName", "roomBuildPicName", "taskid",
-                    "taskDesRef", "EquipName", "AniTriggerName", "AnimationName", "CarEffectPath", "InvokeAIPool",
-                    "FollowTarget", "SceneTarget", "UITarget", "btnPicName", "iconPicName", "bonusTypePicName",
-                    "rewardName", "boxPic", "BoxType", "carType", "carMergeModelName", "AIName", "PathName",
-                    "taskFenLie1", "taskFenLie2", "AudioName"}
+    """Writes the empty value of its type into every cell left out above, so every cell states its value."""
     for table, rows in TABLES.items():
         for r in rows:
             for f in FIELDS[table]:
-                if f in r:
-                    continue
-                if f in list_fields.get(table, ()):
-                    r[f] = []
-                elif f in texts_fields:
-                    r[f] = ""
-                else:
-                    r[f] = 0
+                if f not in r:
+                    r[f] = {"list": [], "string": ""}.get(FIELD_KIND[table][f], 0)
 
 
 def generate():
@@ -966,10 +936,7 @@ def generate():
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--check", action="store_true", help="exit 1 when the committed files differ")
-    ap.add_argument("--out", default=OUT)
-    args = ap.parse_args()
+    args = ARGS
     files = generate()
     stale = []
     for name, body in files.items():

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/TextIds.h"
+
 namespace rowpak {
 namespace {
 
@@ -65,14 +67,10 @@ bool IsCarAgentKind(std::string_view name) {
 const std::map<int, int>& FixedTexts() {
     static const std::map<int, int> ids = [] {
         std::map<int, int> out;
-        for (int id : {102211, 100329, 220206, 220207, 240018, 240019, 240020, 240031, 240032, 240055, 240061, 260002,
-                       260003, 260004, 260005, 260007, 260009, 260037, 260040, 260041, 260044, 260049, 260050,
-                       400301})
-            out[id] = 0;
-        for (int id : {100328, 100330, 100331, 100332, 100333, 100335, 210301, 240027, 240028, 260001}) out[id] = 1;
-        out[100334] = 2;
-        for (int id = 250101; id <= 250111; ++id) out[id] = 0;
-        for (int id = 260020; id <= 260025; ++id) out[id] = 0;
+#define ROWPAK_FIXED_TEXT_(name, id, count, parameters) \
+    for (int k = 0; k < (count); ++k) out[(id) + k] = (parameters);
+        SG_TEXT_IDS(ROWPAK_FIXED_TEXT_)
+#undef ROWPAK_FIXED_TEXT_
         return out;
     }();
     return ids;
@@ -1182,7 +1180,7 @@ private:
     }
 
     void Texts() {
-        for (const auto& [id, params] : FixedTexts()) NeedText("MultiLanguage", id, "ID", id, params, id == 260001);
+        for (const auto& [id, params] : FixedTexts()) NeedText("MultiLanguage", id, "ID", id, params, id == TextIds::NewCarModel);
         for (const auto& m : t_.MultiLanguage) {
             for (auto [text, field] : {std::pair{&m.engLan, "engLan"}, std::pair{&m.chineseLan, "chineseLan"},
                                        std::pair{&m.chineseFanTiLan, "chineseFanTiLan"}}) {

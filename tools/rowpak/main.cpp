@@ -1,5 +1,6 @@
 // rowpak: packs the table sources into the game's configuration file, prints a
-// file as JSON, and checks the sources' cross-table rules.
+// file as JSON, checks the sources' cross-table rules, and prints the code's
+// declaration of the tables.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "data/config/RowPak.h"
 #include "tools/rowpak/Checks.h"
 #include "tools/rowpak/Dump.h"
+#include "tools/rowpak/Schema.h"
 #include "tools/rowpak/Source.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +23,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: rowpak pack DIR -o FILE            pack DIR/<Table>.csv into a table file\n"
     "       rowpak dump FILE [--table NAME]    print a table file as JSON\n"
-    "       rowpak check DIR                   check the cross-table rules of DIR\n";
+    "       rowpak check DIR                   check the cross-table rules of DIR\n"
+    "       rowpak schema                      print the tables' fields, enumerations and fixed texts as JSON\n";
 
 int Usage() {
     std::cerr << kUsage;
@@ -126,6 +129,11 @@ int main(int argc, char** argv) {
     if (command == "pack") return Pack(args);
     if (command == "dump") return Dump(args);
     if (command == "check") return Check(args);
+    if (command == "schema") {
+        if (!args.empty()) return Usage();
+        std::cout << rowpak::SchemaJson();
+        return 0;
+    }
     if (command == "-h" || command == "--help") {
         std::cout << kUsage;
         return 0;

@@ -7,6 +7,7 @@
 // make the reader read outside the buffer, loop without consuming bytes, or
 // allocate more than a small constant per byte of the file.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -256,3 +257,20 @@ void TableReader::ReadStructList(std::vector<Row>& list) {
         }                                                                              \
     };                                                                                 \
     static_assert(::RowPakSpace::FieldsAreInOrder<Class>(), #Class ": field indexes must count from 0")
+
+namespace RowPakSpace {
+// The names of an enumeration's values, for the tools; ROWPAK_ENUM declares it.
+template <class E>
+struct RowEnum;
+}  // namespace RowPakSpace
+
+#define ROWPAK_ENUM_VALUE_(name, value) name = value,
+#define ROWPAK_ENUM_NAME_(name, value) ::std::pair<::std::string_view, int>{#name, value},
+// Declares an enumeration from one list X(name, value), with its RowEnum names.
+#define ROWPAK_ENUM(Enum, VALUES)                                              \
+    enum class Enum : int { VALUES(ROWPAK_ENUM_VALUE_) };                      \
+    template <>                                                                \
+    struct RowEnum<Enum> {                                                     \
+        static constexpr std::string_view kName = #Enum;                       \
+        static constexpr std::array kValues{VALUES(ROWPAK_ENUM_NAME_)};        \
+    }

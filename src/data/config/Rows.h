@@ -1,7 +1,8 @@
 #pragma once
 // The row classes of the configuration tables and the enumerations their fields
-// use. Each row is declared once as X(index, name, type); that list drives the
-// reader, the writer, the dump and the checks. Rows are created by the reader,
+// use. Each row is declared once as X(index, name, type), each enumeration as
+// X(name, value); those lists drive the reader, the writer, the dump, the checks
+// and the schema the content generator reads. Rows are created by the reader,
 // owned by the Table and never changed after loading.
 #include <string>
 #include <vector>
@@ -10,37 +11,62 @@
 
 namespace RowPakSpace {
 
-enum class ActionStepType : int {
-    None = 0, PersonMove = 1, PutOnEquip = 2, PutDownEquip = 3, PlayPersonAnimation = 4,
-    PlayCarAnimation = 5, PlaySceneAnimation = 6, ClosePersonAnimation = 7, CloseCarAnimation = 8,
-    CloseSceneAnimation = 9, WaitTime = 10, RepairCarEffect = 11, ChangeCarPosition = 12,
-    ResetCarPosition = 13, ShowEquipEffect = 14, HideEquipEffect = 15, ShowCarEffect = 16,
-    HideCarEffect = 17, PlayCarSpecialAnimation = 18,
-};
-enum class FunctionalAreaEnum : int {
-    None = 0, AD = 1, CheckArea = 2, RepairArea1 = 3, RepairArea2 = 4, RepairArea3 = 5, WashArea = 6,
-    SellArea = 7,
-};
-enum class BuildTypeEnum : int { None = 0, ShouChe = 1, XiuChe = 2, XiChe = 3, XiaoShow = 4 };
-enum class GoodsTypeEnum : int {
-    None = 0, Staff = 1, XiuLi = 2, TimeTool = 3, StaffMoneyTool = 4, PerfectTool = 5, CheWei = 6,
-    ClearCar1 = 7, ClearCar2 = 8, Qiantai = 9, Extra = 10,
-};
-enum class BehaviorEnum : int { None = 0, Add = 1, Remove = 2, Replace = 3 };
-enum class VoGuidYesNoEnum : int { NO = 0, YES = 1 };
-enum class VoGuidDialogCompleteStateEnum : int { None = 0, Hide = 1, Show = 2 };
-enum class VoGuidNextDialogCondition : int { None = 0, Auto = 1, Click = 2, Event = 3 };
-enum class VoGuidDirection : int {
-    None = 0, Up = 1, Down = 2, Left = 3, Right = 4, LeftUp = 5, RightUp = 6, LeftDown = 7, RightDown = 8,
-};
-enum class VoGuidPauseResume : int { None = 0, Pause = 1, Resume = 2 };
-enum class VoGuidTriggerCondition : int {
-    None = 0, Scene = 1, Money = 2, Star = 3, Robot = 4, FreeMan = 5, Time = 6, Message = 7,
-};
-enum class VoGuideMascotPose : int { None = 0, weixiao = 1, jiayou = 2, kunao = 3, paishou = 4, zan = 5 };
-enum class AwardTypeEnum : int {
-    None = 0, Cash = 1, Diamond = 2, Box = 3, BuffIncome = 4, BuffCD = 5, BuffCD2 = 6, QifenBtn = 7,
-};
+#define ROWPAK_ENUM_ActionStepType(X)                                                           \
+    X(None, 0) X(PersonMove, 1) X(PutOnEquip, 2) X(PutDownEquip, 3)                             \
+    X(PlayPersonAnimation, 4) X(PlayCarAnimation, 5) X(PlaySceneAnimation, 6)                   \
+    X(ClosePersonAnimation, 7) X(CloseCarAnimation, 8) X(CloseSceneAnimation, 9)                \
+    X(WaitTime, 10) X(RepairCarEffect, 11) X(ChangeCarPosition, 12) X(ResetCarPosition, 13)     \
+    X(ShowEquipEffect, 14) X(HideEquipEffect, 15) X(ShowCarEffect, 16) X(HideCarEffect, 17)     \
+    X(PlayCarSpecialAnimation, 18)
+ROWPAK_ENUM(ActionStepType, ROWPAK_ENUM_ActionStepType);
+
+#define ROWPAK_ENUM_FunctionalAreaEnum(X)                                                       \
+    X(None, 0) X(AD, 1) X(CheckArea, 2) X(RepairArea1, 3) X(RepairArea2, 4)                     \
+    X(RepairArea3, 5) X(WashArea, 6) X(SellArea, 7)
+ROWPAK_ENUM(FunctionalAreaEnum, ROWPAK_ENUM_FunctionalAreaEnum);
+
+#define ROWPAK_ENUM_BuildTypeEnum(X)                                                            \
+    X(None, 0) X(ShouChe, 1) X(XiuChe, 2) X(XiChe, 3) X(XiaoShow, 4)
+ROWPAK_ENUM(BuildTypeEnum, ROWPAK_ENUM_BuildTypeEnum);
+
+#define ROWPAK_ENUM_GoodsTypeEnum(X)                                                            \
+    X(None, 0) X(Staff, 1) X(XiuLi, 2) X(TimeTool, 3) X(StaffMoneyTool, 4) X(PerfectTool, 5)    \
+    X(CheWei, 6) X(ClearCar1, 7) X(ClearCar2, 8) X(Qiantai, 9) X(Extra, 10)
+ROWPAK_ENUM(GoodsTypeEnum, ROWPAK_ENUM_GoodsTypeEnum);
+
+#define ROWPAK_ENUM_BehaviorEnum(X) X(None, 0) X(Add, 1) X(Remove, 2) X(Replace, 3)
+ROWPAK_ENUM(BehaviorEnum, ROWPAK_ENUM_BehaviorEnum);
+
+#define ROWPAK_ENUM_VoGuidYesNoEnum(X) X(NO, 0) X(YES, 1)
+ROWPAK_ENUM(VoGuidYesNoEnum, ROWPAK_ENUM_VoGuidYesNoEnum);
+
+#define ROWPAK_ENUM_VoGuidDialogCompleteStateEnum(X) X(None, 0) X(Hide, 1) X(Show, 2)
+ROWPAK_ENUM(VoGuidDialogCompleteStateEnum, ROWPAK_ENUM_VoGuidDialogCompleteStateEnum);
+
+#define ROWPAK_ENUM_VoGuidNextDialogCondition(X) X(None, 0) X(Auto, 1) X(Click, 2) X(Event, 3)
+ROWPAK_ENUM(VoGuidNextDialogCondition, ROWPAK_ENUM_VoGuidNextDialogCondition);
+
+#define ROWPAK_ENUM_VoGuidDirection(X)                                                          \
+    X(None, 0) X(Up, 1) X(Down, 2) X(Left, 3) X(Right, 4) X(LeftUp, 5) X(RightUp, 6)            \
+    X(LeftDown, 7) X(RightDown, 8)
+ROWPAK_ENUM(VoGuidDirection, ROWPAK_ENUM_VoGuidDirection);
+
+#define ROWPAK_ENUM_VoGuidPauseResume(X) X(None, 0) X(Pause, 1) X(Resume, 2)
+ROWPAK_ENUM(VoGuidPauseResume, ROWPAK_ENUM_VoGuidPauseResume);
+
+#define ROWPAK_ENUM_VoGuidTriggerCondition(X)                                                   \
+    X(None, 0) X(Scene, 1) X(Money, 2) X(Star, 3) X(Robot, 4) X(FreeMan, 5) X(Time, 6)          \
+    X(Message, 7)
+ROWPAK_ENUM(VoGuidTriggerCondition, ROWPAK_ENUM_VoGuidTriggerCondition);
+
+#define ROWPAK_ENUM_VoGuideMascotPose(X)                                                        \
+    X(None, 0) X(weixiao, 1) X(jiayou, 2) X(kunao, 3) X(paishou, 4) X(zan, 5)
+ROWPAK_ENUM(VoGuideMascotPose, ROWPAK_ENUM_VoGuideMascotPose);
+
+#define ROWPAK_ENUM_AwardTypeEnum(X)                                                            \
+    X(None, 0) X(Cash, 1) X(Diamond, 2) X(Box, 3) X(BuffIncome, 4) X(BuffCD, 5)                 \
+    X(BuffCD2, 6) X(QifenBtn, 7)
+ROWPAK_ENUM(AwardTypeEnum, ROWPAK_ENUM_AwardTypeEnum);
 
 using IntList = std::vector<int>;
 using FloatList = std::vector<float>;
