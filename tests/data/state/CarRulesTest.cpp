@@ -160,6 +160,26 @@ TEST_F(CarRulesTest, JobScoreReadsTheListOfTheRoomKindAtTheCollectionLevel) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
+// A job on a model whose score list has no entry for its collection level adds
+// nothing, perfect or not, as a job on an unknown model does.
+TEST_F(CarRulesTest, JobScoreWithoutAListEntryAddsNothing) {
+    AddCarRow(1001, 1, "suv").RepairScore = {10, 20};
+    Commit();
+    struct Case {
+        int level;  // 0: not owned
+        bool perfect;
+    };
+    const std::vector<Case> cases = {{0, false}, {0, true}, {3, false}, {3, true}};
+    for (const Case& c : cases) {
+        map().carSaveDict.insert_or_assign(1001, Veltrix::CarDataSave{});
+        map().carSaveDict.get(1001)->level = c.level;
+        engine::LogCapture log;
+        EXPECT_EQ(dm().GetRepairTroubleRandomScore(1001, 10020101, c.perfect), 0)
+            << "level " << c.level << (c.perfect ? " perfect" : "");
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    }
+}
+
 TEST_F(CarRulesTest, CollectionLevelsAndExperience) {
     auto& car = AddCarRow(1001, 2, "teshu");
     car.costExArr = {10, 20, 30};
