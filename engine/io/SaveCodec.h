@@ -480,7 +480,7 @@ private:
     }
     template <size_t... I>
     static void ReadField(SaveReader& r, T& rec, size_t i, std::index_sequence<I...>) {
-        ((i == I ? (ReadOne<I>(r, rec), true) : false) || ...);
+        (void)((i == I ? (ReadOne<I>(r, rec), true) : false) || ...);
     }
     template <size_t I>
     static void ReadOne(SaveReader& r, T& rec) {

@@ -92,6 +92,8 @@ TEST(SaveReader, AcceptsExactlyStrictJson) {
         EXPECT_EQ(ReaderAccepts(c.text), c.ok) << c.text;
         EXPECT_EQ(LibraryAccepts(c.text), c.ok) << "the JSON library disagrees on " << c.text;
     }
+    // The one difference: the library takes a NUL byte between tokens for the end.
+    EXPECT_FALSE(ReaderAccepts(std::string_view("{}\0{", 4)));
 }
 
 TEST(SaveReader, DamagedDocumentsAreJudgedAndReadAsTheJsonLibraryDoes) {
