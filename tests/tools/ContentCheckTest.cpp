@@ -4,12 +4,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Every occurrence of `from` in text becomes `to`.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -50,9 +58,9 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
     const fs::path scene = copy / "content/scenes/Car_Scene_01.scene";
     std::string text = ReadFile(scene);
     // A room that lost its component, an item with the wrong id, a reference to nothing.
-    text = std::regex_replace(text, std::regex("component Room id=room100202\n"), "component Nothing id=room100202\n");
-    text = std::regex_replace(text, std::regex("id = 10020105\n"), "id = 10020199\n");
-    text = std::regex_replace(text, std::regex("(    pathRoot = &pathRoot\n)"), "$1    extra = @\"Nowhere/x\"\n");
+    text = ReplaceAll(text, "component Room id=room100202\n", "component Nothing id=room100202\n");
+    text = ReplaceAll(text, "id = 10020105\n", "id = 10020199\n");
+    text = ReplaceAll(text, "    pathRoot = &pathRoot\n", "    pathRoot = &pathRoot\n    extra = @\"Nowhere/x\"\n");
     WriteFile(scene, text);
     fs::remove(copy / "content/resources/carPic/car_1003.png");
     fs::remove(copy / "content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3.tpl");
