@@ -46,7 +46,10 @@ namespace engine {
 class SaveStore {
 public:
     static constexpr uint32_t kDefaultIterations = 600000;
+    // A file names its own round count: more than about eight times the default
+    // would hold the start-up for many seconds, so such a header reads as damage.
     static constexpr uint32_t kMaxIterations = 5000000;
+    // A late-game save is about 1 MB; a foreign file is not read whole into memory.
     static constexpr uint64_t kMaxFileSize = 512ull << 20;
 
     struct Settings {

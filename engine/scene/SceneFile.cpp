@@ -239,6 +239,8 @@ private:
         }
     }
 
+    // Far deeper than any scene nests values; the parser recurses, so a damaged
+    // file must not be able to take it down the stack.
     static constexpr int kMaxDepth = 64;
     std::string_view s_;
     size_t pos_ = 0;

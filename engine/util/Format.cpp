@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+// Wider than any text a screen shows; a larger width is a mistake in the data
+// and would pad the result with that many blanks.
 constexpr int kMaxAlignment = 10000;
 
 template <class... Ts>

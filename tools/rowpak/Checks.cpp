@@ -585,6 +585,7 @@ private:
                 for (int g = 0; g < 4; ++g) {
                     const WuPinGetCostConfigData* c = rs[g];
                     const float top = std::max(c->getbase1, c->getbase1 + c->getadd1 * static_cast<float>(kGrades[g].hi));
+                    // Float sums of table values round; a chance past 1 by less than a millionth is 1.
                     if (top <= 1.0f && top + maxP2[room] > 1.0f + 1e-6f)
                         Issue("WuPinGetCostConfigData", c->ID, "getbase1", "with the room's perfect tool the chance passes 1");
                 }
