@@ -1,0 +1,147 @@
+#include "engine/nav/NavGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace engine {
+
+namespace {
+
+float GroundDistance(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace
+
+bool NavGraph::SegmentCrossesBox(Vector3 a, Vector3 b, const NavBox& box) {
+    // The open inside: a line along an edge or through a corner does not cross.
+    constexpr float kEdge = 1e-3f;
+    const float hx = std::abs(box.size.x) / 2 - kEdge, hz = std::abs(box.size.z) / 2 - kEdge;
+    if (hx <= 0 || hz <= 0) return false;
+    const float minX = box.center.x - hx, maxX = box.center.x + hx;
+    const float minZ = box.center.z - hz, maxZ = box.center.z + hz;
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    float t0 = 0, t1 = 1;
+    const float p[4] = {-dx, dx, -dz, dz};
+    const float q[4] = {a.x - minX, maxX - a.x, a.z - minZ, maxZ - a.z};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const float r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+bool NavGraph::IsClear(Vector3 a, Vector3 b) const {
+    for (const NavBox& box : obstacles)
+        if (SegmentCrossesBox(a, b, box)) return false;
+    return true;
+}
+
+void NavGraph::Rebuild() {
+    built_ = false;
+    EnsureBuilt();
+}
+
+void NavGraph::EnsureBuilt() const {
+    if (built_) return;
+    adjacency_.assign(nodes.size(), {});
+    const int n = static_cast<int>(nodes.size());
+    for (size_t k = 0; k + 1 < links.size(); k += 2) {
+        const int a = links[k], b = links[k + 1];
+        if (a < 0 || b < 0 || a >= n || b >= n || a == b) continue;
+        adjacency_[static_cast<size_t>(a)].push_back(b);
+        adjacency_[static_cast<size_t>(b)].push_back(a);
+    }
+    built_ = true;
+}
+
+void NavGraph::SeenNodes(Vector3 p, std::vector<int>& out) const {
+    out.clear();
+    std::vector<std::pair<float, int>> byDistance;
+    byDistance.reserve(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) byDistance.emplace_back(GroundDistance(p, nodes[i]), static_cast<int>(i));
+    std::sort(byDistance.begin(), byDistance.end());
+    const size_t want = static_cast<size_t>(std::max(1, entryNodes));
+    for (const auto& [d, i] : byDistance) {
+        if (IsClear(p, nodes[static_cast<size_t>(i)])) out.push_back(i);
+        if (out.size() >= want) break;
+    }
+}
+
+bool NavGraph::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) const {
+    corners.clear();
+    if (IsClear(start, end)) {
+        corners = {start, end};
+        return true;
+    }
+    EnsureBuilt();
+    std::vector<int> fromStart, toEnd;
+    SeenNodes(start, fromStart);
+    SeenNodes(end, toEnd);
+    if (fromStart.empty() || toEnd.empty()) return false;
+
+    // A* over the nodes, with the end as an extra node reached from the nodes it sees.
+    const int n = static_cast<int>(nodes.size());
+    const int goal = n;
+    std::vector<char> seesEnd(static_cast<size_t>(n), 0);
+    for (int i : toEnd) seesEnd[static_cast<size_t>(i)] = 1;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<float> g(static_cast<size_t>(n + 1), kInf);
+    std::vector<int> from(static_cast<size_t>(n + 1), -2);  // -1: reached from the start
+    using Item = std::pair<float, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    auto pointOf = [&](int i) { return i == goal ? end : nodes[static_cast<size_t>(i)]; };
+    auto relax = [&](int i, int via, float cost) {
+        if (cost >= g[static_cast<size_t>(i)]) return;
+        g[static_cast<size_t>(i)] = cost;
+        from[static_cast<size_t>(i)] = via;
+        open.emplace(cost + GroundDistance(pointOf(i), end), i);
+    };
+    for (int i : fromStart) relax(i, -1, GroundDistance(start, nodes[static_cast<size_t>(i)]));
+    std::vector<char> closed(static_cast<size_t>(n + 1), 0);
+    while (!open.empty()) {
+        const int i = open.top().second;
+        open.pop();
+        if (closed[static_cast<size_t>(i)]) continue;
+        closed[static_cast<size_t>(i)] = 1;
+        if (i == goal) break;
+        const Vector3 at = nodes[static_cast<size_t>(i)];
+        const float base = g[static_cast<size_t>(i)];
+        for (int j : adjacency_[static_cast<size_t>(i)]) relax(j, i, base + GroundDistance(at, nodes[static_cast<size_t>(j)]));
+        if (seesEnd[static_cast<size_t>(i)]) relax(goal, i, base + GroundDistance(at, end));
+    }
+    if (from[static_cast<size_t>(goal)] == -2) return false;
+
+    std::vector<Vector3> chain = {end};
+    for (int i = from[static_cast<size_t>(goal)]; i >= 0; i = from[static_cast<size_t>(i)])
+        chain.push_back(nodes[static_cast<size_t>(i)]);
+    chain.push_back(start);
+    std::reverse(chain.begin(), chain.end());
+
+    // Pull the corners tight.
+    corners.push_back(chain.front());
+    for (size_t i = 0; i + 1 < chain.size();) {
+        size_t j = chain.size() - 1;
+        while (j > i + 1 && !IsClear(chain[i], chain[j])) --j;
+        corners.push_back(chain[j]);
+        i = j;
+    }
+    return true;
+}
+
+void NavGraph::Search(Path& path) const {
+    std::vector<Vector3> corners;
+    if (FindPath(path.startPoint, path.endPoint, corners)) path.vectorPath = std::move(corners);
+    else path.Fail("No path found");
+}
+
+}  // namespace engine
