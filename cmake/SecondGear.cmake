@@ -1,11 +1,18 @@
-# sg_library(<target> DIR <dir> [DEPS <targets>...])
-# One library per folder; its sources are the folder's .cpp files. DEPS are the
-# only lower targets it may use, so the dependency direction is checked by the link
+# sg_library(<target> DIR <dir> [SUBDIRS <dirs>...] [DEPS <targets>...])
+# One library per folder; its sources are the folder's .cpp files (and those of
+# the SUBDIRS, for a subsystem whose folders call each other). DEPS are the only
+# lower targets it may use, so the dependency direction is checked by the link
 # and by the include-layering test.
 function(sg_library target)
-  cmake_parse_arguments(A "" "DIR" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${A_DIR}/*.cpp)
-  file(GLOB hdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${A_DIR}/*.h)
+  cmake_parse_arguments(A "" "DIR" "SUBDIRS;DEPS" ${ARGN})
+  set(globs ${PROJECT_SOURCE_DIR}/${A_DIR}/*.cpp)
+  set(hglobs ${PROJECT_SOURCE_DIR}/${A_DIR}/*.h)
+  foreach(sub ${A_SUBDIRS})
+    list(APPEND globs ${PROJECT_SOURCE_DIR}/${A_DIR}/${sub}/*.cpp)
+    list(APPEND hglobs ${PROJECT_SOURCE_DIR}/${A_DIR}/${sub}/*.h)
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${globs})
+  file(GLOB hdrs CONFIGURE_DEPENDS ${hglobs})
   if(srcs)
     add_library(${target} STATIC ${srcs} ${hdrs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)

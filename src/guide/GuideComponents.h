@@ -1,0 +1,3 @@
+#pragma once
+// Registers the guide's component types for scenes and templates.
+void RegisterGuideComponents();

@@ -1,0 +1,8 @@
+#pragma once
+// Registers every component type of the customer flow (and the engine's path
+// seeker and corridor graph) so that scenes and templates can name them.
+namespace VoWork {
+
+void RegisterSimComponents();
+
+}  // namespace VoWork
