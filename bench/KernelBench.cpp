@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
 // One frame with 10,000 components updating (100 objects of 100 each spread
 // over a shallow tree, a typical agent-heavy frame).
 void BM_FrameOf10kUpdatingComponents(benchmark::State& state) {
-    engine::Player player;
+    testsupport::TestRuntime player;
     for (int i = 0; i < 100; ++i) {
         auto* group = engine::GameObject::Create("Group" + std::to_string(i));
         for (int j = 0; j < 100; ++j) engine::GameObject::Create("Agent", group)->AddComponent<Spinner>();
@@ -33,7 +33,7 @@ BENCHMARK(BM_FrameOf10kUpdatingComponents);
 // 50,000 objects: 50 roots, each with 10 areas of 100 points. Paths that hit and
 // names that miss (the guide's retried search mostly misses).
 struct BigScene {
-    engine::Player player;
+    testsupport::TestRuntime player;
     BigScene() {
         for (int r = 0; r < 50; ++r) {
             auto* root = engine::GameObject::Create("Root" + std::to_string(r));

@@ -5,10 +5,12 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/util/Format.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
 void BM_TweenPhase(benchmark::State& state) {
+    testsupport::TestRuntime run;
     auto& manager = engine::TweenManager::Shared();
     const int n = static_cast<int>(state.range(0));
     std::vector<float> values(static_cast<size_t>(n), 0.0f);

@@ -27,7 +27,7 @@ const Textures::Picture& Textures::Get(std::string_view resourcePath) {
         return picture;
     };
     // Resource paths name no extension; the picture is its PNG file.
-    const auto file = engine::Paths::ResolveResource(key.size() > 4 && key.ends_with(".png") ? key : key + ".png");
+    const auto file = engine::Paths::Shared().ResolveResource(key.size() > 4 && key.ends_with(".png") ? key : key + ".png");
     if (!file) return fail("has a path outside the resources");
     std::ifstream in(*file, std::ios::binary);
     if (!in) return fail("is missing (" + file->string() + ")");

@@ -1,12 +1,13 @@
 #include "engine/audio/AudioClock.h"
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 
 double AudioClock::Now() {
-    const Player* p = Player::Current();
-    return p ? p->unscaledTime() : 0.0;
+    const Clock* c = TryBound<Clock>();
+    return c ? c->unscaledTime() : 0.0;
 }
 
 }  // namespace engine

@@ -9,12 +9,6 @@ namespace engine {
 
 void AudioSource::Describe(Schema& s) {
     // Clip fields in scene files name a resource path.
-    static const bool registered = [] {
-        AssetLoaders::Register<AudioClip>(
-            [](std::string_view path) { return std::const_pointer_cast<AudioClip>(LoadAudioClip(path)); });
-        return true;
-    }();
-    (void)registered;
     s.Field("clip", &AudioSource::clip_)
         .Field("volume", &AudioSource::volume_)
         .Field("loop", &AudioSource::loop_)

@@ -4,33 +4,23 @@
 #include <string>
 
 #include "engine/util/Log.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
-namespace {
 
-std::optional<std::filesystem::path>& DataDirOverride() {
-    static std::optional<std::filesystem::path> dir;
-    return dir;
-}
+Paths& Paths::Shared() { return Bound<Paths>(); }
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root = "resources";
-    return root;
-}
-
-}  // namespace
-
-std::filesystem::path Paths::DataDir() {
+std::filesystem::path Paths::DataDir() const {
     std::filesystem::path dir = DataDirPath();
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir;
 }
 
-std::filesystem::path Paths::DataDirPath() {
+std::filesystem::path Paths::DataDirPath() const {
     std::filesystem::path dir;
-    if (DataDirOverride()) {
-        dir = *DataDirOverride();
+    if (dataDir_) {
+        dir = *dataDir_;
     } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         dir = std::filesystem::path(xdg) / "secondgear";
     } else if (const char* home = std::getenv("HOME"); home && *home) {
@@ -41,13 +31,7 @@ std::filesystem::path Paths::DataDirPath() {
     return dir;
 }
 
-void Paths::SetDataDir(std::filesystem::path dir) { DataDirOverride() = std::move(dir); }
-
-const std::filesystem::path& Paths::ResourceRoot() { return Root(); }
-
-void Paths::SetResourceRoot(std::filesystem::path root) { Root() = std::move(root); }
-
-std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) {
+std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view relative) const {
     const std::string text(relative);
     bool bad = text.empty() || text.front() == '/' || text.front() == '\\' || text.find('\\') != std::string::npos;
     if (!bad) {
@@ -63,7 +47,7 @@ std::optional<std::filesystem::path> Paths::ResolveResource(std::string_view rel
         Log::Error("Resource path refused (must stay inside the resource root): \"" + text + "\"");
         return std::nullopt;
     }
-    return Root() / std::filesystem::path(text);
+    return root_ / std::filesystem::path(text);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Where the game finds its resources and keeps the player's files.
+// Where a run finds its resources and keeps the player's files. Each
+// engine::Runtime owns one; Paths::Shared() is the bound run's.
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -8,20 +9,26 @@ namespace engine {
 
 class Paths {
 public:
-    // The folder for saves and preferences: --data-dir, else $XDG_DATA_HOME/secondgear,
-    // else ~/.local/share/secondgear. Created on first use.
-    static std::filesystem::path DataDir();
-    // The same folder, without making it.
-    static std::filesystem::path DataDirPath();
-    static void SetDataDir(std::filesystem::path dir);
+    static Paths& Shared();
 
-    // The resource root that resource paths are relative to.
-    static const std::filesystem::path& ResourceRoot();
-    static void SetResourceRoot(std::filesystem::path root);
+    // The folder for saves and preferences: the one set (--data-dir), else
+    // $XDG_DATA_HOME/secondgear, else ~/.local/share/secondgear. Created on first use.
+    std::filesystem::path DataDir() const;
+    // The same folder, without making it.
+    std::filesystem::path DataDirPath() const;
+    void SetDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+
+    // The resource root that resource paths are relative to ("resources" until set).
+    const std::filesystem::path& ResourceRoot() const { return root_; }
+    void SetResourceRoot(std::filesystem::path root) { root_ = std::move(root); }
 
     // A path from data, confined to the resource root: relative, no "..", no
     // empty or "." segments. Logs an error and gives none otherwise.
-    static std::optional<std::filesystem::path> ResolveResource(std::string_view relative);
+    std::optional<std::filesystem::path> ResolveResource(std::string_view relative) const;
+
+private:
+    std::optional<std::filesystem::path> dataDir_;
+    std::filesystem::path root_ = "resources";
 };
 
 }  // namespace engine

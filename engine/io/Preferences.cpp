@@ -14,6 +14,7 @@
 #include "engine/io/Paths.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 namespace {
@@ -61,11 +62,12 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& bytes
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
-Preferences& Preferences::Shared() {
-    static std::unique_ptr<Preferences> shared;
-    const auto file = Paths::DataDir() / kFileName;
-    if (!shared || shared->file_ != file) shared = std::make_unique<Preferences>(file);
-    return *shared;
+Preferences& Preferences::Shared() { return Bound<PreferenceStore>().Get(); }
+
+Preferences& PreferenceStore::Get() {
+    const auto file = paths_.DataDir() / kFileName;
+    if (!store_ || store_->File() != file) store_ = std::make_unique<Preferences>(file);
+    return *store_;
 }
 
 void Preferences::Load() {

@@ -11,6 +11,7 @@
 // A key or text that is not UTF-8 is saved with U+FFFD for its bad bytes (error
 // log); it reads back so at the next launch.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,13 +20,15 @@
 
 namespace engine {
 
+class Paths;
+
 class Preferences {
 public:
     // A store kept in the given file (read now when it exists).
     explicit Preferences(std::filesystem::path file);
 
-    // The game's store: Paths::DataDir() / "preferences.json". When the data
-    // folder changes (tests, --data-dir) the store follows it.
+    // The bound run's store: "preferences.json" in the run's data folder, opened
+    // at first use. When the folder changes (--data-dir) the store follows it.
     static Preferences& Shared();
 
     bool HasKey(std::string_view key) const;
@@ -51,6 +54,17 @@ private:
     std::filesystem::path file_;
     OrderedMap<std::string, Value> values_;
     bool lastWriteOk_ = true;
+};
+
+// The preferences of one run (Preferences::Shared()), in its data folder.
+class PreferenceStore {
+public:
+    explicit PreferenceStore(const Paths& paths) : paths_(paths) {}
+    Preferences& Get();
+
+private:
+    const Paths& paths_;
+    std::unique_ptr<Preferences> store_;
 };
 
 }  // namespace engine

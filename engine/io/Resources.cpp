@@ -7,25 +7,10 @@
 #include <utility>
 
 #include "engine/util/Log.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 namespace {
-
-struct Pending {
-    int pumpsLeft;
-    std::function<void()> complete;
-};
-
-struct State {
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache;
-    std::vector<Pending> pending;
-    int asyncFrames = 1;
-};
-
-State& S() {
-    static State state;
-    return state;
-}
 
 bool HasExtension(const std::filesystem::path& p, const std::string_view* exts, size_t count) {
     const std::string ext = p.extension().string();
@@ -71,11 +56,11 @@ std::vector<std::pair<std::string, std::filesystem::path>> Resources::ListFiles(
     std::filesystem::path dir;
     std::string prefix;
     if (folder.empty()) {
-        dir = Paths::ResourceRoot();
+        dir = Paths::Shared().ResourceRoot();
     } else {
         std::string_view f = folder;
         while (!f.empty() && f.back() == '/') f.remove_suffix(1);
-        const auto resolved = Paths::ResolveResource(f);
+        const auto resolved = Paths::Shared().ResolveResource(f);
         if (!resolved) return out;
         dir = *resolved;
         prefix = std::string(f) + "/";
@@ -102,15 +87,16 @@ std::vector<std::pair<std::string, std::filesystem::path>> Resources::ListFiles(
 }
 
 std::shared_ptr<const void>* Resources::CacheSlot(std::type_index type, const std::filesystem::path& file) {
-    return &S().cache[{type, file.string()}];
+    return &Bound<ResourceCache>().cache_[{type, file.string()}];
 }
 
 void Resources::Enqueue(std::function<void()> complete) {
-    S().pending.push_back({S().asyncFrames, std::move(complete)});
+    ResourceCache& c = Bound<ResourceCache>();
+    c.pending_.push_back({c.asyncFrames_, std::move(complete)});
 }
 
-void Resources::Pump() {
-    auto& pending = S().pending;
+void ResourceCache::Pump() {
+    auto& pending = pending_;
     // Only the requests present now take part; the ones their callbacks make wait.
     const size_t count = pending.size();
     std::vector<std::function<void()>> due;
@@ -131,18 +117,17 @@ void Resources::Pump() {
     }
 }
 
-void Resources::SetAsyncFrames(int frames) { S().asyncFrames = std::max(1, frames); }
+void Resources::SetAsyncFrames(int frames) { Bound<ResourceCache>().SetAsyncFrames(frames); }
+size_t Resources::PendingAsync() { return Bound<ResourceCache>().PendingAsync(); }
+void Resources::UnloadUnused() { Bound<ResourceCache>().UnloadUnused(); }
+void Resources::ClearCache() { Bound<ResourceCache>().ClearCache(); }
 
-size_t Resources::PendingAsync() { return S().pending.size(); }
-
-void Resources::UnloadUnused() {
-    auto& cache = S().cache;
+void ResourceCache::UnloadUnused() {
+    auto& cache = cache_;
     for (auto it = cache.begin(); it != cache.end();) {
         if (!it->second || it->second.use_count() == 1) it = cache.erase(it);
         else ++it;
     }
 }
-
-void Resources::ClearCache() { S().cache.clear(); }
 
 }  // namespace engine

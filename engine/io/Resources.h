@@ -14,10 +14,11 @@
 // - A path with no file of the asked kind gives none, without a log; a path that
 //   leaves the root ("..", absolute) is refused with an error log (Paths) and
 //   gives none; a file that exists but cannot be decoded logs an error.
-// - Decoded assets are cached by kind and file, so loading twice gives the same
-//   asset; UnloadUnused() drops the ones nobody holds any more.
+// - Decoded assets are cached by kind and file in the bound run's ResourceCache
+//   (each engine::Runtime owns one), so loading twice gives the same asset;
+//   UnloadUnused() drops the ones nobody holds any more.
 // - LoadAsync never completes inside the call: the request completes in the
-//   frame loop's resource pump (Pump(), once per frame) after a number of pumps
+//   frame loop's resource pump (ResourceCache::Pump, once per frame) after a number of pumps
 //   (SetAsyncFrames, default 1); its callback then runs on the main thread,
 //   unless its owner died meanwhile.
 // Main thread only. Paths are UTF-8 and matched letter for letter.
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,12 +87,37 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
+// One run's decoded assets and pending asynchronous loads.
+class ResourceCache {
+public:
+    // Completes the asynchronous loads that are due; the frame loop calls it once
+    // per frame. Loads requested meanwhile wait for a later pump.
+    void Pump();
+    // Pumps a request waits before it completes (at least 1).
+    void SetAsyncFrames(int frames) { asyncFrames_ = frames < 1 ? 1 : frames; }
+    size_t PendingAsync() const { return pending_.size(); }
+    // Drops cached assets that nothing else holds; ClearCache drops all of them.
+    void UnloadUnused();
+    void ClearCache() { cache_.clear(); }
+
+private:
+    friend class Resources;
+    struct Pending {
+        int pumpsLeft;
+        std::function<void()> complete;
+    };
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+    std::vector<Pending> pending_;
+    int asyncFrames_ = 1;
+};
+
+// Loading through the bound run's paths and cache.
 class Resources {
 public:
     template <class T>
     static typename AssetLoader<T>::Ptr Load(std::string_view path) {
         using L = AssetLoader<T>;
-        const auto base = Paths::ResolveResource(path);
+        const auto base = Paths::Shared().ResolveResource(path);
         if (!base) return {};
         const auto exts = L::Extensions();
         const auto file = FindFile(*base, exts.data(), exts.size());
@@ -127,14 +154,9 @@ public:
         return request;
     }
 
-    // Completes the asynchronous loads that are due; the frame loop calls it once
-    // per frame. Loads requested meanwhile wait for a later pump.
-    static void Pump();
-    // Pumps a request waits before it completes (at least 1).
+    // Shorthands on the bound run's cache.
     static void SetAsyncFrames(int frames);
     static size_t PendingAsync();
-
-    // Drops cached assets that nothing else holds; ClearCache drops all of them.
     static void UnloadUnused();
     static void ClearCache();
 

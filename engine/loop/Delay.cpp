@@ -1,14 +1,12 @@
 #include "engine/loop/Delay.h"
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/util/Log.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 
-double Scheduler::Now() const {
-    Player* p = Player::Current();
-    return p ? p->time() : 0.0;
-}
+double Scheduler::Now() const { return clock_.time(); }
 
 void Scheduler::Add(std::shared_ptr<Entry> e) {
     if (inPhase_) incoming_.push_back(std::move(e));
@@ -101,7 +99,7 @@ bool Scheduler::IsInvoking(const Component* c) const {
 }
 
 void Scheduler::RunPhase(double now) {
-    World::Scope scope(World::Current());
+    World::Scope scope(&world_);
     inPhase_ = true;
     while (!queue_.empty() && (*queue_.begin())->due <= now) {
         std::shared_ptr<Entry> e = *queue_.begin();
@@ -127,44 +125,23 @@ void Scheduler::Clear() {
     incoming_.clear();
 }
 
-Scheduler* CurrentScheduler() {
-    Player* p = Player::Current();
-    return p ? &p->scheduler() : nullptr;
-}
+Scheduler& BoundScheduler() { return Bound<Scheduler>(); }
 
-void CancelDelay(DelayHandle handle) {
-    if (auto* s = CurrentScheduler()) s->Cancel(handle);
-}
-
-bool Invoke(Component* c, std::string_view method, float delay) {
-    auto* s = CurrentScheduler();
-    return s && s->Invoke(c, method, delay);
-}
+void CancelDelay(DelayHandle handle) { BoundScheduler().Cancel(handle); }
+bool Invoke(Component* c, std::string_view method, float delay) { return BoundScheduler().Invoke(c, method, delay); }
 bool InvokeRepeating(Component* c, std::string_view method, float delay, float interval) {
-    auto* s = CurrentScheduler();
-    return s && s->InvokeRepeating(c, method, delay, interval);
+    return BoundScheduler().InvokeRepeating(c, method, delay, interval);
 }
-void CancelInvoke(const Component* c, std::string_view method) {
-    if (auto* s = CurrentScheduler()) s->CancelInvoke(c, method);
-}
-void CancelInvoke(const Component* c) {
-    if (auto* s = CurrentScheduler()) s->CancelInvoke(c);
-}
-bool IsInvoking(const Component* c, std::string_view method) {
-    auto* s = CurrentScheduler();
-    return s && s->IsInvoking(c, method);
-}
-bool IsInvoking(const Component* c) {
-    auto* s = CurrentScheduler();
-    return s && s->IsInvoking(c);
-}
+void CancelInvoke(const Component* c, std::string_view method) { BoundScheduler().CancelInvoke(c, method); }
+void CancelInvoke(const Component* c) { BoundScheduler().CancelInvoke(c); }
+bool IsInvoking(const Component* c, std::string_view method) { return BoundScheduler().IsInvoking(c, method); }
+bool IsInvoking(const Component* c) { return BoundScheduler().IsInvoking(c); }
 
 void DestroyAfter(Object* target, float seconds) {
     if (!target) return;
     Ref<Object> ref(target);
     Delay(target, seconds, [ref] {
-        if (Object* o = ref.Get())
-            if (World* w = World::Current()) w->Destroy(o);
+        if (Object* o = ref.Get()) Destroy(o);
     });
 }
 

@@ -30,8 +30,17 @@ struct DelayHandle {
     bool operator==(const DelayHandle&) const = default;
 };
 
+class Clock;
+
+// The delayed calls and invokes of one run (engine::Runtime owns it).
 class Scheduler {
 public:
+    static constexpr std::string_view kTypeName = "Scheduler";
+
+    Scheduler(World& world, const Clock& clock) : world_(world), clock_(clock) {}
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     // `life` (may be empty: lives forever); `context` names the owner in logs.
     DelayHandle Schedule(std::weak_ptr<const void> life, bool hasLife, const Object* context, float seconds,
                          std::function<void()> fn);
@@ -82,6 +91,8 @@ private:
     }
     double Now() const;
 
+    World& world_;
+    const Clock& clock_;
     std::set<std::shared_ptr<Entry>, Less> queue_;
     std::vector<std::shared_ptr<Entry>> incoming_;  // scheduled during a phase
     std::shared_ptr<Entry> running_;                // the entry whose call runs now
@@ -89,14 +100,13 @@ private:
     bool inPhase_ = false;
 };
 
-// ---- on the current Player ----
+// ---- on the bound run's scheduler ----
 
-Scheduler* CurrentScheduler();
+Scheduler& BoundScheduler();
 
 template <class Owner>
 DelayHandle Delay(const Owner* owner, float seconds, std::function<void()> fn) {
-    Scheduler* s = CurrentScheduler();
-    if (!s) return {};
+    Scheduler* s = &BoundScheduler();
     std::weak_ptr<const void> life;
     bool hasLife = false;
     if constexpr (engine::detail::HasLifeToken<Owner>) {

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/util/Log.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 
 namespace detail {
 void StampWait(WaitSpec& w) {
-    if (Player* p = Player::Current()) {
-        w.frame = p->frameCount();
-        w.scaledTime = p->time();
-        w.realTime = p->realtimeSinceStartup();
+    if (const Clock* c = TryBound<Clock>()) {
+        w.frame = c->frameCount();
+        w.scaledTime = c->time();
+        w.realTime = c->realtimeSinceStartup();
     }
 }
 }  // namespace detail
@@ -26,7 +27,7 @@ struct RoutineScheduler::State {
     bool done = false;
 };
 
-RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::RoutineScheduler(World& world, const Clock& clock) : world_(world), clock_(clock) {}
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
@@ -54,7 +55,7 @@ void RoutineScheduler::Finish(State& s) {
 }
 
 void RoutineScheduler::Resume(State& s) {
-    World::Scope scope(World::Current());
+    World::Scope scope(&world_);
     s.running = true;
     s.h.resume();
     s.running = false;
@@ -124,12 +125,10 @@ size_t RoutineScheduler::Count() const {
 }
 
 void RoutineScheduler::RunPhase() {
-    Player* p = Player::Current();
-    if (!p) return;
-    World::Scope scope(World::Current());
-    const uint64_t frame = p->frameCount();
-    const double now = p->time();
-    const double real = p->realtimeSinceStartup();
+    World::Scope scope(&world_);
+    const uint64_t frame = clock_.frameCount();
+    const double now = clock_.time();
+    const double real = clock_.realtimeSinceStartup();
 
     struct Ready {
         double key;
@@ -207,25 +206,13 @@ void RoutineScheduler::RunPhase() {
 }
 
 RoutineHandle StartRoutine(Component* host, Routine routine) {
-    Player* p = Player::Current();
-    if (!p) {
-        Log::Error("A routine needs a running Player");
-        return {};
-    }
-    return p->routines().Start(host, std::move(routine));
+    return Bound<RoutineScheduler>().Start(host, std::move(routine));
 }
 
-void StopRoutine(RoutineHandle handle) {
-    if (Player* p = Player::Current()) p->routines().Stop(handle);
-}
+void StopRoutine(RoutineHandle handle) { Bound<RoutineScheduler>().Stop(handle); }
 
-void StopAllRoutines(const Component* host) {
-    if (Player* p = Player::Current()) p->routines().StopAll(host);
-}
+void StopAllRoutines(const Component* host) { Bound<RoutineScheduler>().StopAll(host); }
 
-bool IsRoutineRunning(RoutineHandle handle) {
-    Player* p = Player::Current();
-    return p && p->routines().IsRunning(handle);
-}
+bool IsRoutineRunning(RoutineHandle handle) { return Bound<RoutineScheduler>().IsRunning(handle); }
 
 }  // namespace engine

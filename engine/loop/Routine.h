@@ -182,9 +182,14 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
+class Clock;
+
+// The routines of one run (engine::Runtime owns it).
 class RoutineScheduler {
 public:
-    RoutineScheduler();
+    static constexpr std::string_view kTypeName = "RoutineScheduler";
+
+    RoutineScheduler(World& world, const Clock& clock);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -203,12 +208,14 @@ private:
     bool Valid(const State& s) const;
     void Resume(State& s);
     void Finish(State& s);
+    World& world_;
+    const Clock& clock_;
     std::vector<std::unique_ptr<State>> list_;
     uint64_t nextId_ = 1;
     bool inPhase_ = false;
 };
 
-// On the current Player.
+// On the bound run's scheduler.
 RoutineHandle StartRoutine(Component* host, Routine routine);
 void StopRoutine(RoutineHandle handle);
 void StopAllRoutines(const Component* host);

@@ -56,7 +56,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->scene() || destroying_ || owner_->destroying_) return;
-    World* w = World::Current();
+    World* w = world();
     if (!w) return;
     if (enabled) {
         if (owner_->activeInHierarchy()) w->AwakeAndEnable(this);

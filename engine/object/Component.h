@@ -26,7 +26,7 @@
 //   FixedUpdate, Update, LateUpdate   per fixed step / frame while enabled and started
 //   OnDisable   each time it stops being enabled-and-active, and before destroy
 //   OnDestroy   once, at destruction, only when it woke
-//   OnApplicationFocus/Pause/Quit     between frames (see Player)
+//   OnApplicationFocus/Pause/Quit     between frames (see Runtime)
 // OnConstructed runs right after the engine makes a component (AddComponent,
 // loading, copying), before it joins its object's component list and before any
 // other hook; an exception there drops the component (AddComponent passes it on

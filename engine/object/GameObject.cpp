@@ -19,17 +19,16 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent, bool rect) {
-    World* w = World::Current();
-    if (!w) throw std::logic_error("GameObject::Create needs a live World");
-    return w->CreateObject(std::move(name), parent, rect);
-}
-
-void GameObject::SetName(std::string name) {
-    if (scene_ && World::Current()) World::Current()->Rename(this, std::move(name));
-    else name_ = std::move(name);
+    World& w = parent && parent->world() ? *parent->world() : BoundWorld();
+    return w.CreateObject(std::move(name), parent, rect);
 }
 
 World* GameObject::world() const { return scene_ ? scene_->world() : nullptr; }
+
+void GameObject::SetName(std::string name) {
+    if (World* w = world()) w->Rename(this, std::move(name));
+    else name_ = std::move(name);
+}
 
 std::string GameObject::ToString() const { return name_ + " (GameObject)"; }
 
@@ -40,7 +39,7 @@ void GameObject::SetActive(bool active) {
     if (World* lw = world()) lw->NoteLayoutChange();
     std::vector<GameObject*> on, off;
     World::Recompute(this, parent_ ? parent_->activeInHierarchy_ : true, on, off);
-    World* w = scene_ ? World::Current() : nullptr;
+    World* w = world();
     if (!w || destroying_) return;
     if (!off.empty()) w->DeactivateObjects(off);
     if (!on.empty()) w->ActivateObjects(on);
@@ -104,7 +103,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Log::Error("Cannot move an object between a template and a scene", ToString());
         return;
     }
-    World* w = World::Current();
+    World* w = world();
+    if (parent && parent->world() != w) {
+        Log::Error("Cannot move an object to another run's world", ToString());
+        return;
+    }
     World::Scope scope(w);
     if (World* lw = world()) lw->NoteLayoutChange();
     const Vector3 wp = transform_->position();
@@ -208,7 +211,7 @@ void GameObject::ReplaceTransformWithRect() {
     transform_ = r.get();
     components_[0] = std::move(r);
     old->EndLife();
-    if (World* w = World::Current()) w->Release(std::move(old));
+    if (World* w = world()) w->Release(std::move(old));
 }
 
 Component* GameObject::AddComponentImpl(std::unique_ptr<Component> c, const ComponentType& type) {
@@ -218,7 +221,7 @@ Component* GameObject::AddComponentImpl(std::unique_ptr<Component> c, const Comp
     raw->OnConstructed();  // an exception drops the component and reaches the caller
     components_.push_back(std::move(c));
     if (scene_ && activeInHierarchy_ && !destroying_)
-        if (World* w = World::Current()) w->AwakeAndEnable(raw);
+        if (World* w = world()) w->AwakeAndEnable(raw);
     return raw;
 }
 

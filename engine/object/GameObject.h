@@ -4,8 +4,8 @@
 //
 // An object belongs to a loaded scene (its hooks run) or is detached: a loaded
 // template, inert, whose tree and components can be read but which never wakes.
-// Objects are made with GameObject::Create (in the current world), by
-// instantiating, or by loading a scene or template.
+// Objects are made with GameObject::Create (in the parent's world, else the
+// bound run's), by instantiating, or by loading a scene or template.
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Transform.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 
@@ -24,8 +25,8 @@ class GameObject final : public Object {
 public:
     ~GameObject() override;
 
-    // A new active object in the current world: under `parent`, else a root of the
-    // active scene. `rect` gives it a RectTransform.
+    // A new active object: under `parent` (in its world), else a root of the
+    // active scene of the bound run's world. `rect` gives it a RectTransform.
     static GameObject* Create(std::string name = "New Game Object", GameObject* parent = nullptr, bool rect = false);
     static GameObject* CreateUI(std::string name, GameObject* parent = nullptr) { return Create(std::move(name), parent, true); }
 
@@ -230,6 +231,16 @@ std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
     return out;
 }
 
+// Where the object layer finds the templates that files name with @"path": the
+// run's template cache (engine/scene) is bound as this seam by the Runtime.
+class TemplateLibrary {
+public:
+    static constexpr std::string_view kTypeName = "TemplateLibrary";
+    virtual ~TemplateLibrary() = default;
+    // Null when there is none.
+    virtual GameObject* LoadTemplate(std::string_view path) = 0;
+};
+
 // References in files: &id names an object or a component of the same file
 // (a Ref<Component type> to an object takes its first such component, a
 // Ref<GameObject> to a component takes its object); @"path" names a template.
@@ -255,11 +266,11 @@ struct FieldTraits<Ref<T>> {
         }
         if (v.kind == Value::Kind::Asset) {
             if constexpr (std::is_same_v<T, GameObject>) {
-                out = AssetLoaders::LoadTemplate(v.text);
+                out = Seam<TemplateLibrary>().LoadTemplate(v.text);
                 if (!out) ctx.Error("template not found: \"" + v.text + "\"", v.line);
                 return true;
             } else {
-                GameObject* g = AssetLoaders::LoadTemplate(v.text);
+                GameObject* g = Seam<TemplateLibrary>().LoadTemplate(v.text);
                 out = g ? g->GetComponent<T>() : nullptr;
                 if (!out) ctx.Error("template component not found: \"" + v.text + "\"", v.line);
                 return true;

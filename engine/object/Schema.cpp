@@ -1,6 +1,5 @@
 #include "engine/object/Schema.h"
 
-#include <mutex>
 
 namespace engine {
 
@@ -17,48 +16,6 @@ std::string Value::Describe() const {
         case Kind::Asset: return "@\"" + text + "\"";
     }
     return "?";
-}
-
-namespace {
-struct LoaderTable {
-    std::mutex mutex;
-    std::unordered_map<std::type_index, AssetLoaders::Loader> loaders;
-    std::function<GameObject*(std::string_view)> templates;
-};
-LoaderTable& Loaders() {
-    static LoaderTable t;
-    return t;
-}
-}  // namespace
-
-void AssetLoaders::Set(std::type_index type, Loader loader) {
-    std::lock_guard lock(Loaders().mutex);
-    Loaders().loaders[type] = std::move(loader);
-}
-
-std::shared_ptr<void> AssetLoaders::Get(std::type_index type, std::string_view path) {
-    Loader loader;
-    {
-        std::lock_guard lock(Loaders().mutex);
-        auto it = Loaders().loaders.find(type);
-        if (it == Loaders().loaders.end()) return nullptr;
-        loader = it->second;
-    }
-    return loader(path);
-}
-
-void AssetLoaders::SetTemplateLoader(std::function<GameObject*(std::string_view)> loader) {
-    std::lock_guard lock(Loaders().mutex);
-    Loaders().templates = std::move(loader);
-}
-
-GameObject* AssetLoaders::LoadTemplate(std::string_view path) {
-    std::function<GameObject*(std::string_view)> loader;
-    {
-        std::lock_guard lock(Loaders().mutex);
-        loader = Loaders().templates;
-    }
-    return loader ? loader(path) : nullptr;
 }
 
 namespace detail {

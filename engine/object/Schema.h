@@ -17,9 +17,8 @@
 // Field kinds: integers, floats, bools, std::string (UTF-8), enumerations (by
 // value), Vector2/Vector3/Quaternion (as Euler degrees)/Color/Rect, std::vector,
 // OrderedMap and std::map, Ref<GameObject> / Ref<component or interface> (in the
-// same file, or a template asset for Ref<GameObject>), std::shared_ptr<T> assets
-// (std::shared_ptr<const T> through Resources, std::shared_ptr<T> through a loader
-// registered with AssetLoaders), and plain structs that declare
+// same file, or a template asset for Ref<GameObject>), std::shared_ptr<T> and
+// std::shared_ptr<const T> assets (through Resources), and plain structs that declare
 // static void Describe(engine::StructSchema<S>&).
 #include <cstdint>
 #include <functional>
@@ -91,27 +90,6 @@ public:
     virtual ~WriteContext() = default;
     // The text a reference to `target` is written as (its path, for example).
     virtual std::string Name(const Object* target) const = 0;
-};
-
-// Loaders for asset fields (std::shared_ptr<T>) and template references.
-class AssetLoaders {
-public:
-    using Loader = std::function<std::shared_ptr<void>(std::string_view path)>;
-    template <class T>
-    static void Register(std::function<std::shared_ptr<T>(std::string_view)> loader) {
-        Set(typeid(T), [loader](std::string_view p) -> std::shared_ptr<void> { return loader(p); });
-    }
-    template <class T>
-    static std::shared_ptr<T> Load(std::string_view path) {
-        return std::static_pointer_cast<T>(Get(typeid(T), path));
-    }
-    // Object templates (Ref<GameObject> fields written as @"path").
-    static void SetTemplateLoader(std::function<GameObject*(std::string_view)> loader);
-    static GameObject* LoadTemplate(std::string_view path);
-
-private:
-    static void Set(std::type_index type, Loader loader);
-    static std::shared_ptr<void> Get(std::type_index type, std::string_view path);
 };
 
 template <class T, class = void>
@@ -292,7 +270,7 @@ struct FieldTraits<std::shared_ptr<const T>> : PlainClone<std::shared_ptr<const 
     }
 };
 
-// Assets of kinds registered with AssetLoaders; shared by copies.
+// Assets held as non-const (a clip a source plays); shared by copies.
 template <class T>
 struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<!std::is_const_v<T>>> : PlainClone<std::shared_ptr<T>> {
     static bool Read(const Value& v, std::shared_ptr<T>& out, ReadContext& ctx) {
@@ -301,7 +279,7 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<!std::is_const_v<T>>> : 
             return true;
         }
         if (v.kind != Value::Kind::Asset) return false;
-        out = AssetLoaders::Load<T>(v.text);
+        out = std::const_pointer_cast<T>(Resources::Load<T>(v.text));
         if (!out) ctx.Error("asset not found: \"" + v.text + "\"", v.line);
         return true;
     }

@@ -4,12 +4,11 @@
 #include <exception>
 
 #include "engine/util/Log.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
-
 class MapContext : public CloneContext {
 public:
     explicit MapContext(const std::unordered_map<const Object*, Object*>& m) : map_(m) {}
@@ -53,8 +52,6 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 // ---- construction ----
 
 World::World() {
-    previous_ = g_current;
-    g_current = this;
     auto s = std::make_unique<Scene>();
     s->world_ = this;
     s->name_ = "Untitled";
@@ -67,12 +64,8 @@ World::World() {
 
 World::~World() {
     Teardown();
-    while (!services_.empty()) services_.pop_back();
     graveyard_.clear();
-    if (g_current == this) g_current = previous_;
 }
-
-World* World::Current() { return g_current; }
 
 World::Scope::Scope(World* w) : w_(w) {
     if (w_) ++w_->scopeDepth_;
@@ -955,18 +948,40 @@ GameObject* World::FindPrefix(std::string_view prefix, bool includeInactive) con
 
 // ---- free functions ----
 
-GameObject* Find(std::string_view nameOrPath) { return World::Current() ? World::Current()->Find(nameOrPath) : nullptr; }
+namespace {
+// The target's world; a detached (template) object goes to the bound run's,
+// which refuses a template root and takes the parts of one.
+World* WorldOf(Object* target) {
+    World* w = nullptr;
+    if (auto* g = dynamic_cast<GameObject*>(target)) w = g->world();
+    else if (auto* c = dynamic_cast<Component*>(target)) w = c->world();
+    return w ? w : TryBound<World>();
+}
+}  // namespace
+
+World& BoundWorld() { return Bound<World>(); }
+
+GameObject* Find(std::string_view nameOrPath) { return BoundWorld().Find(nameOrPath); }
+
 GameObject* Instantiate(const GameObject* source, GameObject* parent, bool keepWorld) {
-    return World::Current() ? World::Current()->Instantiate(source, parent, keepWorld) : nullptr;
+    World& w = parent && parent->world() ? *parent->world() : BoundWorld();
+    return w.Instantiate(source, parent, keepWorld);
 }
+
 void Destroy(Object* target) {
-    if (World::Current()) World::Current()->Destroy(target);
+    if (!target || !target->Alive()) return;
+    if (World* w = WorldOf(target)) w->Destroy(target);
+    else Log::Error("Destroying a template is not permitted", target->ToString());
 }
+
 void DestroyImmediate(Object* target) {
-    if (World::Current()) World::Current()->DestroyImmediate(target);
+    if (!target || !target->Alive()) return;
+    if (World* w = WorldOf(target)) w->DestroyImmediate(target);
+    else Log::Error("Destroying a template is not permitted", target->ToString());
 }
+
 void DontDestroyOnLoad(Object* target) {
-    if (World::Current()) World::Current()->DontDestroyOnLoad(target);
+    if (World* w = target && target->Alive() ? WorldOf(target) : nullptr) w->DontDestroyOnLoad(target);
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@
 // Finding: Find(name) sees active objects of the loaded scenes and survivors, in
 // hierarchy order (scenes in load order, survivors last). "a/b" is a path of
 // children starting at any active object named "a"; "/a/b" starts at a root.
+//
+// A World belongs to one run (engine::Runtime owns it). An object acts on the
+// world of its scene; the free functions below (Find, Instantiate without a
+// parent, FindFirstComponent) act on the bound run's world.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,6 +40,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/util/RunContext.h"
 
 namespace engine {
 
@@ -63,14 +68,12 @@ const char* HookName(Hook h);
 
 class World {
 public:
+    static constexpr std::string_view kTypeName = "World";
+
     World();
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-
-    // The world that free functions and GameObject::Create act on: the one made
-    // last and still alive.
-    static World* Current();
 
     // ---- scenes ----
     Scene* ActiveScene() const { return active_; }
@@ -131,7 +134,7 @@ public:
     bool ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) const;
     size_t ObjectCount() const { return objectCount_; }
 
-    // ---- per-frame passes (the Player calls these) ----
+    // ---- per-frame passes (the Runtime calls these) ----
     void RunStartPass();
     void RunUpdatePass(uint64_t frame);
     void RunLateUpdatePass(uint64_t frame);
@@ -153,11 +156,15 @@ public:
     uint64_t layoutRevision() const { return layoutRevision_; }
     void NoteLayoutChange() { ++layoutRevision_; }
 
-    // ---- extensions ----
-    // One T per world, made on first use, destroyed with the world after its
-    // objects (in reverse order of creation).
+    // ---- the run ----
+    // The parts of the run this world belongs to (its Runtime sets it), whatever
+    // run is bound: areas above keep their per-world state there.
+    void SetRun(RunContext* run) { run_ = run; }
     template <class T>
-    T& Service();
+    T& Part() const {
+        if (T* p = run_ ? run_->Find<T>() : nullptr) return *p;
+        throw NotBound("the world's run has no " + detail::PartName<T>());
+    }
 
     // Calls a hook behind the exception boundary.
     static void CallHook(Component* c, Hook hook);
@@ -185,13 +192,6 @@ private:
     struct Bucket {
         std::vector<Component*> items;
         size_t holes = 0;
-    };
-    struct ServiceBase {
-        virtual ~ServiceBase() = default;
-    };
-    template <class T>
-    struct ServiceBox : ServiceBase {
-        T value;
     };
 
     // life cycle
@@ -249,29 +249,32 @@ private:
     int scopeDepth_ = 0;
     uint64_t fixedSteps_ = 0;  // fixed update passes run so far
     uint64_t layoutRevision_ = 1;
-
-    std::vector<std::pair<std::type_index, std::unique_ptr<ServiceBase>>> services_;
-    World* previous_ = nullptr;
+    RunContext* run_ = nullptr;
 };
 
-// ---- free functions on the current world ----
+// ---- free functions ----
+// On the bound run's world (NotBound without one).
+World& BoundWorld();
 GameObject* Find(std::string_view nameOrPath);
+// Into the parent's world, else the bound run's.
 GameObject* Instantiate(const GameObject* source, GameObject* parent = nullptr, bool keepWorld = false);
 // Copies the component's object; returns the copy's matching component.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 T* Instantiate(const T* component, GameObject* parent = nullptr, bool keepWorld = false) {
-    return World::Current() ? World::Current()->Instantiate(component, parent, keepWorld) : nullptr;
+    World& w = parent && parent->world() ? *parent->world() : BoundWorld();
+    return w.Instantiate(component, parent, keepWorld);
 }
+// On the target's own world.
 void Destroy(Object* target);
 void DestroyImmediate(Object* target);
 void DontDestroyOnLoad(Object* target);
 template <class T>
 T* FindFirstComponent(bool includeInactive = false) {
-    return World::Current() ? World::Current()->FindFirstComponent<T>(includeInactive) : nullptr;
+    return BoundWorld().FindFirstComponent<T>(includeInactive);
 }
 template <class T>
 size_t CountComponents(bool includeInactive = false) {
-    return World::Current() ? World::Current()->CountComponents<T>(includeInactive) : 0;
+    return BoundWorld().CountComponents<T>(includeInactive);
 }
 
 // ---- template definitions ----
@@ -320,16 +323,6 @@ size_t World::CountComponents(bool includeInactive) const {
         },
         includeInactive);
     return n;
-}
-
-template <class T>
-T& World::Service() {
-    for (auto& [type, box] : services_)
-        if (type == std::type_index(typeid(T))) return static_cast<ServiceBox<T>*>(box.get())->value;
-    auto box = std::make_unique<ServiceBox<T>>();
-    T& ref = box->value;
-    services_.emplace_back(std::type_index(typeid(T)), std::move(box));
-    return ref;
 }
 
 }  // namespace engine

@@ -13,12 +13,7 @@ namespace engine {
 
 namespace {
 
-// The colliders of one world that ray casts see.
-struct ColliderSet {
-    std::vector<BoxCollider*> items;
-};
-
-ColliderSet& SetOf(World& w) { return w.Service<ColliderSet>(); }
+ColliderSet& SetOf(World& w) { return w.Part<ColliderSet>(); }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -166,10 +161,16 @@ LayerTable::LayerTable() {
     names_[2] = "Ignore Raycast";
     names_[4] = "Water";
     names_[5] = "UI";
-    if (auto text = Resources::Load<TextAsset>("Settings/Layers")) Load(text->Text(), "Settings/Layers");
 }
 
-LayerTable& LayerTable::Of(World& world) { return world.Service<LayerTable>(); }
+LayerTable& LayerTable::Of(World& world) {
+    LayerTable& t = world.Part<LayerTable>();
+    if (!t.loaded_) {
+        t.loaded_ = true;
+        if (auto text = Resources::Load<TextAsset>("Settings/Layers")) t.Load(text->Text(), "Settings/Layers");
+    }
+    return t;
+}
 
 int LayerTable::NameToLayer(std::string_view name) const {
     if (name.empty()) return -1;

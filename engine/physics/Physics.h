@@ -30,12 +30,20 @@ class World;
 // Lets scene and template files make box colliders.
 void RegisterPhysicsComponents();
 
+// The colliders of one world that ray casts see (a part of its run).
+struct ColliderSet {
+    static constexpr std::string_view kTypeName = "ColliderSet";
+    std::vector<BoxCollider*> items;
+};
+
 class LayerTable {
 public:
+    static constexpr std::string_view kTypeName = "LayerTable";
     static constexpr int kCount = 32;
 
     LayerTable();
-    // The table of a world (made on first use).
+    // The table of a world (a part of its run); the resource "Settings/Layers"
+    // is read into it on the first call.
     static LayerTable& Of(World& world);
 
     // -1 for a name no layer has.
@@ -52,6 +60,7 @@ public:
 
 private:
     std::array<std::string, kCount> names_;
+    bool loaded_ = false;
 };
 
 class Physics {

@@ -15,7 +15,7 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }
 
-Display& Display::Of(World& world) { return world.Service<Display>(); }
+Display& Display::Of(World& world) { return world.Part<Display>(); }
 
 std::shared_ptr<const RenderTexture> RenderTexture::DecodeAsset(const AssetFile& file) {
     const auto bytes = file.ReadBytes();

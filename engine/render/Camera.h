@@ -26,7 +26,9 @@ class World;
 
 // The size of the screen of one world, in pixels (a portrait phone until a
 // front end sets it).
+// The screen of a world (a part of its run).
 struct Display {
+    static constexpr std::string_view kTypeName = "Display";
     int width = 1080;
     int height = 1920;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Log.h"

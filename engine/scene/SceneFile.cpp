@@ -513,7 +513,6 @@ std::optional<std::vector<ObjectSpec>> SceneFile::Parse(std::string_view text, s
 
 std::vector<std::unique_ptr<GameObject>> SceneFile::Build(const std::vector<ObjectSpec>& specs,
                                                           std::string_view fileName) {
-    Templates::Install();
     BuildContext ctx(fileName);
     std::vector<Made> made;
     std::vector<std::unique_ptr<GameObject>> roots;

@@ -10,18 +10,49 @@
 //   replacement happens as above, then isDone reads true; progress climbs to 0.9
 //   meanwhile. A missing scene is refused at the request (error log, null).
 // - Additive loads keep the loaded scenes.
+// The manager acts on the bound run: its world and its SceneState (settings,
+// registered sources, background loads; each engine::Runtime owns one).
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/loop/AsyncOperation.h"
-#include "engine/loop/Player.h"
+#include "engine/object/World.h"
 #include "engine/scene/SceneFile.h"
 
 namespace engine {
 
 enum class LoadSceneMode { Single, Additive };
+
+// The scene manager's state of one run.
+class SceneState {
+public:
+    static constexpr std::string_view kTypeName = "SceneState";
+
+    explicit SceneState(World& world) : world_(world) {}
+
+    // The background loads that are due complete (the frame's FrameStart step).
+    void Advance();
+
+private:
+    friend class SceneManager;
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> op;
+        int framesLeft;
+        int framesTotal;
+    };
+    World& world_;
+    int loadFrames_ = 1;
+    std::optional<std::filesystem::path> dir_;
+    std::map<std::string, std::string, std::less<>> registered_;
+    std::vector<PendingLoad> pending_;
+};
 
 class SceneManager {
 public:

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/loop/Player.h"
+#include "engine/util/RunContext.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -381,17 +381,7 @@ Sequence MakeSequence(const void* target, std::weak_ptr<const void> life) {
 }
 
 // Manager.
-TweenManager& TweenManager::Shared() {
-    static TweenManager* shared = [] {
-        static TweenManager manager;
-        Player::AddPlugin([](Player& player) {
-            Player* p = &player;
-            p->AddPhaseHook(Phase::Tweens, [p] { manager.Update(p->deltaTime(), p->unscaledDeltaTime()); });
-        });
-        return &manager;
-    }();
-    return *shared;
-}
+TweenManager& TweenManager::Shared() { return Bound<TweenManager>(); }
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) { tweens_.push_back(std::move(core)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Tweens: values moved over time by an ease, stepped once per frame in the frame
-// loop's tween phase (TweenManager::Update, hooked into every Player as a plugin).
+// loop's tween phase (the run's TweenManager::Update; each engine::Runtime owns
+// one, and tweens made while a run is bound belong to it).
 //
 // Timing rules (the game relies on them):
 // - A tween starts playing when made. Its first step is the next tween phase:
@@ -38,6 +39,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -123,11 +125,13 @@ private:
     detail::SequenceCore* Seq() const;
 };
 
-// Every standalone tween and sequence; the Player steps them once per frame.
+// Every standalone tween and sequence of a run; its frame loop steps them once
+// per frame.
 class TweenManager {
 public:
-    // The shared manager. Its first use joins it, as a Player plugin, to the
-    // tween phase of the current Player and of every Player made later.
+    static constexpr std::string_view kTypeName = "TweenManager";
+
+    // The bound run's manager.
     static TweenManager& Shared();
 
     // One tween phase: scaled and real frame times in seconds.

@@ -1,11 +1,10 @@
 #include "engine/util/MessageDispatcher.h"
 
+#include "engine/util/RunContext.h"
+
 namespace engine {
 
-MessageDispatcher& MessageDispatcher::Shared() {
-    static MessageDispatcher shared;
-    return shared;
-}
+MessageDispatcher& MessageDispatcher::Shared() { return Bound<MessageDispatcher>(); }
 
 MulticastDelegate<const Message&>* MessageDispatcher::Find(std::string_view name) {
     auto it = listeners_.find(name);

@@ -28,6 +28,7 @@ class MessageDispatcher {
 public:
     using Handler = Delegate<const Message&>;
 
+    // The bound run's dispatcher (each engine::Runtime owns one).
     static MessageDispatcher& Shared();
 
     void AddListener(std::string_view name, Handler handler);

@@ -1,5 +1,7 @@
 #include "engine/util/Random.h"
 
+#include "engine/util/RunContext.h"
+
 namespace engine {
 namespace {
 
@@ -58,9 +60,6 @@ float Random::FloatInclusive(float a, float b) {
     return v > b ? b : v;
 }
 
-Random& Random::Shared() {
-    static Random shared;
-    return shared;
-}
+Random& Random::Shared() { return Bound<Random>(); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The one shared random generator. Every draw of the game goes through it, so a
-// seed reproduces a run. Its algorithm and range reduction are our own, so the
+// The shared random generator of a run. Every draw of the game goes through it,
+// so a seed reproduces a run. Its algorithm and range reduction are our own, so the
 // numbers do not depend on the standard library's distributions.
 #include <cstdint>
 
@@ -23,7 +23,7 @@ public:
     // A double in [0, 1).
     double NextDouble();
 
-    // The shared generator.
+    // The bound run's generator (each engine::Runtime owns one).
     static Random& Shared();
 
 private:

@@ -2,19 +2,10 @@
 
 #include <chrono>
 
+#include "engine/util/RunContext.h"
+
 namespace engine {
 namespace {
-
-struct State {
-    bool fixed = false;
-    double fixedAt = 0;
-    double offset = 0;
-};
-
-State& S() {
-    static State s;
-    return s;
-}
 
 double SystemNow() {
     using namespace std::chrono;
@@ -23,20 +14,24 @@ double SystemNow() {
 
 }  // namespace
 
-double WallClock::Now() { return S().fixed ? S().fixedAt : SystemNow() + S().offset; }
+WallClock& WallClock::Shared() { return Bound<WallClock>(); }
+
+double WallClock::Now() const { return fixed_ ? fixedAt_ : SystemNow() + offset_; }
 
 void WallClock::Set(double unixSeconds) {
-    S().fixed = true;
-    S().fixedAt = unixSeconds;
+    fixed_ = true;
+    fixedAt_ = unixSeconds;
 }
 
 void WallClock::Advance(double seconds) {
-    if (S().fixed) S().fixedAt += seconds;
-    else S().offset += seconds;
+    if (fixed_) fixedAt_ += seconds;
+    else offset_ += seconds;
 }
 
-void WallClock::UseSystem() { S() = State{}; }
-
-bool WallClock::IsFixed() { return S().fixed; }
+void WallClock::UseSystem() {
+    fixed_ = false;
+    fixedAt_ = 0;
+    offset_ = 0;
+}
 
 }  // namespace engine

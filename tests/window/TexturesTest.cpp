@@ -11,6 +11,7 @@
 #include "app/window/Textures.h"
 #include "engine/io/Paths.h"
 #include "engine/util/Log.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ protected:
         root_ = fs::path(::testing::TempDir()) / ("sg-textures-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "carPic");
-        previousRoot_ = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(root_);
+        run_.paths().SetResourceRoot(root_);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         ASSERT_NE(surface_, nullptr);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -32,10 +32,10 @@ protected:
     void TearDown() override {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
-        engine::Paths::SetResourceRoot(previousRoot_);
         fs::remove_all(root_);
     }
-    fs::path root_, previousRoot_;
+    testsupport::TestRuntime run_;
+    fs::path root_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
 #include "engine/render/Render.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
@@ -40,9 +40,10 @@ int StartLevel(const RowPakSpace::Table& t, int id) {
 }  // namespace
 
 bool Preview(const std::filesystem::path& root, const RowPakSpace::Table& t, const std::filesystem::path& out) {
-    engine::Paths::SetResourceRoot(root / "content/resources");
+    engine::Runtime player;
+    auto bound = player.Bind();
+    player.paths().SetResourceRoot(root / "content/resources");
     engine::LogCapture quiet;  // the game's components are not built into this tool
-    engine::Player player;
     engine::RegisterRenderComponents();
     auto loaded = engine::SceneFile::LoadFile(root / "content/scenes/Car_Scene_01.scene");
     if (!loaded) return false;

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -37,7 +37,7 @@ protected:
     static engine::AudioClipPtr Clip(double length) { return std::make_shared<const AudioClip>("c", length); }
     AudioSource& Source() { return *engine::GameObject::Create("speaker")->AddComponent<AudioSource>(); }
     void Advance(double seconds) { player.Step(seconds); }
-    engine::Player player;
+    testsupport::TestRuntime player;
 };
 
 TEST(AudioClipFormats, ClipTextTable) {
@@ -97,9 +97,8 @@ TEST(AudioClipLoading, FindsClipsByResourcePath) {
     std::ofstream(root / "Audio" / "UI" / "click.clip") << "length 0.3\n";
     std::ofstream(root / "Audio" / "theme.wav", std::ios::binary) << Wav(16000);
     std::ofstream(root / "Audio" / "broken.clip") << "length soon\n";
-    const fs::path oldRoot = engine::Paths::ResourceRoot();
-    engine::Paths::SetResourceRoot(root);
-    engine::Resources::ClearCache();
+    testsupport::TestRuntime run;
+    run.paths().SetResourceRoot(root);
 
     engine::LogCapture log;
     auto click = engine::LoadAudioClip("Audio/UI/click");
@@ -116,9 +115,6 @@ TEST(AudioClipLoading, FindsClipsByResourcePath) {
     EXPECT_EQ(engine::LoadAudioClip("Audio/broken"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "broken.clip"), 1u);
     EXPECT_EQ(engine::LoadAudioClip("../Audio/UI/click"), nullptr);
-
-    engine::Paths::SetResourceRoot(oldRoot);
-    engine::Resources::ClearCache();
     fs::remove_all(root);
 }
 
@@ -234,7 +230,7 @@ TEST_F(AudioTest, RunsOnUnscaledTimeAndFollowsItsObjectsActivation) {
     s.SetPlayOnAwake(false);
     s.SetClip(Clip(4));
     s.SetLoop(true);
-    player.SetTimeScale(0);  // a frozen game still sounds
+    player.clock().SetTimeScale(0);  // a frozen game still sounds
     s.Play();
     Advance(0.5);
     EXPECT_DOUBLE_EQ(s.Time(), 0.5);

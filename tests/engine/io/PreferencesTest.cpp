@@ -9,6 +9,7 @@
 
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -90,13 +91,14 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
     EXPECT_EQ(next.GetString("name"), "ab\uFFFD");
 }
 
-TEST_F(PreferencesTest, SharedStoreLivesInTheDataFolder) {
-    engine::Paths::SetDataDir(dir_);
+TEST_F(PreferencesTest, SharedStoreLivesInTheRunsDataFolder) {
+    testsupport::TestRuntime run;
+    run.paths().SetDataDir(dir_);
     engine::Preferences::Shared().SetInt("k", 4);
     EXPECT_EQ(engine::Preferences::Shared().File(), file_);
     EXPECT_EQ(engine::Preferences(file_).GetInt("k"), 4);
     const fs::path other = dir_ / "other";
-    engine::Paths::SetDataDir(other);
+    run.paths().SetDataDir(other);
     EXPECT_FALSE(engine::Preferences::Shared().HasKey("k"));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Log.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -49,9 +50,7 @@ protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("sg-res-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
-        oldRoot_ = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(root_);
-        Resources::ClearCache();
+        run_.paths().SetResourceRoot(root_);
         Write("Config/ConfigData.bytes", std::string("RP\0\x01\xff", 5));
         Write("Texts/hello.txt", "\xEF\xBB\xBFhi");
         Write("Texts/sub/deep.json", "{}");
@@ -65,17 +64,14 @@ protected:
         Write("Materials/Bad.mat", R"({"floats": {"_XZ": "half"}})");
         Write("Prefab/thing.blueprint", "bp");
     }
-    void TearDown() override {
-        Resources::ClearCache();
-        engine::Paths::SetResourceRoot(oldRoot_);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::remove_all(root_); }
     void Write(const std::string& rel, const std::string& bytes) {
         const fs::path p = root_ / fs::path(rel);
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;
     }
-    fs::path root_, oldRoot_;
+    testsupport::TestRuntime run_;
+    fs::path root_;
 };
 
 TEST_F(ResourcesTest, TypedLoadByPathWithoutExtension) {
@@ -147,12 +143,12 @@ TEST_F(ResourcesTest, AsyncLoadCompletesInALaterPump) {
         });
     EXPECT_FALSE(req.IsDone());
     EXPECT_TRUE(heard.empty());
-    Resources::Pump();
+    run_.resources().Pump();
     EXPECT_TRUE(req.IsDone());
     EXPECT_EQ(req.Progress(), 1.0f);
     EXPECT_EQ(req.Asset()->Text(), "hi");
     EXPECT_EQ(heard, (std::vector<std::string>{"hi"}));
-    Resources::Pump();
+    run_.resources().Pump();
     EXPECT_EQ(heard, (std::vector<std::string>{"hi", "none"}));
 
     // A dead owner's callback is skipped; the request still completes.
@@ -160,10 +156,10 @@ TEST_F(ResourcesTest, AsyncLoadCompletesInALaterPump) {
     bool called = false;
     Resources::SetAsyncFrames(2);
     auto r2 = Resources::LoadAsync<engine::Sprite>("Textures/方形表情/生气", [&](const auto&) { called = true; }, owner);
-    Resources::Pump();
+    run_.resources().Pump();
     EXPECT_FALSE(r2.IsDone());
     owner.reset();
-    Resources::Pump();
+    run_.resources().Pump();
     Resources::SetAsyncFrames(1);
     EXPECT_TRUE(r2.IsDone());
     EXPECT_TRUE(r2.Asset());

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/loop/Delay.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/util/Log.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::Player;
+using testsupport::TestRuntime;
 
 // A repeating invoke that stops itself from inside its own call, as a guide
 // step that ends its own auto-advance does.
@@ -33,7 +33,7 @@ public:
 TEST(InvokeFromItsOwnCall, ARepeatingInvokeSeesAndCancelsItself) {
     for (bool all : {false, true}) {
         SCOPED_TRACE(all ? "cancel all" : "cancel by name");
-        Player player;
+        TestRuntime player;
         auto* c = GameObject::Create("Guide")->AddComponent<SelfStopper>();
         c->cancelAll = all;
         ASSERT_TRUE(engine::InvokeRepeating(c, "Tick", 0.25f, 0.25f));

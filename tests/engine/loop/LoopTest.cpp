@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/util/Log.h"
 
 namespace {
 
 using engine::Component;
 using engine::GameObject;
-using engine::Player;
+using testsupport::TestRuntime;
 using engine::Routine;
 
 using testsupport::Joined;
@@ -80,11 +80,11 @@ protected:
 class LoopTest : public ::testing::Test {
 protected:
     void SetUp() override { Trace().clear(); }
-    Player player;
+    TestRuntime player;
 };
 
 TEST_F(LoopTest, FrameRunsPhasesInTheDocumentedOrder) {
-    player.SetFixedDeltaTime(0.125f);
+    player.clock().SetFixedDeltaTime(0.125f);
     GameObject* o = GameObject::Create("O");
     auto* host = o->AddComponent<Host>();
     o->AddComponent<Phases>();
@@ -107,7 +107,7 @@ TEST_F(LoopTest, FrameRunsPhasesInTheDocumentedOrder) {
 
 TEST_F(LoopTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
     engine::LogCapture log;
-    player.SetFixedDeltaTime(1.0f);  // no fixed steps in these frames
+    player.clock().SetFixedDeltaTime(1.0f);  // no fixed steps in these frames
     GameObject* bad = GameObject::Create("Bad");
     bad->AddComponent<Thrower>();
     GameObject::Create("Good")->AddComponent<Phases>();
@@ -121,12 +121,12 @@ TEST_F(LoopTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(LoopTest, ClocksScaleAccumulateAndFreeze) {
-    player.SetTimeScale(2);
+    player.clock().SetTimeScale(2);
     player.Step(0.25);
     EXPECT_EQ(engine::Time::deltaTime(), 0.5f);
     EXPECT_EQ(engine::Time::unscaledDeltaTime(), 0.25f);
     EXPECT_EQ(engine::Time::time(), 0.5f);
-    player.SetTimeScale(0);
+    player.clock().SetTimeScale(0);
     player.Step(1.0 / 64);
     EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
     EXPECT_EQ(engine::Time::time(), 0.5f);
@@ -134,7 +134,7 @@ TEST_F(LoopTest, ClocksScaleAccumulateAndFreeze) {
     EXPECT_EQ(engine::Time::frameCount(), 2u);
 
     // A long frame is not clamped: it covers all its fixed steps.
-    player.SetTimeScale(1);
+    player.clock().SetTimeScale(1);
     int fixed = 0;
     player.AddPhaseHook(engine::Phase::FixedStep, [&] { ++fixed; });
     player.Step(1.0);
@@ -284,10 +284,10 @@ TEST_F(LoopTest, DelaysRunInDueOrderSurviveDeactivationAndDieWithOwner) {
     // Time scale 0 freezes them.
     GameObject* p = GameObject::Create("P");
     engine::Delay(p, 0.25f, [] { Trace().push_back("frozen"); });
-    player.SetTimeScale(0);
+    player.clock().SetTimeScale(0);
     player.Step(1.0);
     EXPECT_TRUE(Trace().empty());
-    player.SetTimeScale(1);
+    player.clock().SetTimeScale(1);
     player.Step(0.25);
     EXPECT_EQ(Joined(), "frozen");
 }

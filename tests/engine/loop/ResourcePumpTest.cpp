@@ -6,7 +6,7 @@
 
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -16,10 +16,9 @@ TEST(ResourcePump, AsyncLoadCompletesAtTheStartOfTheNextFrame) {
     const fs::path root = fs::temp_directory_path() / ("sg-resource-pump-" + std::to_string(::getpid()));
     fs::create_directories(root / "Texts");
     std::ofstream(root / "Texts" / "a.txt") << "x";
-    const fs::path old = engine::Paths::ResourceRoot();
-    engine::Paths::SetResourceRoot(root);
     {
-        engine::Player player;
+        testsupport::TestRuntime player;
+        player.paths().SetResourceRoot(root);
         player.Step(0.02);
         int heard = 0;
         auto request = engine::Resources::LoadAsync<engine::TextAsset>("Texts/a", [&](const auto& t) { heard += t ? 1 : 100; });
@@ -28,8 +27,6 @@ TEST(ResourcePump, AsyncLoadCompletesAtTheStartOfTheNextFrame) {
         EXPECT_TRUE(request.IsDone());
         EXPECT_EQ(heard, 1);
     }
-    engine::Resources::ClearCache();
-    engine::Paths::SetResourceRoot(old);
     fs::remove_all(root);
 }
 

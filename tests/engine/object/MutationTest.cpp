@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/loop/Delay.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
@@ -92,7 +92,7 @@ protected:
     Script* Make(const std::string& name, GameObject* parent = nullptr) {
         return GameObject::Create(name, parent)->AddComponent<Script>();
     }
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::World& world = player.world();
 };
 
@@ -330,7 +330,6 @@ TEST_F(MutationTest, SceneLoadFromUpdateKeepsSurvivorsAndEndsTheRest) {
     EXPECT_EQ(Count("New:Awake"), 1) << Joined();
     EXPECT_EQ(Count("New:OnDisable"), 2) << Joined();
     EXPECT_EQ(Count("New:OnDestroy"), 2) << Joined();
-    engine::SceneManager::ClearRegistered();
 }
 
 // Copies, additions and moves made during an update pass: what is made there

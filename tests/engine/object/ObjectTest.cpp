@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
 
@@ -118,7 +118,7 @@ struct OnlyOne : Component {
 class ObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { Trace().clear(); }
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::World& world = player.world();
 };
 
@@ -482,7 +482,7 @@ TEST_F(ObjectTest, InstantiateNamesCopyAndRemapsInnerReferences) {
     // Local placement kept: 5 along x from the holder.
     EXPECT_EQ(copy->transform()->position(), Vector3(5, 0, 10));
 
-    GameObject* world = engine::World::Current()->Instantiate(tpl, holder, true);
+    GameObject* world = engine::BoundWorld().Instantiate(tpl, holder, true);
     EXPECT_EQ(world->transform()->position(), Vector3(5, 0, 0));
     Probe* probeCopy = engine::Instantiate(probe);
     EXPECT_EQ(probeCopy->gameObject()->name(), "Wheel(Clone)");

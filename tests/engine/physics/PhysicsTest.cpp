@@ -7,7 +7,7 @@
 
 #include "engine/io/Paths.h"
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/util/Log.h"
@@ -80,7 +80,7 @@ protected:
         return c;
     }
     engine::World& world() { return player.world(); }
-    engine::Player player;
+    testsupport::TestRuntime player;
 };
 
 TEST_F(PhysicsTest, BoundsFollowRotationScaleAndParentMoves) {
@@ -195,9 +195,9 @@ TEST(Layers, NamesFromTheResourcesAndFromText) {
     const auto root = std::filesystem::temp_directory_path() / ("sg-layers-" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "Settings");
     std::ofstream(root / "Settings/Layers.txt") << "# game layers\n8 CommentStar\n";
-    engine::Paths::SetResourceRoot(root);
-    engine::World world;
-    engine::LayerTable& layers = engine::LayerTable::Of(world);
+    auto run = std::make_unique<testsupport::TestRuntime>();
+    run->paths().SetResourceRoot(root);
+    engine::LayerTable& layers = engine::LayerTable::Of(run->world());
     EXPECT_EQ(layers.NameToLayer("Default"), 0);
     EXPECT_EQ(layers.NameToLayer("UI"), 5);
     EXPECT_EQ(layers.NameToLayer("CommentStar"), 8);
@@ -210,11 +210,13 @@ TEST(Layers, NamesFromTheResourcesAndFromText) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3u);
     EXPECT_EQ(layers.NameToLayer("CommentStarFX"), 9);
     EXPECT_EQ(layers.GetMask({"CommentStar", "CommentStarFX", "Nothing"}), (1 << 8) | (1 << 9));
-    // Each world has a table of its own.
+    // Each run has a table of its own.
     std::filesystem::remove_all(root);
-    engine::World other;
-    EXPECT_EQ(engine::LayerTable::Of(other).NameToLayer("CommentStarFX"), -1);
-    EXPECT_EQ(engine::LayerTable::Of(other).NameToLayer("CommentStar"), -1);
+    run.reset();
+    testsupport::TestRuntime other;
+    other.paths().SetResourceRoot(root);
+    EXPECT_EQ(engine::LayerTable::Of(other.world()).NameToLayer("CommentStarFX"), -1);
+    EXPECT_EQ(engine::LayerTable::Of(other.world()).NameToLayer("CommentStar"), -1);
 }
 
 }  // namespace

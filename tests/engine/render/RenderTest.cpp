@@ -7,7 +7,7 @@
 
 #include "engine/io/Device.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneFile.h"
@@ -38,7 +38,7 @@ protected:
         return o->AddComponent<Camera>();
     }
     engine::World& world() { return player.world(); }
-    engine::Player player;
+    testsupport::TestRuntime player;
 };
 
 TEST_F(RenderTest, OrthographicConversionsOnTheScreen) {
@@ -98,7 +98,7 @@ TEST_F(RenderTest, TargetTextureSetsThePixelsAndARenderTextureLoadsFromItsFile) 
     std::filesystem::create_directories(root / "RT");
     std::ofstream(root / "RT/garage.rtex") << R"({"width": 512, "height": 256, "color": [0.1, 0.2, 0.3]})";
     std::ofstream(root / "RT/bad.rtex") << R"({"width": 0, "height": 256})";
-    engine::Paths::SetResourceRoot(root);
+    player.paths().SetResourceRoot(root);
 
     auto rt = engine::Resources::Load<engine::RenderTexture>("RT/garage");
     ASSERT_TRUE(rt);

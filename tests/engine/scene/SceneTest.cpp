@@ -10,7 +10,7 @@
 
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/MethodBinding.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -115,10 +115,8 @@ protected:
         engine::RegisterComponent<Life>();
         engine::RegisterComponent<First>();
         engine::RegisterComponent<Clicker>();
-        engine::SceneManager::ClearRegistered();
-        engine::SceneManager::SetLoadFrames(1);
     }
-    engine::Player player;
+    testsupport::TestRuntime player;
 };
 
 TEST_F(SceneTest, FileFormatReadsEveryValueKind) {
@@ -340,8 +338,7 @@ TEST_F(SceneTest, TemplatesLoadFromFilesStayInertAndInstantiate) {
                                                       "  component Test.Everything\n    door = &wheel\n"
                                                       "  object \"Wheel\" id=wheel\n";
     }
-    const auto previous = engine::Paths::ResourceRoot();
-    engine::Paths::SetResourceRoot(root);
+    player.paths().SetResourceRoot(root);
 
     auto tpl = engine::Resources::Load<GameObject>("Prefabs/Car");
     ASSERT_TRUE(tpl);
@@ -362,7 +359,6 @@ TEST_F(SceneTest, TemplatesLoadFromFilesStayInertAndInstantiate) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Templates::Load("../escape"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
-    engine::Paths::SetResourceRoot(previous);
     std::filesystem::remove_all(root);
 }
 
@@ -373,8 +369,7 @@ TEST_F(SceneTest, TemplatesThatReferToEachOtherLoadWithTheLoopCut) {
                                                   "    prefab = @\"Prefabs/Wreck\"\n";
     std::ofstream(root / "Prefabs" / "Wreck.tpl") << "object \"Wreck\"\n  component Test.Everything\n"
                                                     "    prefab = @\"Prefabs/Car\"\n";
-    const auto previous = engine::Paths::ResourceRoot();
-    engine::Paths::SetResourceRoot(root);
+    player.paths().SetResourceRoot(root);
 
     engine::LogCapture log;
     GameObject* car = engine::Templates::Load("Prefabs/Car");
@@ -386,7 +381,6 @@ TEST_F(SceneTest, TemplatesThatReferToEachOtherLoadWithTheLoopCut) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Prefabs/Car\" refers back to itself"), 1u);
     EXPECT_EQ(engine::Templates::Load("Prefabs/Wreck"), wreck);
 
-    engine::Paths::SetResourceRoot(previous);
     std::filesystem::remove_all(root);
 }
 
@@ -397,7 +391,6 @@ TEST_F(SceneTest, ShippedLoadSceneIsAnEmptyScene) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadScene");
     EXPECT_EQ(player.world().ActiveScene()->rootCount(), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-    engine::SceneManager::SetSceneDirectory(engine::Paths::ResourceRoot() / "Scenes");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/tween/TransformTweens.h"
@@ -12,7 +12,7 @@ namespace {
 
 using engine::Ease;
 using engine::GameObject;
-using engine::Player;
+using testsupport::TestRuntime;
 using engine::TweenManager;
 using engine::Vector3;
 
@@ -42,7 +42,7 @@ protected:
         TweenManager::Shared().Update(0, 0);
     }
     void TearDown() override { SetUp(); }
-    Player player;
+    TestRuntime player;
 };
 
 TEST_F(TransformTweenTest, ZeroLengthTweenMadeInUpdateEndsInThatFramesTweenPhase) {
@@ -83,11 +83,11 @@ TEST_F(TransformTweenTest, KillTargetTimeScaleAndRotations) {
     EXPECT_NEAR(a->transform()->localEulerAngles().y, 0.0f, 1e-3f);
     EXPECT_NEAR(b->transform()->localEulerAngles().z, 0.0f, 1e-3f);  // one full turn
     EXPECT_EQ(TweenManager::Shared().KillTarget(a->transform()), 1);
-    player.SetTimeScale(0);
+    player.clock().SetTimeScale(0);
     player.Step(0.25);
     EXPECT_FLOAT_EQ(c->transform()->position().x, 3.0f);
     EXPECT_FLOAT_EQ(b->transform()->position().x, 2.0f);
-    player.SetTimeScale(1);
+    player.clock().SetTimeScale(1);
     player.Step(1.0);
     EXPECT_NEAR(a->transform()->localEulerAngles().y, 0.0f, 1e-3f);  // killed: stays where it was
     EXPECT_FLOAT_EQ(b->transform()->position().x, 4.0f);

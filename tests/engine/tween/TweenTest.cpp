@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/util/Log.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -19,14 +20,9 @@ using engine::TweenManager;
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        TweenManager::Shared().KillAll();
-        TweenManager::Shared().Update(0, 0);
-    }
     // One tween phase with a time scale of 1.
-    static void Step(float dt) { TweenManager::Shared().Update(dt, dt); }
+    void Step(float dt) { run_.tweens().Update(dt, dt); }
+    testsupport::TestRuntime run_;
 
     Tween Linear(float& v, float end, float duration) {
         return engine::TweenFloat([&v] { return v; }, [&v](float x) { v = x; }, end, duration)
@@ -273,7 +269,7 @@ TEST_F(TweenTest, JoinStartsWithTheLastElementAddedWhateverItsKind) {
         EXPECT_EQ(b, 0.0f) << c.name;
         Step(1.0f);
         EXPECT_FLOAT_EQ(b, 0.5f) << c.name;
-        Reset();
+        run_.tweens().KillAll();
     }
 }
 

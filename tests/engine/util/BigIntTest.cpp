@@ -70,17 +70,18 @@ TEST(BigInt, ArithmeticAndConversions) {
 }
 
 TEST(WallClock, SetAdvanceAndRelease) {
-    engine::WallClock::Set(1700000000.25);
-    EXPECT_EQ(engine::WallClock::Now(), 1700000000.25);
-    engine::WallClock::Advance(60);
-    EXPECT_EQ(engine::WallClock::Now(), 1700000060.25);
-    engine::WallClock::UseSystem();
-    EXPECT_FALSE(engine::WallClock::IsFixed());
-    const double sys = engine::WallClock::Now();
-    engine::WallClock::Advance(3600);
-    EXPECT_GE(engine::WallClock::Now(), sys + 3600);
-    engine::WallClock::UseSystem();
-    EXPECT_LT(engine::WallClock::Now(), sys + 3600);
+    engine::WallClock clock;
+    clock.Set(1700000000.25);
+    EXPECT_EQ(clock.Now(), 1700000000.25);
+    clock.Advance(60);
+    EXPECT_EQ(clock.Now(), 1700000060.25);
+    clock.UseSystem();
+    EXPECT_FALSE(clock.IsFixed());
+    const double sys = clock.Now();
+    clock.Advance(3600);
+    EXPECT_GE(clock.Now(), sys + 3600);
+    clock.UseSystem();
+    EXPECT_LT(clock.Now(), sys + 3600);
 }
 
 }  // namespace
