@@ -3,12 +3,14 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "Runner.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
+#include "engine/runtime/Runtime.h"
 #include "window/Loop.h"
 #include "window/Window.h"
 
@@ -52,6 +54,9 @@ private:
 
 }  // namespace
 
+// The window's run; none when the window cannot open (error says why).
+static std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& resourceRoot, std::string& error);
+
 int RunHeadlessInstead(Options o, const std::filesystem::path& resourceRoot, const std::string& why) {
     if (!o.secondsGiven) o.seconds = kDefaultHeadlessSeconds;
     std::string notice = why + ": running headless for " + std::to_string(static_cast<long long>(o.seconds)) +
@@ -65,19 +70,28 @@ int RunHeadlessInstead(Options o, const std::filesystem::path& resourceRoot, con
 }
 
 int RunWindowed(const Options& o, const std::filesystem::path& resourceRoot) {
-    engine::Paths::SetResourceRoot(resourceRoot);
-    if (o.dataDir) engine::Paths::SetDataDir(*o.dataDir);
     std::string why;
     if (!window::DisplayAvailable(why)) return RunHeadlessInstead(o, resourceRoot, "no display (" + why + ")");
+    std::string error;
+    if (auto code = RunInWindow(o, resourceRoot, error)) return *code;
+    return RunHeadlessInstead(o, resourceRoot, error);
+}
+
+static std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& resourceRoot,
+                                      std::string& error) {
+    engine::Runtime runtime;
+    auto bound = runtime.Bind();
+    runtime.paths().SetResourceRoot(resourceRoot);
+    if (o.dataDir) runtime.paths().SetDataDir(*o.dataDir);
 
     engine::Preferences& prefs = engine::Preferences::Shared();
     window::Window::Settings settings;
     settings.resourceRoot = resourceRoot;
     settings.preferences = &prefs;
     if (const char* font = std::getenv("SECONDGEAR_FONT"); font && *font) settings.fontFile = font;
-    std::string error, warnings;
+    std::string warnings;
     auto win = window::Window::Open(settings, error, warnings);
-    if (!win) return RunHeadlessInstead(o, resourceRoot, error);
+    if (!win) return std::nullopt;
     Say(warnings);
 
     TitleCard shown;

@@ -8,7 +8,7 @@
 #include "data/config/Table.h"
 #include "data/state/DataManager.h"
 #include "data/state/RepairMathHelper.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr G kRoomKinds[] = {G::XiuLi,       G::XiuLi,          G::XiuLi, G::Clea
 constexpr int kRooms = 50;
 
 struct World {
-    engine::Player player;  // the state manager and the repair helper live in it
+    testsupport::TestGame player;  // the state manager and the repair helper live in it
     Veltrix::MapData* map = nullptr;
 
     World() {

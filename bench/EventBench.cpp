@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Hearer {
 void BM_BroadcastPerListener(benchmark::State& state) {
     using Veltrix::EventManager;
     using Veltrix::EventType;
-    EventManager::ResetInstanceForTests();
+    testsupport::TestGame run;
     EventManager& bus = EventManager::Instance();
     std::vector<std::unique_ptr<Hearer>> hearers;
     for (int i = 0; i < state.range(0); ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Startup.h"
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/EventManagerQ.h"
@@ -14,7 +15,7 @@
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 #include "engine/util/WallClock.h"
 
@@ -25,19 +26,19 @@ namespace fs = std::filesystem;
 void BM_TickerHour(benchmark::State& state) {
     const int timers = static_cast<int>(state.range(0));
     const fs::path dir = fs::temp_directory_path() / ("sg-bench-ticker-" + std::to_string(::getpid()));
-    engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
-    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    engine::LogSink::Process().SetMinimumLevel(engine::LogLevel::Error);
     constexpr double kStep = 1.0 / 60.0;
     constexpr long long kFrames = 3600 * 60;
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dir);
-        Veltrix::RecordManager::ResetInstanceForTests();
-        VoWork::VoSave::ResetInstanceForTests();
+        auto player = std::make_unique<testsupport::TestGame>();
+        player->paths().SetResourceRoot(SG_BINARY_DIR "/resources");
+        player->wallClock().Set(1.7e9);
+        secondgear::BindLayerSeams(player->game());
+        secondgear::BindStandIns(player->game());
         VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir, .iterations = 1000});
-        engine::WallClock::Set(1.7e9);
-        auto player = std::make_unique<engine::Player>();
         VoWork::VoSave::Instance().InitRecord("Kest-Ron");
         Veltrix::RecordManager::Instance().LoadSystemRecord();
         auto* dm = Veltrix::Data::DataManager::Instance();
@@ -52,7 +53,7 @@ void BM_TickerHour(benchmark::State& state) {
         state.ResumeTiming();
 
         for (long long f = 0; f < kFrames; ++f) {
-            engine::WallClock::Advance(kStep);
+            player->wallClock().Advance(kStep);
             player->Step(kStep);
         }
         frames += kFrames;
@@ -64,9 +65,6 @@ void BM_TickerHour(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    Veltrix::RecordManager::ResetInstanceForTests();
-    VoWork::VoSave::ResetInstanceForTests();
-    engine::WallClock::UseSystem();
     fs::remove_all(dir);
 }
 BENCHMARK(BM_TickerHour)->Arg(0)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

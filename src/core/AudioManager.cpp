@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AudioHooks.h"
+#include "core/SoundSeams.h"
 #include "core/Log.h"
 #include "core/ResourceManager.h"
 #include "engine/object/World.h"
@@ -37,11 +37,11 @@ std::vector<engine::Ref<engine::AudioSource>>& AudioManager::Sources(
 std::vector<engine::Ref<engine::AudioSource>>& AudioManager::bgmAudios() { return Sources(_bgmAudios, bgmContent); }
 std::vector<engine::Ref<engine::AudioSource>>& AudioManager::seAudios() { return Sources(_seAudios, seContent); }
 
-bool AudioManager::IsPlayEnvironmentSE() const { return AudioHooks::SystemSEStatus(); }
+bool AudioManager::IsPlayEnvironmentSE() const { return SoundData::Bound().SystemSEStatus(); }
 
 engine::AudioClipPtr AudioManager::GetAudio(int id) {
     if (auto it = audioAssets.find(id); it != audioAssets.end()) return it->second;
-    const std::string name = AudioHooks::AudioName(id);
+    const std::string name = SoundData::Bound().AudioName(id);
     // An id without a clip path has nothing to load (and nothing to complain of).
     if (name.empty()) return nullptr;
     auto clip = ResourceManager::Instance().LoadAudio(name);
@@ -123,7 +123,7 @@ void AudioManager::Play2D(AudioTypeEnum type, int id, bool loop) {
         source = holder->AddComponent<engine::AudioSource>();
         list.emplace_back(source);
     }
-    source->SetMute(!(bgm ? AudioHooks::SystemBGMStatus() : AudioHooks::SystemSEStatus()));
+    source->SetMute(!(bgm ? SoundData::Bound().SystemBGMStatus() : SoundData::Bound().SystemSEStatus()));
     source->SetSpatialBlend(0);
     source->SetPlayOnAwake(false);
     source->SetLoop(loop);

@@ -5,6 +5,7 @@
 
 #include "core/LanguageText.h"
 #include "core/TextIds.h"
+#include "core/Screens.h"
 #include "engine/util/NumberText.h"
 #include "engine/util/Numeric.h"
 #include "engine/util/WallClock.h"
@@ -28,7 +29,7 @@ int CutRight(int id, size_t digits) {
 }  // namespace
 
 int64_t DorvTool::GetTimeStamp(bool seconds) {
-    const double now = engine::WallClock::Now();
+    const double now = engine::WallClock::Shared().Now();
     return static_cast<int64_t>(std::nearbyint(seconds ? now : now * 1000.0));
 }
 
@@ -50,7 +51,7 @@ std::string DorvTool::SetPinZhi(int quality) {
 }
 
 void DorvTool::ShowTipBar(const std::string& message) {
-    if (showTipBarHook) showTipBarHook(message);
+    Screens::Bound().ShowTipBar(message);
 }
 
 std::string DorvTool::IntOrFloatNum(float t) {

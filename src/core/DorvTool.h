@@ -29,9 +29,8 @@ public:
     // Quality names 1 to 6 (TextIds::QualityNames); other values give "".
     static std::string SetPinZhi(int quality);
 
-    // Shows the text toast; the screens install how (the toast view lives above).
+    // Shows the text toast through the Screens seam (the toast view lives above).
     static void ShowTipBar(const std::string& message);
-    static inline std::function<void(const std::string&)> showTipBarHook;
     static void ShowPartMarketTipBar(const std::string&) {}
     // Scheduled an action that did nothing one second later; nothing is left to do.
     static void ShowPartMarketTipBar2(const std::string&) {}

@@ -1,14 +1,14 @@
 #pragma once
-// Argument types that the event bus carries for other subsystems. The bus must
-// not include them, so they are declared here and carried in a form that needs
-// no complete type until a sender or listener uses it:
+// Argument types that the event bus carries, and how they travel:
 //   agents, waypoints, transforms    raw pointer, valid during the broadcast only
 //   configuration rows               pointer to the row owned by the table
 //   saved cars                       shared pointer (the garage lists share them)
 //   history entries, vectors, colours by value
 //   actions                          engine::Delegate<> (dies with its owner)
-// The hand enumeration is small and fixed, so it lives here and the agent code
-// uses this one.
+// Types of the layers above the bus are never named here: each such layer
+// declares the signatures of the ids that carry its types (see EventManager.h)
+// and their texts in the bus's messages (SG_BUS_ARG_TEXT). The hand enumeration
+// is small and fixed, so it lives here and the agent code uses this one.
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -27,18 +27,7 @@ struct Color;
 class Transform;
 }  // namespace engine
 
-namespace RowPakSpace {
-struct CardConfigData;
-}  // namespace RowPakSpace
-
-namespace Veltrix {
-struct CarSaveData;
-struct HistoryItemData;
-}  // namespace Veltrix
-
 namespace VoWork {
-class VoAILerp;
-class TargetBase;
 
 #define SG_AI_EQUIP_TARGET_LIST(X) X(None, 0) X(HandLeft, 1) X(HandRight, 2) X(HandBoth, 3)
 // The hand that holds a tool prop.
@@ -64,6 +53,11 @@ inline std::string Demangled(const char* mangled) {
 
 }  // namespace detail
 
+// The text of an argument type of a higher layer in the bus's messages; that
+// layer gives it with SG_BUS_ARG_TEXT(type, "text").
+template <class T>
+struct BusArgText;
+
 // The text of an argument type in the bus's error messages.
 template <class T>
 std::string BusArgName() {
@@ -76,15 +70,17 @@ std::string BusArgName() {
     else if constexpr (std::is_same_v<U, std::string>) return "string";
     else if constexpr (std::is_same_v<U, Action>) return "Action";
     else if constexpr (std::is_same_v<U, VoWork::AIEquipTargetEnum>) return "AIEquipTargetEnum";
-    else if constexpr (std::is_same_v<U, VoWork::VoAILerp*>) return "VoAILerp";
-    else if constexpr (std::is_same_v<U, VoWork::TargetBase*>) return "TargetBase";
     else if constexpr (std::is_same_v<U, engine::Transform*>) return "Transform";
-    else if constexpr (std::is_same_v<U, const RowPakSpace::CardConfigData*>) return "CardConfigData";
-    else if constexpr (std::is_same_v<U, std::shared_ptr<CarSaveData>>) return "CarSaveData";
-    else if constexpr (std::is_same_v<U, HistoryItemData>) return "HistoryItemData";
     else if constexpr (std::is_same_v<U, engine::Vector3>) return "Vector3";
     else if constexpr (std::is_same_v<U, engine::Color>) return "Color";
+    else if constexpr (requires { BusArgText<U>::kText; }) return std::string(BusArgText<U>::kText);
     else return detail::Demangled(typeid(U).name());
 }
 
 }  // namespace Veltrix
+
+#define SG_BUS_ARG_TEXT(Type, Text)                          \
+    template <>                                              \
+    struct Veltrix::BusArgText<Type> {                       \
+        static constexpr std::string_view kText = Text;      \
+    }

@@ -63,6 +63,7 @@ struct EventSignature {
     using type = Signature<>;
 };
 
+// The argument list of an id (inside namespace Veltrix).
 #define SG_EVENT_ARGS(id, ...)                    \
     template <>                                   \
     struct EventSignature<EventType::id> {        \
@@ -119,17 +120,11 @@ SG_EVENT_ARGS(ShowAllSceneSpeedUpEF, float);
 SG_EVENT_ARGS(PlayCoinBloomWithParameter, double);
 SG_EVENT_ARGS(MergeCarStart, std::string);
 
-SG_EVENT_ARGS(VoPath_Area2_Trigger, VoWork::VoAILerp*);
-SG_EVENT_ARGS(VoPath_Area3_Trigger, VoWork::VoAILerp*);
 
 SG_EVENT_ARGS(G_Focus_Object_TuHao, Action);
 SG_EVENT_ARGS(G_Focus_Object_TuanGou, Action);
 SG_EVENT_ARGS(G_Focus_Object_VIP_Car, Action);
 
-SG_EVENT_ARGS(MergeLvupItemClick, const RowPakSpace::CardConfigData*);
-SG_EVENT_ARGS(UsedCardForMerge, const RowPakSpace::CardConfigData*);
-SG_EVENT_ARGS(AI_CarGarage_Create_Car, std::shared_ptr<CarSaveData>);
-SG_EVENT_ARGS(AddHistory, HistoryItemData);
 SG_EVENT_ARGS(MergeAttrackPartCentre, engine::Transform*);
 
 SG_EVENT_ARGS(G_Update_Worker, int, int);
@@ -153,7 +148,6 @@ SG_EVENT_ARGS(RoomAI_Change_Walk_State, int, std::string);
 SG_EVENT_ARGS(RoomAI_Play_Animation, int, std::string);
 SG_EVENT_ARGS(Worker_Show_UI_Effect, int, std::string);
 
-SG_EVENT_ARGS(RoomAI_Move_To_Target, int, VoWork::TargetBase*);
 SG_EVENT_ARGS(Worker_Receive_Color, int, engine::Color);
 
 SG_EVENT_ARGS(Worker_PutDown_Equip, int, VoWork::AIEquipTargetEnum);
@@ -168,7 +162,20 @@ SG_EVENT_ARGS(U_BuildBuildingID, int, float, engine::Vector3);
 
 SG_EVENT_ARGS(halfPanelShow, int, int, float, engine::Vector3);
 
-#undef SG_EVENT_ARGS
+// Ids whose arguments are types of the layers above. The layer that owns the
+// types gives the signature (SG_EVENT_ARGS inside namespace Veltrix, in its own
+// events header); without that header the id cannot be used.
+#define SG_EVENT_ARGS_ABOVE(id) \
+    template <>                 \
+    struct EventSignature<EventType::id>
+SG_EVENT_ARGS_ABOVE(VoPath_Area2_Trigger);       // agents: (VoAILerp*)
+SG_EVENT_ARGS_ABOVE(VoPath_Area3_Trigger);       // agents: (VoAILerp*)
+SG_EVENT_ARGS_ABOVE(RoomAI_Move_To_Target);      // agents: (int, TargetBase*)
+SG_EVENT_ARGS_ABOVE(MergeLvupItemClick);         // data/config/ConfigEvents.h
+SG_EVENT_ARGS_ABOVE(UsedCardForMerge);           // data/config/ConfigEvents.h
+SG_EVENT_ARGS_ABOVE(AI_CarGarage_Create_Car);    // data/state/StateEvents.h
+SG_EVENT_ARGS_ABOVE(AddHistory);                 // data/state/StateEvents.h
+#undef SG_EVENT_ARGS_ABOVE
 
 template <EventType E>
 using EventSignatureOf = typename EventSignature<E>::type;

@@ -1,24 +1,27 @@
 #pragma once
 // The localized texts, as far as the framework can reach them. The texts live
-// with the configuration, which sits above this layer: at start-up it installs
-// its lookup (ConfigManager::GetCurLan) here, and tests install a fake.
-#include <functional>
+// with the configuration, which sits above this layer: a seam that the
+// configuration binds at start-up (ConfigManager::GetCurLan); tests bind a fake.
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/util/Format.h"
+#include "engine/util/RunContext.h"
 
-struct LanguageText {
+class LanguageText {
+public:
+    static constexpr std::string_view kTypeName = "LanguageText";
+    virtual ~LanguageText() = default;
+
     // The text of the id in the current language, formatted with the
     // parameters; none for an id without a text.
-    using Provider = std::function<std::optional<std::string>(int id, std::span<const engine::FormatArg> params)>;
+    virtual std::optional<std::string> Text(int id, std::span<const engine::FormatArg> params) = 0;
 
-    static void Install(Provider provider) { provider_() = std::move(provider); }
-    // None for a missing text, and while nothing is installed.
+    // Through the bound run's seam.
     static std::optional<std::string> Get(int id, std::span<const engine::FormatArg> params = {}) {
-        const auto& p = provider_();
-        return p ? p(id, params) : std::nullopt;
+        return engine::Seam<LanguageText>().Text(id, params);
     }
     template <class... Args>
     static std::optional<std::string> Of(int id, const Args&... args) {
@@ -28,11 +31,5 @@ struct LanguageText {
             const engine::FormatArg list[] = {engine::FormatArg(args)...};
             return Get(id, list);
         }
-    }
-
-private:
-    static Provider& provider_() {
-        static Provider p;
-        return p;
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Base of plain managers made on first use through a public parameterless
-// constructor (EventManager, ConfigManager, ResourceManager, ...).
+// constructor (EventManager, ConfigManager, ResourceManager, ...). The instance
+// belongs to the bound run's Game (see Game.h): made there on first use, gone
+// with that game.
 //
 //   class ConfigManager : public Veltrix::Singleton<ConfigManager> {
 //   public:
@@ -9,13 +11,15 @@
 //   };
 //
 // Init cannot run from the base constructor (the derived part does not exist
-// yet), so Instance() calls it right after construction. The instance is stored
+// yet), so Instance() calls it right after construction. The instance is kept
 // only once Init has returned; an Init that reads its own Instance() gets an
 // exception instead of an endless chain of new instances.
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 
+#include "core/Game.h"
 #include "engine/util/TypeName.h"
 
 namespace Veltrix {
@@ -24,18 +28,18 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (_instance) return *_instance;
-        if (creating_)
+        secondgear::Game& game = secondgear::Game::Bound();
+        if (T* live = game.Find<T>()) return *live;
+        if (game.IsMaking(typeid(T)))
             throw std::logic_error(std::string(engine::FullTypeName<T>()) +
                                    ".Init read its own Instance before it was made");
-        creating_ = true;
-        struct Done {
-            ~Done() { creating_ = false; }
-        } done;
-        auto made = std::make_unique<T>();
-        made->Init();
-        _instance = made.release();
-        return *_instance;
+        std::unique_ptr<T> made;
+        {
+            secondgear::Game::Making making(game, typeid(T));
+            made = std::make_unique<T>();
+            made->Init();
+        }
+        return game.Adopt(std::move(made));
     }
 
     virtual void Init() {}
@@ -44,25 +48,11 @@ public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-    // Test support: forgets and deletes the instance so the next Instance()
-    // makes a fresh one. The game never calls it.
-    static void ResetInstanceForTests() {
-        T* old = _instance;
-        _instance = nullptr;
-        delete old;
-    }
-
 protected:
     Singleton() {
-        if (_instance)
+        if (secondgear::Game::Bound().Find<T>())
             throw std::runtime_error(std::string(engine::FullTypeName<T>()) + "的单例实体已经存在了");
     }
-
-private:
-    // Lives for the whole run; never deleted (other statics may still use it
-    // while the program ends).
-    inline static T* _instance = nullptr;
-    inline static bool creating_ = false;
 };
 
 }  // namespace Veltrix

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/AudioHooks.h"
+#include "core/SoundSeams.h"
 #include "core/AudioManager.h"
 #include "core/VoAudio.h"
 #include "engine/object/GameObject.h"
@@ -23,7 +23,7 @@ void RegisterSoundComponents() {
 }
 
 void PlaySound::Play() {
-    const std::string name = AudioHooks::AudioName(static_cast<int>(curSound));
+    const std::string name = SoundData::Bound().AudioName(static_cast<int>(curSound));
     if (name.empty()) {
         engine::Log::Info(ActiveText(*this));
         return;
@@ -44,13 +44,13 @@ void PlaySound::Start() {
 }
 
 void Play3DSound::OnEnable() {
-    if (!AudioHooks::SceneInitIsOk()) return;
-    if (itemId != 0 && AudioHooks::WuPinLevel(itemId) == 0) return;
+    if (!SceneAudio::Bound().SceneInitIsOk()) return;
+    if (itemId != 0 && SoundData::Bound().WuPinLevel(itemId) == 0) return;
     Play();
 }
 
 void Play3DSound::Play() {
-    if (AudioHooks::AudioName(cur3DSound).empty()) {
+    if (SoundData::Bound().AudioName(cur3DSound).empty()) {
         engine::Log::Info(ActiveText(*this));
         return;
     }

@@ -1,6 +1,7 @@
 #include "core/VoAudio.h"
 
-#include "core/AudioHooks.h"
+#include "core/SoundSeams.h"
+#include "core/Game.h"
 #include "core/VoResource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -114,19 +115,19 @@ void VoAudioSource::EndAction() {
 // ---- VoAudio ----
 
 VoAudio::SourceMap& VoAudio::SoundDic() {
-    if (!soundDic) soundDic = std::make_unique<SourceMap>();
-    return *soundDic;
+    if (!S().soundDic) S().soundDic = std::make_unique<SourceMap>();
+    return *S().soundDic;
 }
 
 VoAudio::SourceMap& VoAudio::MusicDic() {
-    if (!musicDic) musicDic = std::make_unique<SourceMap>();
-    return *musicDic;
+    if (!S().musicDic) S().musicDic = std::make_unique<SourceMap>();
+    return *S().musicDic;
 }
 
 void VoAudio::Play(const std::string& name, int loop, VoAudioEnum audioEnum, float volumeScale,
                    Veltrix::Action finish) {
     const bool music = audioEnum == VoAudioEnum::MUSIC;
-    if (!(music ? musicSwitch : soundSwitch)) return;
+    if (!(music ? S().musicSwitch : S().soundSwitch)) return;
     SourceMap& map = music ? MusicDic() : SoundDic();
     auto* entry = map.get(name);
     if (!entry) {
@@ -217,54 +218,54 @@ bool VoAudio::IsMusicPlaying(const std::string& name) {
 }
 
 void VoAudio::PlayBGM(const std::string& name, float volume, int loopTimes, Veltrix::Action finish) {
-    if (bgmAudioSourceName == name) return;  // keeps playing, volume unchanged
+    if (S().bgmAudioSourceName == name) return;  // keeps playing, volume unchanged
     StopBGM(true, 0.5f);
-    if (musicSwitch && bgmAudioSourceName != name) {
-        bgmAudioSourceName = name;
+    if (S().musicSwitch && S().bgmAudioSourceName != name) {
+        S().bgmAudioSourceName = name;
         Play(name, loopTimes, VoAudioEnum::MUSIC, volume, std::move(finish));
     }
 }
 
 void VoAudio::StopBGM(bool fadeout, float fadeoutTime) {
-    auto* entry = bgmAudioSourceName ? MusicDic().get(*bgmAudioSourceName) : nullptr;
+    auto* entry = S().bgmAudioSourceName ? MusicDic().get(*S().bgmAudioSourceName) : nullptr;
     if (!entry) {
-        engine::Log::Info("=== === MusicDic Stop dosen't contain " + bgmAudioSourceName.value_or(""));
+        engine::Log::Info("=== === MusicDic Stop dosen't contain " + S().bgmAudioSourceName.value_or(""));
         return;
     }
     // The entry stays, so a return to this piece reuses its source.
     (*entry)->Stop(fadeout, fadeoutTime);
-    bgmAudioSourceName = "";
+    S().bgmAudioSourceName = "";
 }
 
-void VoAudio::PauseBGM() { PauseMusic(bgmAudioSourceName.value_or("")); }
-void VoAudio::ResumeBGM() { ResumeMusic(bgmAudioSourceName.value_or(""), 0); }
+void VoAudio::PauseBGM() { PauseMusic(S().bgmAudioSourceName.value_or("")); }
+void VoAudio::ResumeBGM() { ResumeMusic(S().bgmAudioSourceName.value_or(""), 0); }
 
 void VoAudio::SetSoundVolume(float value) {
-    soundVolume = value;
+    S().soundVolume = value;
     for (auto& [name, s] : SoundDic())
         if (s->Audio) s->Audio->SetVolume(s->VolumeScale * value);
 }
 
 void VoAudio::SetMusicVolume(float value) {
-    musicVolume = value;
+    S().musicVolume = value;
     for (auto& [name, s] : MusicDic())
         if (s->Audio) s->Audio->SetVolume(s->VolumeScale * value);
 }
 
 void VoAudio::SetMusicSwitch(bool value) {
-    musicSwitch = value;
+    S().musicSwitch = value;
     SwitchMusic(value);
 }
 
 void VoAudio::SetSoundSwitch(bool value) {
-    soundSwitch = value;
+    S().soundSwitch = value;
     SwitchSound(value);
 }
 
 void VoAudio::SwitchMusic(bool on) {
-    const bool hasPiece = bgmAudioSourceName && !bgmAudioSourceName->empty();
+    const bool hasPiece = S().bgmAudioSourceName && !S().bgmAudioSourceName->empty();
     if (on) {
-        if (!hasPiece) AudioHooks::PlaySceneBGM(kBar1, 1);
+        if (!hasPiece) SceneAudio::Bound().PlaySceneBGM(kBar1, 1);
         else ResumeBGM();
     } else if (hasPiece) {
         PauseBGM();
@@ -277,13 +278,6 @@ void VoAudio::SwitchSound(bool on) {
     else PauseAllSounds();
 }
 
-void VoAudio::ResetForTests() {
-    soundVolume = musicVolume = 1;
-    musicSwitch = soundSwitch = false;
-    soundDic.reset();
-    musicDic.reset();
-    bgmAudioSourceName.reset();
-    MusicName.clear();
-}
+VoAudio::State& VoAudio::S() { return secondgear::Game::Bound().Part<State>(); }
 
 }  // namespace VoWork

@@ -85,38 +85,40 @@ public:
     static void PauseBGM();
     static void ResumeBGM();
 
-    static float SoundVolume() { return soundVolume; }
+    static float SoundVolume() { return S().soundVolume; }
     static void SetSoundVolume(float value);
-    static float MusicVolume() { return musicVolume; }
+    static float MusicVolume() { return S().musicVolume; }
     static void SetMusicVolume(float value);
-    static bool MusicSwitch() { return musicSwitch; }
+    static bool MusicSwitch() { return S().musicSwitch; }
     static void SetMusicSwitch(bool value);
-    static bool SoundSwitch() { return soundSwitch; }
+    static bool SoundSwitch() { return S().soundSwitch; }
     static void SetSoundSwitch(bool value);
 
     static SourceMap& SoundDic();
     static SourceMap& MusicDic();
 
     // The current background music: none before the first, empty after a stop.
-    static const std::optional<std::string>& BgmAudioSourceName() { return bgmAudioSourceName; }
+    static const std::optional<std::string>& BgmAudioSourceName() { return S().bgmAudioSourceName; }
 
     // Nothing reads or writes it.
-    static inline std::string MusicName;
-
-    // Back to the state at start (tests).
-    static void ResetForTests();
+    static std::string& MusicName() { return S().musicName; }
 
 private:
     static void SwitchMusic(bool on);
     static void SwitchSound(bool on);
 
-    static inline float soundVolume = 1;
-    static inline float musicVolume = 1;
-    static inline bool musicSwitch = false;
-    static inline bool soundSwitch = false;
-    static inline std::unique_ptr<SourceMap> soundDic;
-    static inline std::unique_ptr<SourceMap> musicDic;
-    static inline std::optional<std::string> bgmAudioSourceName;
+    // The static state, one per run (a part of its Game).
+    struct State {
+        float soundVolume = 1;
+        float musicVolume = 1;
+        bool musicSwitch = false;
+        bool soundSwitch = false;
+        std::unique_ptr<SourceMap> soundDic;
+        std::unique_ptr<SourceMap> musicDic;
+        std::optional<std::string> bgmAudioSourceName;
+        std::string musicName;
+    };
+    static State& S();
 };
 
 }  // namespace VoWork

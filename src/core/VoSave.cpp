@@ -13,7 +13,7 @@ void VoSave::Configure(Setup setup) {
 engine::SaveStore& VoSave::Settings() {
     if (!settings) {
         engine::SaveStore::Settings s;
-        s.folder = setup_.folder ? *setup_.folder : engine::Paths::DataDir();
+        s.folder = setup_.folder ? *setup_.folder : engine::Paths::Shared().DataDir();
         s.password = engine::SavePassword::Resolve(setup_.password, kDefaultPassword);
         s.iterations = setup_.iterations;
         settings = std::make_unique<engine::SaveStore>(std::move(s));

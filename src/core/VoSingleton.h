@@ -1,6 +1,7 @@
 #pragma once
 // Base of plain objects that only the base itself may make (VoSave, VoTime, ...).
-// The class keeps its parameterless constructor private and befriends the base:
+// The instance belongs to the bound run's Game (see Game.h). The class keeps its
+// parameterless constructor private and befriends the base:
 //
 //   class VoTime : public VoWork::VoSingleton<VoTime> {
 //       SG_VO_SINGLETON(VoTime);
@@ -12,12 +13,12 @@
 //
 // A class that can be made from outside (public default, copy or move
 // constructor) is refused on the first Instance() read.
-#include <atomic>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <type_traits>
 
 #include "core/Exceptions.h"
+#include "core/Game.h"
 #include "engine/util/TypeName.h"
 
 #define SG_VO_SINGLETON(Type) friend class ::VoWork::VoSingleton<Type>
@@ -35,23 +36,14 @@ template <class T>
 class VoSingleton {
 public:
     static T& Instance() {
-        if (T* ready = _instance.load(std::memory_order_acquire)) return *ready;
-        std::lock_guard<std::mutex> lock(objlock);
-        if (T* ready = _instance.load(std::memory_order_relaxed)) return *ready;
+        secondgear::Game& game = secondgear::Game::Bound();
+        if (T* ready = game.Find<T>()) return *ready;
         if constexpr (HasPublicConstructor<T>) {
             throw Veltrix::InvalidOperationException(std::string(engine::ShortTypeName<T>()) +
                                                      " has at least Constructors");
         } else {
-            T* made = new T();
-            _instance.store(made, std::memory_order_release);
-            return *made;
+            return game.Adopt(std::unique_ptr<T>(new T()));
         }
-    }
-
-    // Test support: deletes the instance so the next Instance() makes a new one.
-    static void ResetInstanceForTests() {
-        std::lock_guard<std::mutex> lock(objlock);
-        delete _instance.exchange(nullptr);
     }
 
     VoSingleton(const VoSingleton&) = delete;
@@ -60,10 +52,6 @@ public:
 protected:
     VoSingleton() = default;
     ~VoSingleton() = default;
-
-private:
-    inline static std::atomic<T*> _instance{nullptr};
-    inline static std::mutex objlock;
 };
 
 }  // namespace VoWork

@@ -1,8 +1,8 @@
 #pragma once
 // Base of scene components that must exist exactly once (GameLoop, VoPool,
-// DataManager, ...). Instance() finds the one in the loaded scenes or, when there
-// is none, makes it on a new object "(singleton) <full type name>" that survives
-// scene loads.
+// DataManager, ...). Instance() finds the one in the loaded scenes of the bound
+// run or, when there is none, makes it on a new object "(singleton) <full type
+// name>" that survives scene loads. The run's Game remembers the one found.
 //
 //   class VoPool : public VoWork::VoSingletonMono<VoPool> {
 //   public:
@@ -12,10 +12,10 @@
 // A subclass that overrides OnDestroy must call VoSingletonMono<T>::OnDestroy().
 // Init runs once when the component has been made (C++ cannot dispatch to the
 // subclass from the base constructor, so the engine calls it right after).
-#include <mutex>
 #include <stdexcept>
 #include <string>
 
+#include "core/Game.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -30,7 +30,7 @@ public:
     // The live instance, found or made; none only when several exist and none
     // of them is active.
     static T* Instance() {
-        std::lock_guard<std::recursive_mutex> lock(_lock);
+        engine::Ref<T>& _instance = Slot();
         if (T* live = _instance.Get()) return live;
         const std::string typeName(engine::FullTypeName<T>());
         _instance = engine::FindFirstComponent<T>();
@@ -53,19 +53,30 @@ public:
         return _instance.Get();
     }
 
+    // The live instance the run has met, without looking for one or making one
+    // (for seams that must not create the object they ask).
+    static T* Existing() {
+        const Remembered* r = secondgear::Game::Bound().Find<Remembered>();
+        return r ? r->instance.Get() : nullptr;
+    }
+
 protected:
     VoSingletonMono() {
-        if (_instance)
+        if (Slot())
             throw std::runtime_error(std::string(engine::FullTypeName<T>()) + "的单例实体已经存在了");
     }
 
     void OnConstructed() override { Init(); }
-    void OnDestroy() override { _instance.Reset(); }
+    void OnDestroy() override {
+        if (Remembered* r = secondgear::Game::Bound().Find<Remembered>(); r && r->instance.Get() == this) r->instance.Reset();
+    }
     virtual void Init() {}
 
 private:
-    inline static engine::Ref<T> _instance;
-    inline static std::recursive_mutex _lock;
+    struct Remembered {
+        engine::Ref<T> instance;
+    };
+    static engine::Ref<T>& Slot() { return secondgear::Game::Bound().Part<Remembered>().instance; }
 };
 
 }  // namespace VoWork

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/RunStatic.h"
 #include "core/VoSingleton.h"
 #include "engine/util/Delegate.h"
 
@@ -53,7 +54,7 @@ struct TimerHandler {
     std::vector<std::any> args;
     int UUID = 0;
 
-    static inline int GUUID = 0;
+    static inline RunStatic<int, struct GUUIDField> GUUID{0};  // one counter per run
 };
 
 class VoTime : public VoSingleton<VoTime> {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioHooks.h"
+#include "core/SoundSeams.h"
 #include "core/AudioManager.h"
 #include "core/DorvTool.h"
 #include "core/Log.h"
 #include "core/SoundComponents.h"
 #include "core/VoAudio.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Log.h"
@@ -33,7 +33,8 @@ const std::map<int, std::string> kRows = {
     {1001, "Music/Bar1"}, {102, "UI/click"}, {104, "UI/tap"}, {301, "Env/hum"}, {302, "Env/missing"}, {400, ""},
 };
 
-class AudioFixture : public ::testing::Test {
+// The fixture stands in for the game's data and the scene.
+class AudioFixture : public ::testing::Test, public SoundData, public SceneAudio {
 protected:
     static void SetUpTestSuite() {
         root() = fs::temp_directory_path() / ("sg_core_audio_" + std::to_string(::getpid()));
@@ -49,34 +50,25 @@ protected:
     }
 
     void SetUp() override {
-        oldRoot = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(root());
-        engine::Resources::ClearCache();
-        VoAudio::ResetForTests();
-        Veltrix::AudioManager::ResetInstanceForTests();
-        AudioHooks::audioName = [](int id) {
-            auto it = kRows.find(id);
-            return it == kRows.end() ? std::string() : it->second;
-        };
-        AudioHooks::systemSEStatus = [this] { return savedSound; };
-        AudioHooks::wuPinLevel = [this](int id) { return itemLevels[id]; };
-        AudioHooks::sceneInitIsOk = [this] { return sceneReady; };
-        // The scene manager's music by id, as it plays it.
-        AudioHooks::playSceneBGM = [this](int id, float volume) {
-            sceneRequests.push_back(id);
-            const std::string name = AudioHooks::AudioName(id);
-            if (!name.empty()) VoAudio::PlayBGM(name, volume, -1);
-        };
+        player.paths().SetResourceRoot(root());
+        player.game().Bind<SoundData>(*this);
+        player.game().Bind<SceneAudio>(*this);
     }
-    void TearDown() override {
-        AudioHooks::audioName = nullptr;
-        AudioHooks::systemSEStatus = nullptr;
-        AudioHooks::wuPinLevel = nullptr;
-        AudioHooks::sceneInitIsOk = nullptr;
-        AudioHooks::playSceneBGM = nullptr;
-        Veltrix::Log::IsDebuger = false;
-        engine::Paths::SetResourceRoot(oldRoot);
-        engine::Resources::ClearCache();
+    void TearDown() override { Veltrix::Log::IsDebuger = false; }
+
+    std::string AudioName(int id) override {
+        auto it = kRows.find(id);
+        return it == kRows.end() ? std::string() : it->second;
+    }
+    bool SystemSEStatus() override { return savedSound; }
+    bool SystemBGMStatus() override { return true; }
+    int WuPinLevel(int id) override { return itemLevels[id]; }
+    bool SceneInitIsOk() override { return sceneReady; }
+    // The scene manager's music by id, as it plays it.
+    void PlaySceneBGM(int id, float volume) override {
+        sceneRequests.push_back(id);
+        const std::string name = AudioName(id);
+        if (!name.empty()) VoAudio::PlayBGM(name, volume, -1);
     }
 
     static engine::AudioSource* Music(const std::string& name) {
@@ -94,9 +86,8 @@ protected:
         return out;
     }
 
-    engine::Player player;
+    testsupport::TestGame player;
     engine::LogCapture log;
-    fs::path oldRoot;
     bool savedSound = true;
     bool sceneReady = true;
     std::map<int, int> itemLevels;

@@ -10,6 +10,8 @@
 #include "core/LanguageText.h"
 #include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
+#include "tests/support/FakeTexts.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ TEST(DorvTool, DigitOperations) {
 }
 
 TEST(DorvTool, TimeStampRoundsHalvesToEven) {
+    testsupport::TestGame run;
     struct Case {
         double now;
         int64_t seconds;
@@ -45,22 +48,20 @@ TEST(DorvTool, TimeStampRoundsHalvesToEven) {
         {1700000000.0005, 1700000000, 1700000000000},
     };
     for (const auto& c : cases) {
-        engine::WallClock::Set(c.now);
+        engine::WallClock::Shared().Set(c.now);
         EXPECT_EQ(DorvTool::GetTimeStamp(true), c.seconds) << c.now;
         EXPECT_EQ(DorvTool::GetTimeStamp(false), c.millis) << c.now;
     }
-    engine::WallClock::UseSystem();
 }
 
 TEST(DorvTool, QualityNamesAndNumberText) {
-    LanguageText::Install([](int id, std::span<const engine::FormatArg>) -> std::optional<std::string> {
-        return "q" + std::to_string(id);
-    });
+    testsupport::TestGame run;
+    run.game().Bind<LanguageText>(std::make_unique<testsupport::FakeTexts>(
+        [](int id, std::span<const engine::FormatArg>) -> std::optional<std::string> { return "q" + std::to_string(id); }));
     EXPECT_EQ(DorvTool::SetPinZhi(1), "q260020");
     EXPECT_EQ(DorvTool::SetPinZhi(6), "q260025");
     EXPECT_EQ(DorvTool::SetPinZhi(0), "");
     EXPECT_EQ(DorvTool::SetPinZhi(7), "");
-    LanguageText::Install(nullptr);
 
     EXPECT_EQ(DorvTool::IntOrFloatNum(3.0f), "3");
     EXPECT_EQ(DorvTool::IntOrFloatNum(3.005f), "3");
@@ -68,15 +69,15 @@ TEST(DorvTool, QualityNamesAndNumberText) {
     EXPECT_EQ(DorvTool::IntOrFloatNum(1.5f), "1.50");
     EXPECT_EQ(DorvTool::IntOrFloatNum(-0.004f), "0");
 
-    std::string shown;
-    DorvTool::ShowTipBar("no hook: nothing happens");
-    DorvTool::showTipBarHook = [&](const std::string& m) { shown = m; };
+    auto screens = std::make_unique<testsupport::RecordedScreens>();
+    const auto& tips = screens->tips;
+    run.game().Bind<Screens>(std::move(screens));
     DorvTool::ShowTipBar("hello");
-    DorvTool::showTipBarHook = nullptr;
-    EXPECT_EQ(shown, "hello");
+    EXPECT_EQ(tips, std::vector<std::string>{"hello"});
 }
 
 TEST(DorvTool, RandomSortKeepsItsShape) {
+    testsupport::TestGame run;
     engine::Random::Shared().Seed(11);
     std::vector<int> empty, one{5};
     DorvTool::RandomSort(empty);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 using Veltrix::EventManager;
 using Veltrix::EventType;
-using Veltrix::HistoryItemData;
 
 template <EventType E, class... A>
 concept CanBroadcast = requires(EventManager& bus, A&&... a) { bus.Broadcast<E>(std::forward<A>(a)...); };
@@ -34,8 +33,10 @@ static_assert(!CanBroadcast<EventType::PlayCoinBloomWithParameter, float>);
 static_assert(CanBroadcast<EventType::PlayCoinBloomWithParameter, double>);
 static_assert(CanBroadcast<EventType::Worker_PutOn_Equip, int, VoWork::AIEquipTargetEnum, std::string>);
 static_assert(!CanBroadcast<EventType::Worker_PutOn_Equip, int, int, std::string>);
-static_assert(CanBroadcast<EventType::VoPath_Area2_Trigger, VoWork::VoAILerp*>);
-static_assert(CanBroadcast<EventType::VoPath_Area2_Trigger, std::nullptr_t>);
+// An id whose arguments are types of a layer above cannot be used without that
+// layer's declaration of its signature.
+static_assert(!CanBroadcast<EventType::VoPath_Area2_Trigger, std::nullptr_t>);
+static_assert(!CanBroadcast<EventType::AddHistory>);
 static_assert(CanAdd<EventType::UpdateCurrency, EventManager::CallBack<int>>);
 static_assert(!CanAdd<EventType::UpdateCurrency, EventManager::CallBack<float>>);
 static_assert(!CanAdd<EventType::UpdateCurrency, EventManager::CallBack<>>);
@@ -65,11 +66,8 @@ struct Listener {
 
 class Bus : public ::testing::Test {
 protected:
-    static EventManager& FreshBus() {
-        EventManager::ResetInstanceForTests();
-        return EventManager::Instance();
-    }
-    EventManager& bus = FreshBus();
+    testsupport::TestGame run_;
+    EventManager& bus = EventManager::Instance();
     std::vector<std::string> trace;
     Listener a{"a", &trace}, b{"b", &trace}, c{"c", &trace};
 
@@ -116,8 +114,8 @@ TEST_F(Bus, ErrorsCarryTheirMessagesAndLeaveTheTableAsItWas) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        EventManager::ResetInstanceForTests();
-        EventManager& m = EventManager::Instance();
+        EventManager& m = bus;
+        m.Init();  // an empty table
         Listener l{"l", &trace};
         if (k.setup) k.setup(m, l);
         const bool hadEntry = m.HasEntry(X);
@@ -284,7 +282,7 @@ protected:
 };
 
 TEST_F(Bus, DestroyedComponentsAreDroppedAndTheirOwnRemovalStillWorks) {
-    engine::Player player;
+    testsupport::TestGame& player = run_;
     Sign::heard = &trace;
     Sign::removeErrors = 0;
     auto* tidy = engine::GameObject::Create("Tidy")->AddComponent<Sign>();

@@ -7,6 +7,8 @@
 #include "core/LanguageText.h"
 #include "core/VoNumber.h"
 #include "engine/util/BigInt.h"
+#include "tests/support/FakeTexts.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -16,7 +18,8 @@ using engine::BigInt;
 class WithTexts : public ::testing::Test {
 protected:
     void SetUp() override {
-        LanguageText::Install([](int id, std::span<const engine::FormatArg> params) -> std::optional<std::string> {
+        run_.game().Bind<LanguageText>(std::make_unique<testsupport::FakeTexts>(
+            [](int id, std::span<const engine::FormatArg> params) -> std::optional<std::string> {
             switch (id) {
                 case 260002: return "天";
                 case 260003: return "时";
@@ -25,9 +28,9 @@ protected:
                 case 7: return params.empty() ? "seven" : "seven " + params[0].Text();
                 default: return std::nullopt;
             }
-        });
+        }));
     }
-    void TearDown() override { LanguageText::Install(nullptr); }
+    testsupport::TestGame run_;
 };
 
 TEST(CoinText, FromBigIntegers) {
@@ -114,7 +117,8 @@ TEST_F(WithTexts, DurationTextWithLocalizedWords) {
 }
 
 TEST(DurationText, MissingWordsLeaveTheCounts) {
-    LanguageText::Install(nullptr);
+    testsupport::TestGame run;
+    run.game().Bind<LanguageText>(std::make_unique<testsupport::FakeTexts>());
     EXPECT_EQ(VoNumber::GetTimeFormatDayHanZi(3725), "1 2 5");
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/VoResource.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 
 namespace fs = std::filesystem;
@@ -22,16 +22,11 @@ protected:
         fs::create_directories(root_ / "Config");
         std::ofstream(root_ / "Config" / "ConfigData.bytes", std::ios::binary) << "RPK\x01";
         std::ofstream(root_ / "Audio.clip") << "length 1.5\n";
-        old_ = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(root_);
-        engine::Resources::ClearCache();
+        player.paths().SetResourceRoot(root_);
     }
-    void TearDown() override {
-        engine::Paths::SetResourceRoot(old_);
-        engine::Resources::ClearCache();
-        fs::remove_all(root_);
-    }
-    fs::path root_, old_;
+    void TearDown() override { fs::remove_all(root_); }
+    testsupport::TestGame player;
+    fs::path root_;
 };
 
 TEST_F(ResourceRoot, TypedLoadsGiveNoneForAnotherKindOrAMissingPath) {
@@ -49,8 +44,7 @@ TEST_F(ResourceRoot, TypedLoadsGiveNoneForAnotherKindOrAMissingPath) {
 }
 
 TEST_F(ResourceRoot, VoResourceLoadsByKindAndCallsBackInALaterFrame) {
-    engine::Player player;
-    auto* res = VoWork::VoResource::Instance();
+        auto* res = VoWork::VoResource::Instance();
     EXPECT_EQ(res->gameObject()->name(), "(singleton) VoWork.VoResource");
     EXPECT_TRUE(res->LoadRes<engine::TextAsset>("Config/ConfigData"));
     EXPECT_FALSE(res->LoadRes<engine::Sprite>("Config/ConfigData"));

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/VoRoutineRunner.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -15,7 +15,7 @@ struct Caller : engine::Component {
 };
 
 TEST(VoRoutineRunner, ActionsRunOnceAfterTheirWaitsInWaitOrder) {
-    engine::Player player;
+    testsupport::TestGame player;
     std::string trace;
     VoRoutineRunner::StartRoutine(engine::Delegate<>::Make([&] { trace += "1s"; }, &trace, 1), 1.0f);
     VoRoutineRunner::StartRoutine(engine::Delegate<>::Make([&] { trace += "half"; }, &trace, 2), 0.5f);
@@ -31,7 +31,7 @@ TEST(VoRoutineRunner, ActionsRunOnceAfterTheirWaitsInWaitOrder) {
 }
 
 TEST(VoRoutineRunner, ArgumentsAreTakenAtTheStartAndTheCallerMayGoInactive) {
-    engine::Player player;
+    testsupport::TestGame player;
     std::string trace;
     auto* caller = engine::GameObject::Create("Spawner")->AddComponent<Caller>();
     caller->trace = &trace;
@@ -44,7 +44,7 @@ TEST(VoRoutineRunner, ArgumentsAreTakenAtTheStartAndTheCallerMayGoInactive) {
 }
 
 TEST(VoRoutineRunner, AThrowingActionEndsOnlyItsOwnRoutine) {
-    engine::Player player;
+    testsupport::TestGame player;
     std::string trace;
     engine::LogCapture log;
     VoRoutineRunner::StartRoutine(engine::Delegate<>::Make([] { throw std::runtime_error("spawn failed"); }, &trace, 1),
@@ -58,7 +58,7 @@ TEST(VoRoutineRunner, AThrowingActionEndsOnlyItsOwnRoutine) {
 }
 
 TEST(VoRoutineRunner, ADestroyedCallersActionIsSkipped) {
-    engine::Player player;
+    testsupport::TestGame player;
     std::string trace;
     auto* caller = engine::GameObject::Create("Spawner")->AddComponent<Caller>();
     caller->trace = &trace;

@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "core/VoSingleton.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ public:
 };
 
 TEST(Singleton, MadeOnceWithInitAndRefusesASecondObject) {
+    testsupport::TestGame run;
     Counted& a = Counted::Instance();
     Counted& b = Counted::Instance();
     EXPECT_EQ(&a, &b);
@@ -53,16 +55,19 @@ TEST(Singleton, MadeOnceWithInitAndRefusesASecondObject) {
 }
 
 TEST(Singleton, InitReadingItsOwnInstanceFailsInsteadOfRecursing) {
+    testsupport::TestGame run;
     EXPECT_THROW(Recursive::Instance(), std::logic_error);
 }
 
 TEST(VoSingleton, MakesThroughThePrivateConstructorOnce) {
+    testsupport::TestGame run;
     static_assert(!VoWork::HasPublicConstructor<Hidden>);
     EXPECT_EQ(&Hidden::Instance(), &Hidden::Instance());
     EXPECT_EQ(Hidden::made, 1);
 }
 
 TEST(VoSingleton, PublicConstructorIsRefusedOnEveryRead) {
+    testsupport::TestGame run;
     static_assert(VoWork::HasPublicConstructor<Open>);
     for (int i = 0; i < 2; ++i) {
         try {
@@ -72,6 +77,30 @@ TEST(VoSingleton, PublicConstructorIsRefusedOnEveryRead) {
             EXPECT_STREQ(e.what(), "Open has at least Constructors");
         }
     }
+}
+
+// Each game holds its own managers and ends them with itself; without a bound
+// run there is none to hand out.
+TEST(Singleton, EachGameHasItsOwnInstance) {
+    const int before = Counted::inits;
+    {
+        testsupport::TestGame first;
+        Counted::Instance();
+        Hidden::Instance();
+    }
+    const int hiddenBefore = Hidden::made;
+    testsupport::TestGame second;
+    Counted::Instance();
+    Hidden::Instance();
+    EXPECT_EQ(Counted::inits, before + 2);
+    EXPECT_EQ(Hidden::made, hiddenBefore + 1);
+}
+
+TEST(Singleton, NoneWithoutABoundRun) {
+    EXPECT_THROW(Counted::Instance(), engine::NotBound);
+    engine::Runtime runtime;
+    auto bound = runtime.Bind();
+    EXPECT_THROW(Counted::Instance(), engine::NotBound);  // a run without a game
 }
 
 }  // namespace

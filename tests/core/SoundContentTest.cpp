@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/io/Paths.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -28,9 +29,8 @@ TEST(SoundContent, EveryAudioRowHasItsClip) {
         rows[std::stoi(line.substr(0, comma))] = line.substr(comma + 1);
     }
 
-    const auto oldRoot = engine::Paths::ResourceRoot();
-    engine::Paths::SetResourceRoot(SG_SOURCE_DIR "/content/resources");
-    engine::Resources::ClearCache();
+    testsupport::TestRuntime run;
+    run.paths().SetResourceRoot(SG_SOURCE_DIR "/content/resources");
     engine::LogCapture log;
     for (const auto& [id, path] : rows) {
         if (path.empty()) continue;
@@ -39,8 +39,6 @@ TEST(SoundContent, EveryAudioRowHasItsClip) {
         EXPECT_GT(clip->Length(), 0) << id << " " << path;
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-    engine::Paths::SetResourceRoot(oldRoot);
-    engine::Resources::ClearCache();
 
     std::vector<int> needed = {1000, 1001, 4001, 4002};
     for (int id = 101; id <= 120; ++id) needed.push_back(id);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/VoPool.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/object/World.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
@@ -14,7 +14,7 @@ using VoWork::VoPool;
 
 class Pool : public ::testing::Test {
 protected:
-    engine::Player player;
+    testsupport::TestGame player;
     VoPool* pool = VoPool::Instance();
     // An object template, as the callers load them.
     engine::GameObject* smoke = [] {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "core/VoSave.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 
 namespace fs = std::filesystem;
@@ -25,13 +26,10 @@ protected:
                ("vosave-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
-        VoSave::ResetInstanceForTests();
         VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
     }
-    void TearDown() override {
-        VoSave::ResetInstanceForTests();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
+    testsupport::TestGame run_;
     fs::path dir_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/GameLoop.h"
 #include "core/VoSingletonMono.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -20,7 +20,7 @@ protected:
 };
 
 TEST(VoSingletonMono, MakesOneSurvivingObjectWhenNoneIsInTheScene) {
-    engine::Player player;
+    testsupport::TestGame player;
     engine::LogCapture log;
     Probe* p = Probe::Instance();
     ASSERT_TRUE(p);
@@ -39,7 +39,7 @@ TEST(VoSingletonMono, MakesOneSurvivingObjectWhenNoneIsInTheScene) {
 }
 
 TEST(VoSingletonMono, UsesThePlacedOneAndFindsAgainAfterItIsDestroyed) {
-    engine::Player player;
+    testsupport::TestGame player;
     engine::GameObject* placed = engine::GameObject::Create("Placed");
     Probe* first = placed->AddComponent<Probe>();
     engine::LogCapture log;
@@ -65,7 +65,7 @@ TEST(VoSingletonMono, TwoInTheScenesLogAnErrorAndTheFirstActiveIsUsed) {
     for (const Case c : {Case{true, true, 'a'}, Case{true, false, 'a'}, Case{false, true, 'b'},
                          Case{false, false, '-'}}) {
         SCOPED_TRACE(std::string(c.aActive ? "active" : "inactive") + " and " + (c.bActive ? "active" : "inactive"));
-        engine::Player player;
+        testsupport::TestGame player;
         engine::GameObject* a = engine::GameObject::Create("A");
         engine::GameObject* b = engine::GameObject::Create("B");
         Probe* pa = a->AddComponent<Probe>();
@@ -83,7 +83,7 @@ TEST(VoSingletonMono, TwoInTheScenesLogAnErrorAndTheFirstActiveIsUsed) {
 }
 
 TEST(VoSingletonMono, ASecondComponentIsRefusedWhileTheFirstLives) {
-    engine::Player player;
+    testsupport::TestGame player;
     Probe* p = Probe::Instance();
     try {
         engine::GameObject::Create("Other")->AddComponent<Probe>();
@@ -96,7 +96,7 @@ TEST(VoSingletonMono, ASecondComponentIsRefusedWhileTheFirstLives) {
 }
 
 TEST(VoSingletonMono, ACopyMadeWhileTheInstanceLivesDropsTheSecondComponentAndGoesOn) {
-    engine::Player player;
+    testsupport::TestGame player;
     Probe* p = Probe::Instance();
     engine::LogCapture log;
     // Copying the singleton's own object: the constructor refuses the copy's
@@ -123,7 +123,7 @@ struct Hearer {
 
 class Loop : public ::testing::Test {
 protected:
-    engine::Player player;
+    testsupport::TestGame player;
     Veltrix::GameLoop* loop = Veltrix::GameLoop::Instance();
     std::string trace;
     Hearer a{{}, "a", &trace}, b{{}, "b", &trace}, c{{}, "c", &trace};

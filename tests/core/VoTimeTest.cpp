@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/VoTime.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ struct Source {
 
 class Timers : public ::testing::Test {
 protected:
-    void SetUp() override { VoTime::ResetInstanceForTests(); }
-    engine::Player player;
+    testsupport::TestGame player;
     std::string trace;
     Source s{{}, &trace}, t{{}, &trace};
 };

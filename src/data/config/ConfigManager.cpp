@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/AudioHooks.h"
 #include "core/LanguageText.h"
+#include "data/config/ConfigSeams.h"
 #include "core/ResourceManager.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Paths.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The file behind a resource path, for error texts.
 std::string FileOfResource(std::string_view path) {
-    const std::filesystem::path base = engine::Paths::ResourceRoot() / std::filesystem::path(path);
+    const std::filesystem::path base = engine::Paths::Shared().ResourceRoot() / std::filesystem::path(path);
     std::error_code ec;
     for (std::string_view ext : engine::TextAsset::kAssetExtensions) {
         std::filesystem::path candidate = base;
@@ -60,11 +60,6 @@ void LogGuideMiss(int id) { engine::Log::Error("新手引导 未包含ID为 " + 
 }  // namespace
 
 void ConfigManager::LoadConfig() {
-    if (testTable_) {
-        config_ = std::move(testTable_);
-        BuildCostRowIndex();
-        return;
-    }
     // The second file needs a developer switch and a user category that nothing sets.
     const std::string& path = _configPathA;
     const auto asset = ResourceManager::Instance().LoadTextAsset(path);
@@ -97,20 +92,13 @@ void ConfigManager::RebuildIndexesForTests() {
     BuildCostRowIndex();
 }
 
-void ConfigManager::InstallCoreHooks() {
-    LanguageText::Install([](int id, std::span<const engine::FormatArg> params) {
-        return Instance().GetCurLan(id, params);
-    });
-    AudioHooks::audioName = [](int id) {
-        const AudioConfigData* row = Instance().GetAudioConfig(id);
-        return row ? row->AudioName : std::string();
-    };
-}
-
 void ConfigManager::SetConfigForTests(std::unique_ptr<Table> table) {
-    ResetInstanceForTests();
     table->BuildIndexes();
-    testTable_ = std::move(table);
+    secondgear::Game& game = secondgear::Game::Bound();
+    ConfigManager* cm = game.Find<ConfigManager>();
+    if (!cm) cm = &game.Adopt(std::make_unique<ConfigManager>());  // no Init: no file is read
+    cm->config_ = std::move(table);
+    cm->BuildCostRowIndex();
 }
 
 std::optional<std::string> ConfigManager::GetCurLan(int id, std::span<const engine::FormatArg> parameters) const {
@@ -119,7 +107,7 @@ std::optional<std::string> ConfigManager::GetCurLan(int id, std::span<const engi
         engine::Log::Error(engine::Format("未找到 ID 为 {0} 对应的多语言", id));
         return std::nullopt;
     }
-    const int language = CurLanguageHook ? CurLanguageHook() : 0;
+    const int language = engine::Seam<GameStateQueries>().CurLanguage();
     const std::string* text = nullptr;
     switch (language) {
         case 0: text = &row->engLan; break;
@@ -220,7 +208,7 @@ std::vector<const CardConfigData*> ConfigManager::GetCardByCardType(int quality)
 }
 
 namespace {
-bool IsUnlocked(int carId) { return ConfigManager::IsUnlockCarHook && ConfigManager::IsUnlockCarHook(carId); }
+bool IsUnlocked(int carId) { return engine::Seam<GameStateQueries>().IsUnlockCar(carId); }
 }  // namespace
 
 std::vector<const CarConfigData*> ConfigManager::GetCarConfigDataByLevel(int level, int specialLevel) const {
@@ -250,7 +238,7 @@ std::vector<const RoomConfigData*> ConfigManager::GetAllRoomConfigInBuilding(int
 }
 
 std::vector<const WupinConfigData*> ConfigManager::GetCurMapAllItemConfigs() const {
-    const std::string map = std::to_string(CurMapIdHook ? CurMapIdHook() : 1);
+    const std::string map = std::to_string(engine::Seam<GameStateQueries>().CurMapId());
     return Filter(config_->WupinConfigData,
                   [&](const WupinConfigData& r) { return StartsWithNumber(r.ID, map) && !r.isWokrer; });
 }
@@ -277,7 +265,7 @@ engine::OrderedMap<int, int> ConfigManager::GetMapBuildingInitLvDic(int mapId) c
     for (const BuildConfigData& row : config_->BuildConfigData) {
         if (!StartsWithNumber(row.ID, map)) continue;
         out.insert(row.ID, row.level);
-        if (row.level > 2 && SendBuildingEventHook) SendBuildingEventHook(row.ID);
+        if (row.level > 2) engine::Seam<Analytics>().SendBuildingEvent(row.ID);
     }
     return out;
 }
@@ -296,7 +284,7 @@ engine::OrderedMap<int, int> ConfigManager::GetMapRoomInitDone(int mapId) const 
     for (const RoomConfigData& row : config_->RoomConfigData) {
         if (!StartsWithNumber(row.ID, map) || row.level < 3 || out.contains(row.ID)) continue;
         out.insert(row.ID, row.level);
-        if (SendRoomBuildEventHook) SendRoomBuildEventHook(row.ID, static_cast<int>(out.size()));
+        engine::Seam<Analytics>().SendRoomBuildEvent(row.ID, static_cast<int>(out.size()));
     }
     return out;
 }
@@ -312,14 +300,25 @@ void ConfigManager::GetLoginReward(int day, int multiple) const {
     const int id = std::min(day, 8);
     const LoginConfigData* row = Last(config_->LoginConfigData, [&](const LoginConfigData& r) { return r.ID == id; });
     const LoginConfigData fresh{};
-    if (LoginRewardGrant) LoginRewardGrant(row ? *row : fresh, multiple);
+    engine::Seam<RewardGrants>().GrantLoginReward(row ? *row : fresh, multiple);
 }
 
 void ConfigManager::GetOnlineReward(int id) const {
     const OnLineRewardConfigData* row =
         Last(config_->OnLineRewardConfigData, [&](const OnLineRewardConfigData& r) { return r.ID == id; });
     const OnLineRewardConfigData fresh{};
-    if (OnlineRewardGrant) OnlineRewardGrant(row ? *row : fresh);
+    engine::Seam<RewardGrants>().GrantOnlineReward(row ? *row : fresh);
 }
+
+namespace {
+class ConfigTexts final : public LanguageText {
+public:
+    std::optional<std::string> Text(int id, std::span<const engine::FormatArg> params) override {
+        return ConfigManager::Instance().GetCurLan(id, params);
+    }
+};
+}  // namespace
+
+void BindConfigurationSeams(secondgear::Game& game) { game.Bind<LanguageText>(std::make_unique<ConfigTexts>()); }
 
 }  // namespace Veltrix

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/RunStatic.h"
 #include "core/Singleton.h"
 #include "data/config/Table.h"
 #include "engine/util/Format.h"
@@ -70,32 +71,17 @@ public:
     static constexpr int DiaNum = 0;
     static constexpr int PowerNum = 0;
 
-    // ---- Run-time state ----------------------------------------------------
+    // ---- Run-time state (one value per run) ---------------------------------
     // The global timer-id counter: a new timer takes its value, then adds 1.
-    static inline int startTimerID = 0;
+    static inline RunStatic<int, struct StartTimerIDField> startTimerID{0};
     // The master's experience cap, set by the experience bar when it starts.
-    static inline int masterMaxLvExpNeed = 0;
+    static inline RunStatic<int, struct MasterMaxLvExpNeedField> masterMaxLvExpNeed{0};
 
-    // ---- Seams to the game state above this layer ----------------------------
-    // Installed by data/state and data/save; unset hooks act as the state of a
-    // fresh game (English, map 1, no car unlocked) and grant or report nothing.
-    static inline std::function<int()> CurLanguageHook;             // DataManager::CurLanguage
-    static inline std::function<int()> CurMapIdHook;                // SystemData curMapId
-    static inline std::function<bool(int carId)> IsUnlockCarHook;   // DataManager::IsUnlockCar
-    static inline std::function<void(int buildingId)> SendBuildingEventHook;       // RecordManager
-    static inline std::function<void(int roomId, int count)> SendRoomBuildEventHook;  // RecordManager
-    // The grants of the login and online-time rewards, given the chosen row.
-    static inline std::function<void(const RowPakSpace::LoginConfigData&, int multiple)> LoginRewardGrant;
-    static inline std::function<void(const RowPakSpace::OnLineRewardConfigData&)> OnlineRewardGrant;
+    // The game state and the save service above this layer are reached through
+    // the seams of ConfigSeams.h (GameStateQueries, RewardGrants, Analytics).
 
     ConfigManager() = default;
     void Init() override { LoadConfig(); }
-
-    // Puts this service's lookups behind the framework's seams (the localized
-    // texts of LanguageText, the clip paths of AudioHooks). The start-up calls it
-    // once, before any text or sound is needed; the lookups load the
-    // configuration on first use.
-    static void InstallCoreHooks();
 
     // The loaded configuration (never null once Instance() has returned).
     const RowPakSpace::Table* Config() const { return config_.get(); }
@@ -167,8 +153,9 @@ public:
     void GetOnlineReward(int id) const;
 
     // ---- Test support ----------------------------------------------------------
-    // Drops the instance; the next Instance() uses this table instead of the file
-    // (its indexes are built here). The game never calls it.
+    // The bound run's configuration becomes this table instead of the file (its
+    // indexes are built here); the service is made now when there is none yet.
+    // The game never calls it.
     static void SetConfigForTests(std::unique_ptr<RowPakSpace::Table> table);
     // After rows were added to the loaded table: rebuilds its indexes and this
     // service's. The game never calls it.
@@ -183,7 +170,6 @@ private:
     std::unique_ptr<RowPakSpace::Table> config_;
     // Item id -> its cost rows in file order; the table never changes once loaded.
     std::unordered_map<int, std::vector<const RowPakSpace::WuPinGetCostConfigData*>> costRowsByItem_;
-    static inline std::unique_ptr<RowPakSpace::Table> testTable_;
 };
 
 }  // namespace Veltrix

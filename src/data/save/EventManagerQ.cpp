@@ -9,7 +9,7 @@
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
 #include "engine/loop/Delay.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
 #include "engine/util/Numeric.h"
@@ -221,13 +221,13 @@ void EventManagerQ::OnHalfPanelShow(int roomId, int itemId, float zoom, engine::
     record.pos = pos;
     record.infoList = list;
     DorvTool::PlaySound(101);
-    if (showRepairUIHook) showRepairUIHook(record);
+    Screens::Bound().ShowRepairUI(record);
 }
 
 void EventManagerQ::OnBuildRoom(int roomId, float zoom, engine::Vector3 pos) {
-    if (showBuildRoomPanelHook) showBuildRoomPanelHook(PanelRecord{roomId, zoom, pos, {}});
+    Screens::Bound().ShowBuildRoomPanel(PanelRecord{roomId, zoom, pos, {}});
 }
 
 void EventManagerQ::OnBuildBuilding(int buildingId, float zoom, engine::Vector3 pos) {
-    if (showBuildBuildingPanelHook) showBuildBuildingPanelHook(PanelRecord{buildingId, zoom, pos, {}});
+    Screens::Bound().ShowBuildBuildingPanel(PanelRecord{buildingId, zoom, pos, {}});
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Screens.h"
 #include "core/VoSingletonMono.h"
 #include "engine/io/Assets.h"
 #include "engine/object/Math.h"
@@ -44,19 +45,8 @@ public:
     void StartMinGetCD();
     void RemoveMinTimerBySpeed();
 
-    // What a panel opener hands over: the camera's zoom and position, and the
-    // ids (room, or building; for the repair panel [room id, item id]).
-    struct PanelRecord {
-        int id = 0;
-        float zoom = 0;
-        engine::Vector3 pos;
-        std::vector<int> infoList;
-    };
-    // Seams to the screens: the repair panel on the popup layer (hiding the main
-    // panel), and the room and building purchase panels. Unset: nothing opens.
-    static inline std::function<void(const PanelRecord&)> showRepairUIHook;
-    static inline std::function<void(const PanelRecord&)> showBuildRoomPanelHook;
-    static inline std::function<void(const PanelRecord&)> showBuildBuildingPanelHook;
+    // What a panel opener hands over (the panels open through the Screens seam).
+    using PanelRecord = ::PanelRecord;
 
 protected:
     void Start() override;

@@ -8,6 +8,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/save/EventManagerQ.h"
 #include "data/save/RecordManager.h"
+#include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/loop/Delay.h"
 #include "engine/util/WallClock.h"
@@ -42,11 +43,11 @@ void OfflineRevenue::ShowOffline(bool focus) {
         engine::Delay(dm, 0.3f, [] {
             DataManager* state = DataManager::Instance();
             if (!state->systemData) return;
-            if (isGuidingHook && isGuidingHook()) {
+            if (engine::Seam<GuideQueries>().IsGuiding()) {
                 // The panel cannot open over a guide step: the revenue is lost.
                 StampAndSave(*state->systemData);
-            } else if (showOfflineRevenueUIHook) {
-                showOfflineRevenueUIHook();
+            } else {
+                Screens::Bound().ShowOfflineRevenueUI();
             }
         });
     }
@@ -66,7 +67,7 @@ void OfflineRevenue::IsNewDay() {
     DataManager* dm = DataManager::Instance();
     SystemData* record = dm->systemData.get();
     if (!record) return;
-    const double now = engine::WallClock::Now();
+    const double now = engine::WallClock::Shared().Now();
     if (!(record->firstDatGetSecond < now)) return;
     record->firstDatGetSecond = now;
     const std::string date = DateText(now);

@@ -20,11 +20,8 @@ public:
     // The local date of a unix time, "YYYY-MM-DD".
     static std::string DateText(double unixSeconds);
 
-    // Seams: whether a guide stage runs (the guide), and opening the offline
-    // revenue panel on the popup layer (the screens). Unset: no guide runs and
-    // no panel opens.
-    static inline std::function<bool()> isGuidingHook;
-    static inline std::function<void()> showOfflineRevenueUIHook;
+    // Whether a guide stage runs and the offline revenue panel are reached
+    // through the GuideQueries and Screens seams.
 };
 
 }  // namespace Veltrix::Data

@@ -8,8 +8,7 @@
 #include "core/DorvTool.h"
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
-#include "data/save/OfflineRevenue.h"
-#include "data/save/TimeCDTool.h"
+#include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/io/SaveError.h"
 #include "engine/util/Log.h"
@@ -47,7 +46,6 @@ std::shared_ptr<SystemData> RecordManager::LoadSystemRecord(bool startNewGame) {
     SystemData stored = save.LoadRecord<SystemData>(SaveKey);
     if (hadRecord) save.CreateRecordBackup();
 
-    InstallHooks();
     const bool keep = !startNewGame && stored.isInit && Contains(stored.completeGuideList, 1001);
     if (keep) {
         _systemData = std::make_shared<SystemData>(std::move(stored));
@@ -218,32 +216,10 @@ bool RecordManager::SaveSystemRecord() {
     return true;
 }
 
-void RecordManager::InstallHooks() {
-    // The hooks reach the service through Instance(), so they never hold a
-    // manager that was replaced.
-    Data::DataManagerHooks& h = DataManager::Instance()->hooks;
-    h.SaveSystemRecord = [] { Instance().SaveSystemRecord(); };
-    h.SendRoomBuildEvent = [](int room, int num) { Instance().SendRoomBuildEvent(room, num); };
-    h.SendCarPuTongNumEvent = [](const MapData& map) { Instance().SendCarPuTongNumEvent(map); };
-    h.SendCalAllLevelEvent = [](const MapData& map) { Instance().SendCalAllLevelEvent(map); };
-    h.SendChangZhangLVEvent = [] { Instance().SendChangZhangLVEvent(); };
-    h.SendTaskEvent = [] { Instance().SendTaskEvent(); };
-    h.ShowOffline = [](bool paused) { Data::OfflineRevenue::ShowOffline(paused); };
-    h.TimerTimeLeft = [](int id) -> std::optional<float> {
-        TimeCDTool* tool = TimeCDTool::Instance();
-        return tool ? tool->TimeOf(id) : std::nullopt;
-    };
-    h.CreateTimer = [](int id, bool isAdd, int timeCd, std::function<void()> cb, int condition) {
-        if (TimeCDTool* tool = TimeCDTool::Instance()) tool->CreateTimer(id, isAdd, timeCd, std::move(cb), condition);
-    };
-    ConfigManager::SendBuildingEventHook = [](int id) { Instance().SendBuildingEvent(id); };
-    ConfigManager::SendRoomBuildEventHook = [](int room, int num) { Instance().SendRoomBuildEvent(room, num); };
-}
-
 // ---- analytics ----
 
 void RecordManager::Report(const std::string& id, const std::string& name, const std::string& value) {
-    if (nativeReport) nativeReport(id, name, value);
+    engine::Seam<NativeBridge>().Report(id, name, value);
 }
 
 void RecordManager::SendRoomBuildEvent(int, int num) { Report("3001", "房间解锁进度", std::to_string(num)); }

@@ -2,7 +2,7 @@
 // The save-record service: reads the player's record at start-up (a new game
 // where needed), mends and migrates it, hands it to the game state, and performs
 // every save. It also carries the analytics reports, which go to the native
-// bridge through `nativeReport` and end there while nothing installs it.
+// bridge (the NativeBridge seam).
 //
 // A record that cannot be read is never replaced: LoadSystemRecord lets the save
 // file's error through before anything is written, so the start-up can stop and
@@ -44,18 +44,11 @@ public:
     void InitBargainDialog();
     bool IsRoomUnlocked(int roomId);
 
-    // Puts the save, the analytics, the offline check and the timer registry
-    // behind the game state's and the configuration's seams. LoadSystemRecord
-    // does it; tests that skip the load call it themselves.
-    void InstallHooks();
-
     const std::shared_ptr<SystemData>& systemData() const { return _systemData; }
     int SaveCount() const { return saveCount_; }
     const std::optional<std::string>& LastSaveError() const { return lastSaveError_; }
 
     // ---- analytics ----
-    // (event id, event name, value); the native bridge installs it.
-    static inline std::function<void(const std::string&, const std::string&, const std::string&)> nativeReport;
     void SendRoomBuildEvent(int roomID, int num);
     void SendCarPuTongNumEvent(const MapData& map);
     void SendCarTeShuNumEvent(const MapData& map);

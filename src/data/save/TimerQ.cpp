@@ -1,6 +1,6 @@
 #include "data/save/TimerQ.h"
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/util/Numeric.h"
 
 void TimerQ::Init(int timeCD_, bool isAdd_, std::function<void()> callback_, int callbackCondition_) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "core/AudioHooks.h"
 #include "core/DorvTool.h"
+#include "core/Game.h"
+#include "core/SoundSeams.h"
+#include "data/state/StateEvents.h"
 #include "core/EventManager.h"
 #include "core/VoAudio.h"
 #include "data/config/ConfigManager.h"
@@ -36,40 +38,14 @@ AIData& DataManager::AI() {
 
 void DataManager::Describe(engine::Schema& s) { s.Method("AddPlayedTime", &DataManager::AddPlayedTime); }
 
-void DataManager::Awake() {
-    // The configuration service asks the game state through these.
-    ConfigManager::CurLanguageHook = [this] { return static_cast<int>(CurLanguage); };
-    ConfigManager::CurMapIdHook = [this] { return systemData ? systemData->curMapId : SystemData{}.curMapId; };
-    ConfigManager::IsUnlockCarHook = [this](int carId) {
-        const auto* car = ConfigManager::Instance().GetCarConfigDataById(carId);
-        return car && IsUnlockCar(*car);
-    };
-    ConfigManager::LoginRewardGrant = [this](const RowPakSpace::LoginConfigData& row, int multiple) {
-        GrantLoginReward(row, multiple);
-    };
-    ConfigManager::OnlineRewardGrant = [this](const RowPakSpace::OnLineRewardConfigData& row) { GrantOnlineReward(row); };
-    // The sound code reads the saved switches and the item levels.
-    AudioHooks::systemSEStatus = [this] { return Audio().GetSystemSEStatus(); };
-    AudioHooks::systemBGMStatus = [this] { return Audio().GetSystemBGMStatus(); };
-    AudioHooks::wuPinLevel = [this](int itemId) { return GetWuPinLevel(itemId); };
-}
+void DataManager::Awake() {}
 
 void DataManager::Start() { engine::InvokeRepeating(this, "AddPlayedTime", 1.0f, 1.0f); }
 
-void DataManager::OnDestroy() {
-    ConfigManager::CurLanguageHook = nullptr;
-    ConfigManager::CurMapIdHook = nullptr;
-    ConfigManager::IsUnlockCarHook = nullptr;
-    ConfigManager::LoginRewardGrant = nullptr;
-    ConfigManager::OnlineRewardGrant = nullptr;
-    AudioHooks::systemSEStatus = nullptr;
-    AudioHooks::systemBGMStatus = nullptr;
-    AudioHooks::wuPinLevel = nullptr;
-    VoSingletonMono<DataManager>::OnDestroy();
-}
+void DataManager::OnDestroy() { VoSingletonMono<DataManager>::OnDestroy(); }
 
 void DataManager::OnApplicationPause(bool paused) {
-    if (hooks.ShowOffline) hooks.ShowOffline(paused);
+    engine::Seam<RecordService>().ShowOffline(paused);
 }
 
 void DataManager::OnApplicationQuit() {
@@ -79,7 +55,7 @@ void DataManager::OnApplicationQuit() {
 }
 
 void DataManager::Save() {
-    if (hooks.SaveSystemRecord) hooks.SaveSystemRecord();
+    engine::Seam<RecordService>().SaveSystemRecord();
 }
 
 // ---- record access ----
@@ -250,6 +226,64 @@ int DataManager::MinusTime(int haveTime) const {
 void DataManager::ResetPartMarketFreeBoxUsedNum() {
     if (MapData* map = MapFor("ResetPartMarketFreeBoxUsedNum"))
         map->partMarketFreeBoxNum = ConfigManager::partMarketFreeBoxNum;
+}
+
+// ---- seams this layer implements ----
+
+namespace {
+
+// Answers from the live game state; before there is one, as a fresh game does.
+class StateAnswers final : public SoundData, public GameStateQueries, public RewardGrants {
+public:
+    std::string AudioName(int id) override {
+        const RowPakSpace::AudioConfigData* row = ConfigManager::Instance().GetAudioConfig(id);
+        return row ? row->AudioName : std::string();
+    }
+    bool SystemSEStatus() override {
+        DataManager* dm = DataManager::Existing();
+        return dm ? dm->Audio().GetSystemSEStatus() : true;
+    }
+    bool SystemBGMStatus() override {
+        DataManager* dm = DataManager::Existing();
+        return dm ? dm->Audio().GetSystemBGMStatus() : true;
+    }
+    int WuPinLevel(int itemId) override {
+        DataManager* dm = DataManager::Existing();
+        return dm ? dm->GetWuPinLevel(itemId) : 0;
+    }
+
+    int CurLanguage() override {
+        DataManager* dm = DataManager::Existing();
+        return dm ? static_cast<int>(dm->CurLanguage) : 0;
+    }
+    int CurMapId() override {
+        DataManager* dm = DataManager::Existing();
+        return dm && dm->systemData ? dm->systemData->curMapId : SystemData{}.curMapId;
+    }
+    bool IsUnlockCar(int carId) override {
+        DataManager* dm = DataManager::Existing();
+        if (!dm) return false;
+        const auto* car = ConfigManager::Instance().GetCarConfigDataById(carId);
+        return car && dm->IsUnlockCar(*car);
+    }
+
+    void GrantLoginReward(const RowPakSpace::LoginConfigData& row, int multiple) override {
+        if (DataManager* dm = DataManager::Existing()) dm->GrantLoginReward(row, multiple);
+    }
+    void GrantOnlineReward(const RowPakSpace::OnLineRewardConfigData& row) override {
+        if (DataManager* dm = DataManager::Existing()) dm->GrantOnlineReward(row);
+    }
+};
+
+}  // namespace
+
+void BindGameStateSeams(secondgear::Game& game) {
+    auto answers = std::make_unique<StateAnswers>();
+    StateAnswers& a = *answers;
+    game.Adopt(std::move(answers));
+    game.Bind<SoundData>(a);
+    game.Bind<GameStateQueries>(a);
+    game.Bind<RewardGrants>(a);
 }
 
 }  // namespace Veltrix::Data

@@ -11,7 +11,8 @@
 #include "data/state/AIData.h"
 #include "data/state/AudioData.h"
 #include "data/state/CurrencyData.h"
-#include "data/state/DataManagerHooks.h"
+#include "data/config/ConfigSeams.h"
+#include "data/state/StateSeams.h"
 #include "data/state/GuideData.h"
 #include "data/state/MergeLvUpData.h"
 #include "data/state/SystemData.h"
@@ -42,8 +43,8 @@ public:
     CurrencyData& Currency();
     AIData& AI();
 
-    // Seams filled by the layers above (save service, ticker).
-    DataManagerHooks hooks;
+    // The save service, the analytics and the timers above are reached through
+    // the seams RecordService, Analytics and TimerRegistry.
 
     // ---- transient state (never saved) ----
     CurLanguageEnum CurLanguage = CurLanguageEnum::English;

@@ -192,7 +192,7 @@ void DataManager::BuyRoom(int roomId, bool isBuiedBuilding) {
     SetDropDropPartAtRepaireAreaPinZhiMax(roomId);
     map->roomLvDic.insert_or_assign(roomId, 3);
     map->roomLvDoneDic.insert_or_assign(roomId, 3);
-    if (hooks.SendRoomBuildEvent) hooks.SendRoomBuildEvent(roomId, static_cast<int>(map->roomLvDoneDic.size()));
+    engine::Seam<Analytics>().SendRoomBuildEvent(roomId, static_cast<int>(map->roomLvDoneDic.size()));
     AddBuiedRoomWuPin(roomId);
     if (row && row->unlockID != -999) {
         if (row->unlockType == 2)
@@ -201,8 +201,8 @@ void DataManager::BuyRoom(int roomId, bool isBuiedBuilding) {
             UnlockBuilding(row->unlockID);
     }
     SetRoomStateUnlockForLY();
-    if (isSpeedUping && hooks.TimerTimeLeft) {
-        if (const std::optional<float> left = hooks.TimerTimeLeft(isSpeedUpingTimerID))
+    if (isSpeedUping) {
+        if (const std::optional<float> left = engine::Seam<TimerRegistry>().TimeLeft(isSpeedUpingTimerID))
             EventManager::Instance().Broadcast<EventType::ShowAllSceneSpeedUpEF>(static_cast<float>(engine::TruncToInt(*left)));
     }
 }

@@ -194,7 +194,7 @@ void DataManager::UnlockCar(const RowPakSpace::CarConfigData& car) {
     ids->push_back(car.ID);
     nowUnlockCariId = car.ID;
     SaveCarData(car, 1);
-    if (hooks.SendCarPuTongNumEvent) hooks.SendCarPuTongNumEvent(*map);
+    engine::Seam<Analytics>().SendCarPuTongNumEvent();
     Save();
 }
 
@@ -219,7 +219,7 @@ void DataManager::SaveCarData(const RowPakSpace::CarConfigData& car, int addLv) 
         saved->level = 4;
         saved->expHave = saved->expNeed;
     }
-    if (hooks.SendCalAllLevelEvent) hooks.SendCalAllLevelEvent(*map);
+    engine::Seam<Analytics>().SendCalAllLevelEvent();
 }
 
 bool DataManager::SaveCarExp(const RowPakSpace::CarConfigData& car, int exp) {

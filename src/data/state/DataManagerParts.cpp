@@ -235,7 +235,7 @@ void DataManager::StartFreeBoxCD() {
     }
     canShowMarketRedDot = false;
     timerFreeBoxID = ConfigManager::startTimerID++;
-    if (hooks.CreateTimer) hooks.CreateTimer(timerFreeBoxID, false, seconds, [this] { canShowMarketRedDot = true; }, 0);
+    engine::Seam<TimerRegistry>().CreateTimer(timerFreeBoxID, false, seconds, [this] { canShowMarketRedDot = true; }, 0);
 }
 
 void DataManager::ShowMarketBoxBtn() {

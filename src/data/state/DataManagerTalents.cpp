@@ -163,7 +163,7 @@ void DataManager::AddMasterLv(int n) {
     MapData* map = MapFor("AddMasterLv");
     if (!map) return;
     map->masterLv += n;
-    if (hooks.SendChangZhangLVEvent) hooks.SendChangZhangLVEvent();
+    engine::Seam<Analytics>().SendChangZhangLVEvent();
 }
 
 int DataManager::GetAllCurrentExp() {
@@ -213,7 +213,7 @@ void DataManager::AddTaskDoneNum(int taskId) {
     auto& done = map->taskDoneList;
     if (std::find(done.begin(), done.end(), taskId) != done.end()) return;
     done.push_back(taskId);
-    if (hooks.SendTaskEvent) hooks.SendTaskEvent();
+    engine::Seam<Analytics>().SendTaskEvent();
 }
 
 // ---- login and online-time rewards ----

@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioHooks.h"
 #include "core/LanguageText.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/ConfigSeams.h"
 #include "data/config/RowPakWriter.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "tests/support/TestGame.h"
 
 namespace Veltrix {
 namespace {
@@ -25,18 +26,48 @@ namespace {
 using namespace RowPakSpace;
 namespace fs = std::filesystem;
 
-class ConfigManagerTest : public ::testing::Test {
+// The fixture answers for the game state and the save service above; by
+// default as a fresh game (English, map 1, no car unlocked) that reports and
+// grants nothing.
+class ConfigManagerTest : public ::testing::Test,
+                          public GameStateQueries,
+                          public RewardGrants,
+                          public Analytics {
 protected:
-    void TearDown() override {
-        ConfigManager::ResetInstanceForTests();
-        ConfigManager::CurLanguageHook = nullptr;
-        ConfigManager::CurMapIdHook = nullptr;
-        ConfigManager::IsUnlockCarHook = nullptr;
-        ConfigManager::SendBuildingEventHook = nullptr;
-        ConfigManager::SendRoomBuildEventHook = nullptr;
-        ConfigManager::LoginRewardGrant = nullptr;
-        ConfigManager::OnlineRewardGrant = nullptr;
+    ConfigManagerTest() {
+        run_.game().Bind<GameStateQueries>(*this);
+        run_.game().Bind<RewardGrants>(*this);
+        run_.game().Bind<Analytics>(*this);
     }
+
+    int CurLanguage() override { return language; }
+    int CurMapId() override { return mapId; }
+    bool IsUnlockCar(int carId) override { return unlocked && unlocked(carId); }
+    void GrantLoginReward(const LoginConfigData& row, int multiple) override {
+        if (loginGrant) loginGrant(row, multiple);
+    }
+    void GrantOnlineReward(const OnLineRewardConfigData& row) override {
+        if (onlineGrant) onlineGrant(row);
+    }
+    void SendBuildingEvent(int id) override {
+        if (buildingEvent) buildingEvent(id);
+    }
+    void SendRoomBuildEvent(int id, int count) override {
+        if (roomBuildEvent) roomBuildEvent(id, count);
+    }
+    void SendCarPuTongNumEvent() override {}
+    void SendCalAllLevelEvent() override {}
+    void SendChangZhangLVEvent() override {}
+    void SendTaskEvent() override {}
+
+    testsupport::TestGame run_;
+    int language = 0;
+    int mapId = 1;
+    std::function<bool(int)> unlocked;
+    std::function<void(const LoginConfigData&, int)> loginGrant;
+    std::function<void(const OnLineRewardConfigData&)> onlineGrant;
+    std::function<void(int)> buildingEvent;
+    std::function<void(int, int)> roomBuildEvent;
 
     // Installs the table and returns the service over it.
     static ConfigManager& With(std::unique_ptr<Table> table) {
@@ -61,20 +92,13 @@ protected:
 class ConfigManagerLoadTest : public ConfigManagerTest {
 protected:
     void SetUp() override {
-        previousRoot_ = engine::Paths::ResourceRoot();
         root_ = fs::temp_directory_path() / ("config_load_" + std::to_string(::getpid()) + "_" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_ / "Config");
-        engine::Paths::SetResourceRoot(root_);
-        engine::Resources::ClearCache();
+        run_.paths().SetResourceRoot(root_);
     }
-    void TearDown() override {
-        ConfigManagerTest::TearDown();
-        engine::Resources::ClearCache();
-        engine::Paths::SetResourceRoot(previousRoot_);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::remove_all(root_); }
     void WriteFile(const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(root_ / "Config" / "ConfigData.bytes", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -82,7 +106,6 @@ protected:
     }
 
     fs::path root_;
-    fs::path previousRoot_;
 };
 
 TEST_F(ConfigManagerLoadTest, LoadsTheResourceOnFirstUse) {
@@ -159,10 +182,10 @@ TEST_F(ConfigManagerTest, GetCurLanPicksTheLanguageAndFormats) {
         {0, 2, "plain {0}"},
     };
     for (const Case& c : cases) {
-        ConfigManager::CurLanguageHook = [&] { return c.language; };
+        language = c.language;
         EXPECT_EQ(config.GetCurLan(c.id, 5, "ab"), c.text) << c.language << " " << c.id;
     }
-    ConfigManager::CurLanguageHook = nullptr;  // a fresh game: English
+    language = 0;  // a fresh game: English
     EXPECT_EQ(config.GetCurLan(2), "plain {0}");
 
     engine::LogCapture log;
@@ -173,19 +196,14 @@ TEST_F(ConfigManagerTest, GetCurLanPicksTheLanguageAndFormats) {
 
 }
 
-TEST_F(ConfigManagerTest, CoreSeamsReachTheLookups) {
+TEST_F(ConfigManagerTest, TheCoresTextsReachTheLookup) {
     auto table = NewTable();
     table->MultiLanguage = {{1, "", "{0} coins", "", "", ""}};
-    table->AudioConfigData = {{101, "Audio/UI/ShowUI"}};
     With(std::move(table));
-    ConfigManager::InstallCoreHooks();
+    BindConfigurationSeams(run_.game());
     EXPECT_EQ(LanguageText::Of(1, 3), "3 coins");
     engine::LogCapture missLog;
     EXPECT_EQ(LanguageText::Of(2), std::nullopt);
-    EXPECT_EQ(AudioHooks::AudioName(101), "Audio/UI/ShowUI");
-    EXPECT_EQ(AudioHooks::AudioName(102), "");
-    LanguageText::Install(nullptr);
-    AudioHooks::audioName = nullptr;
 }
 
 TEST_F(ConfigManagerTest, GuideLookupsLogAMiss) {
@@ -341,10 +359,10 @@ TEST_F(ConfigManagerTest, FiltersKeepFileOrIndexOrder) {
                                                                 10010101}));
     // Map 1 by text prefix (so 20010101 is out, a map-10 id would be in); workers out; duplicates kept.
     EXPECT_EQ(Ids(config.GetCurMapAllItemConfigs()), (std::vector<int>{10010101, 10010102, 10010101, 10010201}));
-    ConfigManager::CurMapIdHook = [] { return 2; };
+    mapId = 2;
     EXPECT_EQ(Ids(config.GetCurMapAllItemConfigs()), (std::vector<int>{20010101}));
 
-    ConfigManager::IsUnlockCarHook = [](int id) { return id == 1004; };
+    unlocked = [](int id) { return id == 1004; };
     EXPECT_EQ(Ids(config.GetCarConfigDataByLevel(1, 4)), (std::vector<int>{1001, 1003}));
     EXPECT_EQ(Ids(config.GetCarConfigDataByLevelForOver()), (std::vector<int>{1002, 1003}));
     EXPECT_EQ(Ids(config.GetCarConfigDataAllInitUnlock()), (std::vector<int>{1001}));
@@ -374,8 +392,8 @@ TEST_F(ConfigManagerTest, StartingLevelsOfANewGame) {
     const ConfigManager& config = With(std::move(table));
     std::vector<int> buildingEvents;
     std::vector<std::pair<int, int>> roomEvents;
-    ConfigManager::SendBuildingEventHook = [&](int id) { buildingEvents.push_back(id); };
-    ConfigManager::SendRoomBuildEventHook = [&](int id, int n) { roomEvents.emplace_back(id, n); };
+    buildingEvent = [&](int id) { buildingEvents.push_back(id); };
+    roomBuildEvent = [&](int id, int n) { roomEvents.emplace_back(id, n); };
 
     EXPECT_EQ(Pairs(config.GetMapBuildingInitLvDic(1)), (std::vector<std::pair<int, int>>{{1001, 3}, {1002, 1}}));
     EXPECT_EQ(buildingEvents, (std::vector<int>{1001, 1001}));  // the repeated id reports too
@@ -395,8 +413,8 @@ TEST_F(ConfigManagerTest, RewardsGrantTheLastRowOrADefaultOne) {
     const ConfigManager& config = With(std::move(table));
     std::vector<std::tuple<int, int, int>> logins;  // bonusType, bonusNum, multiple
     std::vector<int> onlines;
-    ConfigManager::LoginRewardGrant = [&](const LoginConfigData& r, int m) { logins.emplace_back(r.bonusType, r.bonusNum, m); };
-    ConfigManager::OnlineRewardGrant = [&](const OnLineRewardConfigData& r) { onlines.push_back(r.count); };
+    loginGrant = [&](const LoginConfigData& r, int m) { logins.emplace_back(r.bonusType, r.bonusNum, m); };
+    onlineGrant = [&](const OnLineRewardConfigData& r) { onlines.push_back(r.count); };
 
     config.GetLoginReward(12, 2);  // days past 8 use day 8, the later of its rows
     config.GetLoginReward(3, 1);

@@ -48,11 +48,9 @@ int64_t Coins(Veltrix::Data::DataManager& dm) { return dm.Currency().GetCoin().T
 class FirstCarTest : public SaveTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
+        resourceRoot_ = SG_BINARY_DIR "/resources";
+        fixtureTable_ = false;
         SaveTest::SetUp();
-        previousRoot_ = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
-        engine::Resources::ClearCache();
-        ConfigManager::ResetInstanceForTests();
         ASSERT_NO_THROW(ConfigManager::Instance()) << "build the packed tables (target sg_config_data)";
 
         StartGame();
@@ -62,11 +60,6 @@ protected:
         for (auto& [id, info] : m.repairItemDic) RepairMathHelper::Instance()->DataRefresh(info);
         m.repairItemIsInit = true;
         engine::Random::Shared().Seed(GetParam().seed);
-    }
-    void TearDown() override {
-        SaveTest::TearDown();
-        engine::Resources::ClearCache();
-        engine::Paths::SetResourceRoot(previousRoot_);
     }
 
     bool Perfect(int item) {
@@ -78,7 +71,6 @@ protected:
         return dm().RepairTroubleIsPrefect(item);
     }
 
-    std::filesystem::path previousRoot_;
 };
 
 TEST_P(FirstCarTest, NewGameBuysRepairsAndSellsTheGuideCarAtAProfitThatOutlastsTheWages) {

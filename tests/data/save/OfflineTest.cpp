@@ -40,9 +40,9 @@ TEST_F(SaveTest, AbsenceAtLoadOpensTheOfflinePanelFromFiveMinutesUnlessAGuideRun
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        int panels = 0;
-        OfflineRevenue::showOfflineRevenueUIHook = [&] { ++panels; };
-        OfflineRevenue::isGuidingHook = [&] { return c.guiding; };
+        const int& panels = screens.offlinePanels;
+        screens.offlinePanels = 0;
+        guide.guiding = c.guiding;
         Veltrix::SystemData record = PlayedRecord();
         record.offlineTime = T0 - c.away;
         record.allDoubleTimeSec = 500;
@@ -63,19 +63,18 @@ TEST_F(SaveTest, AbsenceAtLoadOpensTheOfflinePanelFromFiveMinutesUnlessAGuideRun
 }
 
 TEST_F(SaveTest, PauseStampsAndResumeMeasuresTheAbsence) {
-    int panels = 0;
-    OfflineRevenue::showOfflineRevenueUIHook = [&] { ++panels; };
+    const int& panels = screens.offlinePanels;
     Veltrix::SystemData record = PlayedRecord();
     record.offlineTime = T0;
     StoreRecord(record);
     StartGame();
     const int saves = Saves();
 
-    engine::WallClock::Advance(10);
+    engine::WallClock::Shared().Advance(10);
     player().SetPause(true);
     EXPECT_EQ(Saves(), saves + 1);
     EXPECT_EQ(ReadStored().offlineTime, T0 + 10);
-    engine::WallClock::Advance(299);
+    engine::WallClock::Shared().Advance(299);
     player().SetPause(false);
     EXPECT_EQ(dm().OfflineInterval, 299);
     EXPECT_EQ(ReadStored().offlineTime, T0 + 309);
@@ -83,7 +82,7 @@ TEST_F(SaveTest, PauseStampsAndResumeMeasuresTheAbsence) {
     EXPECT_EQ(panels, 0);
 
     player().SetPause(true);
-    engine::WallClock::Advance(300);
+    engine::WallClock::Shared().Advance(300);
     player().SetPause(false);
     Frames(2, 0.25);
     EXPECT_EQ(panels, 1);
@@ -145,7 +144,7 @@ TEST_F(SaveTest, NewDayAtLoadOpensTodaysRewardsOnce) {
     r.isGetLoginReward = true;
     r.onlineItemDatas.resize(1);
     map().partMarketFreeBoxNum = 1;
-    engine::WallClock::Set(static_cast<double>(T0 + 11 * 3600));
+    engine::WallClock::Shared().Set(static_cast<double>(T0 + 11 * 3600));
     OfflineRevenue::IsNewDay();
     EXPECT_EQ(r.changZhangLoginDay, 5);
     EXPECT_EQ(r.onlineItemDatas.size(), 1u);
@@ -153,14 +152,14 @@ TEST_F(SaveTest, NewDayAtLoadOpensTodaysRewardsOnce) {
 
     // The clock set back to the next day's date but before the last check: skipped.
     r.firstDatGetSecond = static_cast<double>(T0 + 48 * 3600);
-    engine::WallClock::Set(static_cast<double>(T0 + 24 * 3600));
+    engine::WallClock::Shared().Set(static_cast<double>(T0 + 24 * 3600));
     OfflineRevenue::IsNewDay();
     EXPECT_EQ(r.today, "2026-03-10");
     EXPECT_EQ(r.changZhangLoginDay, 5);
 
     // The next day after midnight (local time).
     r.firstDatGetSecond = static_cast<double>(T0);
-    engine::WallClock::Set(static_cast<double>(T0 + 12 * 3600 + 1));
+    engine::WallClock::Shared().Set(static_cast<double>(T0 + 12 * 3600 + 1));
     OfflineRevenue::IsNewDay();
     EXPECT_EQ(r.today, "2026-03-11");
     EXPECT_EQ(r.changZhangLoginDay, 6);
@@ -172,7 +171,7 @@ TEST_F(SaveTest, QuitStampsAndSavesThroughTheStateManager) {
     StoreRecord(PlayedRecord());
     StartGame();
     const int saves = Saves();
-    engine::WallClock::Advance(42);
+    engine::WallClock::Shared().Advance(42);
     player().Quit();
     EXPECT_EQ(Saves(), saves + 1);
     EXPECT_EQ(ReadStored().offlineTime, T0 + 42);

@@ -31,10 +31,7 @@ std::vector<std::pair<int, int>> Pairs(const IntMap& m) {
 using PairList = std::vector<std::pair<int, int>>;
 
 TEST_F(SaveTest, FirstLaunchBuildsMapOneFromTheTablesAndSavesIt) {
-    std::vector<std::string> reports;
-    RecordManager::nativeReport = [&](const std::string& id, const std::string&, const std::string& value) {
-        reports.push_back(id + "=" + value);
-    };
+    const std::vector<std::string>& reports = bridge.reports;
     engine::LogCapture log;
     OpenSave();
     RecordManager::Instance().LoadSystemRecord();
@@ -200,8 +197,7 @@ TEST_F(SaveTest, UnreadableSaveStopsTheLoadAndStaysAsItWas) {
         c.make();
         const std::string before = ReadBytes(SaveFile());
         std::vector<fs::path> files(fs::directory_iterator(dir_), fs::directory_iterator{});
-        VoWork::VoSave::ResetInstanceForTests();  // a new run
-        VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
+        NewRun();
         OpenSave();
         EXPECT_THROW(RecordManager::Instance().LoadSystemRecord(), engine::SaveFileError);
         EXPECT_FALSE(RecordManager::Instance().SaveSystemRecord());  // no record in hand
@@ -214,8 +210,7 @@ TEST_F(SaveTest, UnreadableSaveStopsTheLoadAndStaysAsItWas) {
 TEST_F(SaveTest, ReadableSaveIsBackedUpBeforeTheRunWritesAndANewGameKeepsItThere) {
     StoreRecord(PlayedRecord());
     const std::string before = ReadBytes(SaveFile());
-    VoWork::VoSave::ResetInstanceForTests();
-    VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
+    NewRun();
     OpenSave();
     RecordManager::Instance().LoadSystemRecord(/*startNewGame=*/true);
     EXPECT_EQ(sys().coinNum, "1000");

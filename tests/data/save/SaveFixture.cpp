@@ -6,13 +6,16 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "core/SoundSeams.h"
 #include "core/VoSave.h"
+#include "data/config/ConfigSeams.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/EventManagerQ.h"
 #include "data/save/OfflineRevenue.h"
 #include "data/save/RecordManager.h"
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
+#include "data/state/StateSeams.h"
 #include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
 
@@ -136,35 +139,37 @@ void SaveTest::UseTable(std::unique_ptr<Table> table) {
 void SaveTest::SetUp() {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
-    engine::Random::Shared().Seed(1);
-    Veltrix::ConfigManager::startTimerID = 0;
-    engine::WallClock::Set(static_cast<double>(T0));
     dir_ = fs::path(::testing::TempDir()) / ("sg-save-" + std::to_string(::getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    VoWork::VoSave::ResetInstanceForTests();
+    StartRun();
+}
+
+void SaveTest::StartRun() {
+    player_ = std::make_unique<testsupport::TestGame>();
+    player_->random().Seed(1);
+    player_->wallClock().Set(static_cast<double>(T0));
+    if (resourceRoot_) player_->paths().SetResourceRoot(*resourceRoot_);
+    secondgear::Game& game = player_->game();
+    Veltrix::BindConfigurationSeams(game);
+    Veltrix::Data::BindGameStateSeams(game);
+    Veltrix::BindSaveSeams(game);
+    game.Bind<Screens>(screens);
+    game.Bind<Veltrix::GuideQueries>(guide);
+    game.Bind<Veltrix::NativeBridge>(bridge);
+    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
     VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
-    Veltrix::RecordManager::ResetInstanceForTests();
-    UseTable(FixtureTable());
-    player_ = std::make_unique<engine::Player>();
+    if (fixtureTable_) UseTable(FixtureTable());
+}
+
+void SaveTest::NewRun() {
+    player_.reset();
+    StartRun();
 }
 
 void SaveTest::TearDown() {
     player_.reset();
-    Veltrix::RecordManager::ResetInstanceForTests();
-    Veltrix::RecordManager::nativeReport = nullptr;
-    Veltrix::ConfigManager::SendBuildingEventHook = nullptr;
-    Veltrix::ConfigManager::SendRoomBuildEventHook = nullptr;
-    Veltrix::ConfigManager::ResetInstanceForTests();
-    Veltrix::Data::OfflineRevenue::isGuidingHook = nullptr;
-    Veltrix::Data::OfflineRevenue::showOfflineRevenueUIHook = nullptr;
-    EventManagerQ::showRepairUIHook = nullptr;
-    EventManagerQ::showBuildRoomPanelHook = nullptr;
-    EventManagerQ::showBuildBuildingPanelHook = nullptr;
-    VoWork::VoSave::ResetInstanceForTests();
-    engine::WallClock::UseSystem();
-    Veltrix::ConfigManager::startTimerID = 0;
     fs::remove_all(dir_);
 }
 
@@ -214,7 +219,7 @@ void SaveTest::StartGame() {
 
 void SaveTest::Frames(int n, double dt) {
     for (int i = 0; i < n; ++i) {
-        engine::WallClock::Advance(dt);
+        engine::WallClock::Shared().Advance(dt);
         player_->Step(dt);
     }
 }

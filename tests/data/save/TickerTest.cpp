@@ -47,7 +47,7 @@ protected:
 TEST_F(TickerTest, AutosavesEveryMinuteOfRealTimeAndWaitsForARecord) {
     // Without a record the minute passes and the save waits for one.
     ticker();
-    player().SetTimeScale(0);  // real time, not game time
+    player().clock().SetTimeScale(0);  // real time, not game time
     Frames(70, 1.0);
     EXPECT_EQ(Saves(), 0);
     StoreRecord(PlayedRecord());
@@ -95,7 +95,7 @@ TEST_F(TickerTest, SalaryIsChargedEachGameMinuteAfterTheFirstGuideAndBookedOnlyW
     OpenSave();
     RecordManager::Instance().LoadSystemRecord();  // a new game: staff 10010104 earns 40
     ticker();
-    player().SetTimeScale(2);  // game time
+    player().clock().SetTimeScale(2);  // game time
     Frames(30, 1.0);
     EXPECT_EQ(sys().coinNum, "1000");  // the first guide is not passed yet
     EXPECT_TRUE(map().historyItemDatas.empty());
@@ -280,10 +280,9 @@ TEST_F(TickerTest, SkillCooldownsResumeAndTheSpeedUpRunsOnce) {
 TEST_F(TickerTest, PanelEventsOpenTheirPanelsWithTheCameraRecord) {
     StartPlayed();
     Frames(1, 1.0);
-    std::vector<EventManagerQ::PanelRecord> repair, rooms, buildings;
-    EventManagerQ::showRepairUIHook = [&](const EventManagerQ::PanelRecord& r) { repair.push_back(r); };
-    EventManagerQ::showBuildRoomPanelHook = [&](const EventManagerQ::PanelRecord& r) { rooms.push_back(r); };
-    EventManagerQ::showBuildBuildingPanelHook = [&](const EventManagerQ::PanelRecord& r) { buildings.push_back(r); };
+    const auto& repair = screens.repair;
+    const auto& rooms = screens.rooms;
+    const auto& buildings = screens.buildings;
     auto& bus = EventManager::Instance();
     bus.Broadcast<EventType::halfPanelShow>(100101, 10010101, 3.5f, engine::Vector3{1, 2, 3});
     bus.Broadcast<EventType::U_BuildRoomID>(100201, 2.0f, engine::Vector3{4, 5, 6});

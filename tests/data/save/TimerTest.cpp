@@ -4,7 +4,7 @@
 
 #include "data/config/ConfigManager.h"
 #include "data/save/TimeCDTool.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 
 using Veltrix::ConfigManager;
@@ -13,12 +13,10 @@ namespace {
 
 class TimerTest : public ::testing::Test {
 protected:
-    void SetUp() override { ConfigManager::startTimerID = 0; }
-    void TearDown() override { ConfigManager::startTimerID = 0; }
     void Frames(int n, double dt) {
         for (int i = 0; i < n; ++i) player.Step(dt);
     }
-    engine::Player player;
+    testsupport::TestGame player;
 };
 
 TEST_F(TimerTest, CountdownCallsOnceWhenItRunsOutAndStaysRegisteredStopped) {
@@ -40,7 +38,7 @@ TEST_F(TimerTest, CountdownCallsOnceWhenItRunsOutAndStaysRegisteredStopped) {
     // Scaled time: a frozen clock holds every countdown.
     const int other = TimeCDTool::NewTimerID();
     tool->CreateTimer(other, false, 1, [&] { ++calls; }, 0);
-    player.SetTimeScale(0);
+    player.clock().SetTimeScale(0);
     Frames(10, 0.25);
     EXPECT_FLOAT_EQ(*tool->TimeOf(other), 1.0f);
 }

@@ -81,7 +81,7 @@ protected:
         Rank(10020101, 40, 3);
         Rank(10020201, 25);
         Commit();
-        dm().hooks.SendRoomBuildEvent = [this](int room, int num) { reports.push_back({room, num}); };
+        above().roomBuild = [this](int room, int num) { reports.push_back({room, num}); };
     }
     std::vector<std::pair<int, int>> reports;
 };
@@ -142,7 +142,7 @@ TEST_F(UnlockChainTest, BuildingOrRoomWithoutRowIsStillBuilt) {
 TEST_F(UnlockChainTest, NewRoomJoinsARunningSpeedUp) {
     Built(1002, {});
     std::optional<float> left = 37.8f;
-    dm().hooks.TimerTimeLeft = [&left](int) { return left; };
+    above().timeLeft = [&left](int) { return left; };
     dm().isSpeedUping = true;
     dm().BuyRoom(100202, false);
     EXPECT_EQ(events().Log(), Strings{"ShowAllSceneSpeedUpEF(37)"});

@@ -215,7 +215,7 @@ TEST_F(CarRulesTest, UnlockingTheFourthModelOfALevelRaisesTheTier) {
     for (int id = 1001; id <= 1004; ++id) AddCarRow(id, 2, "suv").costExArr = {5};
     Commit();
     int saves = 0;
-    dm().hooks.SaveSystemRecord = [&saves] { ++saves; };
+    above().save = [&saves] { ++saves; };
     for (int i = 0; i < 3; ++i) dm().UnlockCar(T().CarConfigData[i]);
     EXPECT_EQ(dm().GetCarMaxLevel(), 1);
     EXPECT_FALSE(dm().IsUnlockCar(T().CarConfigData[3]));

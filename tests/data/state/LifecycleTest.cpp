@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioHooks.h"
+#include "core/SoundSeams.h"
 #include "core/VoAudio.h"
 #include "data/config/ConfigManager.h"
 #include "engine/util/WallClock.h"
@@ -14,18 +14,12 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class LifecycleTest : public StateTest {
-protected:
-    void TearDown() override {
-        engine::WallClock::UseSystem();
-        StateTest::TearDown();
-    }
-};
+class LifecycleTest : public StateTest {};
 
 TEST_F(LifecycleTest, PlayedTimeCountsWholeSecondsOfGameTime) {
     for (int i = 0; i < 7; ++i) player().Step(0.5);
     EXPECT_EQ(map().nowPlayerGameAllTime, 3);
-    player().SetTimeScale(0);
+    player().clock().SetTimeScale(0);
     player().Step(5);
     EXPECT_EQ(map().nowPlayerGameAllTime, 3);
 }
@@ -33,14 +27,14 @@ TEST_F(LifecycleTest, PlayedTimeCountsWholeSecondsOfGameTime) {
 TEST_F(LifecycleTest, PauseGoesToTheOfflineAccountingAndQuitStampsAndSaves) {
     std::vector<bool> offline;
     int saves = 0;
-    dm().hooks.ShowOffline = [&offline](bool paused) { offline.push_back(paused); };
-    dm().hooks.SaveSystemRecord = [&saves] { ++saves; };
+    above().showOffline = [&offline](bool paused) { offline.push_back(paused); };
+    above().save = [&saves] { ++saves; };
     player().Step(0.1);
     player().SetPause(true);
     player().SetPause(false);
     EXPECT_EQ(offline, (std::vector<bool>{true, false}));
     EXPECT_EQ(saves, 0);
-    engine::WallClock::Set(1700000000.2);
+    engine::WallClock::Shared().Set(1700000000.2);
     player().Quit();
     player().Step(0.1);
     EXPECT_EQ(sys().offlineTime, 1700000000);
@@ -85,6 +79,7 @@ TEST_F(LifecycleTest, LowerLayersReadTheGameStateThroughItsSeams) {
     text.engLan = "seven";
     text.chineseLan = "七";
     T().MultiLanguage.push_back(text);
+    T().AudioConfigData.push_back({101, "Audio/UI/ShowUI"});
     Commit();
     dm().UnlockCar(T().CarConfigData[0]);
     const auto locked = Veltrix::ConfigManager::Instance().GetCarConfigDataByLevel(1, 9);
@@ -93,9 +88,11 @@ TEST_F(LifecycleTest, LowerLayersReadTheGameStateThroughItsSeams) {
     dm().CurLanguage = Veltrix::Data::CurLanguageEnum::Chinese;
     EXPECT_EQ(Veltrix::ConfigManager::Instance().GetCurLan(7), "七");
     dm().AddWuPinState(10020101);
-    EXPECT_EQ(AudioHooks::WuPinLevel(10020101), 1);
+    EXPECT_EQ(SoundData::Bound().WuPinLevel(10020101), 1);
     sys().canPlaySound = false;
-    EXPECT_FALSE(AudioHooks::SystemSEStatus());
+    EXPECT_FALSE(SoundData::Bound().SystemSEStatus());
+    EXPECT_EQ(SoundData::Bound().AudioName(101), "Audio/UI/ShowUI");
+    EXPECT_EQ(SoundData::Bound().AudioName(102), "");
     dm().MuteSoundAndMusic(true);
     EXPECT_FALSE(VoWork::VoAudio::MusicSwitch());
     dm().MuteSoundAndMusic(false);  // back to the saved switches

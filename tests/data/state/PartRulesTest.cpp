@@ -194,7 +194,7 @@ TEST_F(PartRulesTest, FreeBoxRedDotWaitsForTheFreeBoxCooldown) {
         std::function<void()> callback;
     };
     std::vector<Timer> timers;
-    dm().hooks.CreateTimer = [&timers](int id, bool isAdd, int seconds, std::function<void()> cb, int cond) {
+    above().createTimer = [&timers](int id, bool isAdd, int seconds, std::function<void()> cb, int cond) {
         EXPECT_EQ(cond, 0);
         timers.push_back({id, seconds, isAdd, std::move(cb)});
     };

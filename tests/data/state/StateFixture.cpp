@@ -4,8 +4,11 @@
 #include <sstream>
 
 #include "core/EventManager.h"
+#include "core/Screens.h"
+#include "core/SoundSeams.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/RepairMathHelper.h"
+#include "data/state/StateEvents.h"
 
 namespace statetest {
 
@@ -76,9 +79,14 @@ size_t EventRecorder::Count(const std::string& entry) const {
 }
 
 void StateTest::SetUp() {
-    engine::Random::Shared().Seed(1);
-    Veltrix::ConfigManager::startTimerID = 0;
-    Veltrix::ConfigManager::masterMaxLvExpNeed = 0;
+    player_ = std::make_unique<testsupport::TestGame>();
+    player_->random().Seed(1);
+    Veltrix::Data::BindGameStateSeams(player_->game());
+    player_->game().Bind<Veltrix::Data::RecordService>(above_);
+    player_->game().Bind<Veltrix::Data::TimerRegistry>(above_);
+    player_->game().Bind<Veltrix::Analytics>(above_);
+    player_->game().Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
+    player_->game().Bind<Screens>(std::make_unique<ScreensStandIn>());
     pending_ = std::make_unique<RowPakSpace::Table>();
     table_ = pending_.get();
     // Rows are handed out by reference while a test adds more.
@@ -88,7 +96,6 @@ void StateTest::SetUp() {
     T().CardConfigData.reserve(256);
     T().TianFuConfigData.reserve(256);
     Commit();
-    player_ = std::make_unique<engine::Player>();
     dm_ = Veltrix::Data::DataManager::Instance();
     dm_->systemData = std::make_shared<Veltrix::SystemData>();
     dm_->systemData->mapDataDic.insert_or_assign(1, Veltrix::MapData{});
@@ -98,9 +105,8 @@ void StateTest::SetUp() {
 
 void StateTest::TearDown() {
     events_.reset();
-    player_.reset();  // destroys the state manager and the repair helper
     dm_ = nullptr;
-    Veltrix::ConfigManager::ResetInstanceForTests();
+    player_.reset();  // the run ends with its state manager, repair helper and configuration
     pending_.reset();
     table_ = nullptr;
 }

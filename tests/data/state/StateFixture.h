@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/config/ConfigSeams.h"
 #include "data/config/Table.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
+#include "data/state/StateSeams.h"
+#include "tests/support/TestGame.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 
@@ -30,6 +32,41 @@ private:
     std::vector<std::string> log_;
     struct Subscriptions;
     std::unique_ptr<Subscriptions> subs_;
+};
+
+// Stands in for the layers above the game state: the save service, the
+// analytics and the timers. Each call does nothing unless the test sets it.
+struct Above final : Veltrix::Data::RecordService, Veltrix::Data::TimerRegistry, Veltrix::Analytics {
+    std::function<void()> save;
+    std::function<void(bool)> showOffline;
+    std::function<std::optional<float>(int)> timeLeft;
+    std::function<void(int, bool, int, std::function<void()>, int)> createTimer;
+    std::function<void(int, int)> roomBuild;
+    std::function<void()> changZhangLV, task;
+
+    bool SaveSystemRecord() override {
+        if (save) save();
+        return true;
+    }
+    void ShowOffline(bool paused) override {
+        if (showOffline) showOffline(paused);
+    }
+    std::optional<float> TimeLeft(int id) override { return timeLeft ? timeLeft(id) : std::nullopt; }
+    void CreateTimer(int id, bool isAdd, int cd, std::function<void()> cb, int cond) override {
+        if (createTimer) createTimer(id, isAdd, cd, std::move(cb), cond);
+    }
+    void SendBuildingEvent(int) override {}
+    void SendRoomBuildEvent(int room, int count) override {
+        if (roomBuild) roomBuild(room, count);
+    }
+    void SendCarPuTongNumEvent() override {}
+    void SendCalAllLevelEvent() override {}
+    void SendChangZhangLVEvent() override {
+        if (changZhangLV) changZhangLV();
+    }
+    void SendTaskEvent() override {
+        if (task) task();
+    }
 };
 
 class StateTest : public ::testing::Test {
@@ -63,10 +100,12 @@ protected:
 
     EventRecorder& events() { return *events_; }
     // The frame loop the state manager and the repair helper live in.
-    engine::Player& player() { return *player_; }
+    testsupport::TestGame& player() { return *player_; }
+    Above& above() { return above_; }
 
 private:
-    std::unique_ptr<engine::Player> player_;
+    Above above_;
+    std::unique_ptr<testsupport::TestGame> player_;
     std::unique_ptr<RowPakSpace::Table> pending_;  // until the first Commit
     RowPakSpace::Table* table_ = nullptr;
     Veltrix::Data::DataManager* dm_ = nullptr;

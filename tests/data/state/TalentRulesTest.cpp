@@ -14,7 +14,7 @@ class TalentRulesTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        dm().hooks.SaveSystemRecord = [this] { ++saves; };
+        above().save = [this] { ++saves; };
     }
     const RowPakSpace::TianFuConfigData& Node(int id) { return *T().TianFuConfigDataByID.Find(id); }
     int saves = 0;
@@ -149,13 +149,13 @@ TEST_F(TalentRulesTest, MasterCountersAndTasks) {
     map().expNum = 99.99;
     EXPECT_EQ(dm().GetAllCurrentExp(), 99);
     int taskReports = 0;
-    dm().hooks.SendTaskEvent = [&taskReports] { ++taskReports; };
+    above().task = [&taskReports] { ++taskReports; };
     dm().AddTaskDoneNum(7);
     dm().AddTaskDoneNum(7);
     EXPECT_EQ(map().taskDoneList, (std::vector<int>{7}));
     EXPECT_EQ(taskReports, 1);
     int levelReports = 0;
-    dm().hooks.SendChangZhangLVEvent = [&levelReports] { ++levelReports; };
+    above().changZhangLV = [&levelReports] { ++levelReports; };
     dm().AddMasterLv(2);
     EXPECT_EQ(dm().GetMasterLv(), 2);
     EXPECT_EQ(levelReports, 1);

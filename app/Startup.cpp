@@ -1,0 +1,222 @@
+#include "Startup.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "core/LanguageText.h"
+#include "core/Screens.h"
+#include "core/SoundComponents.h"
+#include "core/SoundSeams.h"
+#include "core/VoSave.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/ConfigSeams.h"
+#include "data/save/EventManagerQ.h"
+#include "data/save/OfflineRevenue.h"
+#include "data/save/RecordManager.h"
+#include "data/save/SaveSeams.h"
+#include "data/save/TimeCDTool.h"
+#include "data/state/DataManager.h"
+#include "data/state/RepairMathHelper.h"
+#include "data/state/StateSeams.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/SaveError.h"
+#include "engine/io/SaveFile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/util/Text.h"
+
+namespace secondgear {
+
+namespace {
+
+using Veltrix::ConfigManager;
+using Veltrix::RecordManager;
+using Veltrix::Data::CurLanguageEnum;
+using Veltrix::Data::DataManager;
+
+constexpr std::string_view kRecordFile = "Kest-Ron";
+
+struct SeamSpec {
+    std::string_view name;
+    bool (*bound)(const Game&);
+    void (*bindStandIn)(Game&);  // null: the seam has no stand-in
+};
+
+template <class I>
+SeamSpec Built() {
+    return {I::kTypeName, [](const Game& g) { return g.IsBound<I>(); }, nullptr};
+}
+
+template <class I, class StandIn>
+SeamSpec NotBuiltYet() {
+    return {I::kTypeName, [](const Game& g) { return g.IsBound<I>(); },
+            [](Game& g) { g.Bind<I>(std::make_unique<StandIn>()); }};
+}
+
+const std::vector<SeamSpec>& Seams() {
+    static const std::vector<SeamSpec> seams = {
+        Built<LanguageText>(),                    // core -> configuration
+        Built<SoundData>(),                       // core -> game state
+        NotBuiltYet<SceneAudio, SceneAudioStandIn>(),  // core -> the scene
+        NotBuiltYet<Screens, ScreensStandIn>(),   // core, save -> the screens
+        Built<Veltrix::GameStateQueries>(),       // configuration -> game state
+        Built<Veltrix::RewardGrants>(),           // configuration -> game state
+        Built<Veltrix::Analytics>(),              // configuration, game state -> save service
+        Built<Veltrix::Data::RecordService>(),    // game state -> save service
+        Built<Veltrix::Data::TimerRegistry>(),    // game state -> timers
+        NotBuiltYet<Veltrix::GuideQueries, Veltrix::GuideQueriesStandIn>(),  // save -> the guide
+        NotBuiltYet<Veltrix::NativeBridge, Veltrix::NativeBridgeStandIn>(),  // save -> the native platform
+    };
+    return seams;
+}
+
+// The display language: the developer preference "debug_language" when set,
+// else the system's locale; a language the game does not know leaves English.
+void InitLanguage(DataManager& dm) {
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    if (prefs.HasKey("debug_language")) {
+        switch (prefs.GetInt("debug_language")) {
+            case 3: dm.CurLanguage = CurLanguageEnum::Chinese; break;
+            case 2: dm.CurLanguage = CurLanguageEnum::English; break;
+            case 1: dm.CurLanguage = CurLanguageEnum::ChieseFanTi; break;
+            default: break;
+        }
+        return;
+    }
+    std::string locale;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) {
+            locale = v;
+            break;
+        }
+    auto starts = [&](std::string_view p) { return locale.rfind(p, 0) == 0; };
+    if (starts("en")) dm.CurLanguage = CurLanguageEnum::English;
+    else if (starts("zh_CN") || starts("zh_SG") || starts("zh_Hans")) dm.CurLanguage = CurLanguageEnum::Chinese;
+    else if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO") || starts("zh_Hant"))
+        dm.CurLanguage = CurLanguageEnum::ChieseFanTi;
+}
+
+// What the load-done sequence does once the map is shown, as far as the game's
+// systems exist.
+void LoadDone(DataManager& dm) {
+    // (The map scene, whose name gives the map id, is not built yet.)
+    Veltrix::Data::OfflineRevenue::IsNewDay();
+    EventManagerQ* ticker = EventManagerQ::Instance();
+    ticker->canUpdateTimeHouTai = true;
+    Veltrix::Data::OfflineRevenue::ShowOffline(false);
+    dm.MinusOfflineTime();
+    dm.TuanGouFail();
+    ticker->StartPeiJianMarketTimerWithOffline();
+    if (Veltrix::MapData* map = dm.GetMapData(); map && !map->repairItemIsInit) {
+        for (auto& [id, info] : map->repairItemDic) RepairMathHelper::Instance()->DataRefresh(info);
+        map->repairItemIsInit = true;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string_view> SeamNames() {
+    std::vector<std::string_view> out;
+    for (const auto& s : Seams()) out.push_back(s.name);
+    return out;
+}
+
+void BindLayerSeams(Game& game) {
+    Veltrix::BindConfigurationSeams(game);
+    Veltrix::Data::BindGameStateSeams(game);
+    Veltrix::BindSaveSeams(game);
+}
+
+std::vector<std::string_view> BindStandIns(Game& game) {
+    std::vector<std::string_view> used;
+    for (const auto& s : Seams())
+        if (!s.bound(game) && s.bindStandIn) {
+            s.bindStandIn(game);
+            used.push_back(s.name);
+        }
+    return used;
+}
+
+void RequireSeams(const Game& game) {
+    for (const auto& s : Seams())
+        if (!s.bound(game)) throw StartupError(1, "the seam " + std::string(s.name) + " is not bound");
+}
+
+Started StartGame(Game& game, const Options& o, const std::filesystem::path& resourceRoot) {
+    engine::Runtime& runtime = game.runtime();
+
+    // 1. settings
+    runtime.paths().SetResourceRoot(resourceRoot);
+    if (o.dataDir) runtime.paths().SetDataDir(*o.dataDir);
+    if (o.seed) runtime.random().Seed(*o.seed);
+    std::optional<std::string> password;
+    try {
+        if (o.passwordEnv) password = engine::SavePassword::FromEnv(*o.passwordEnv);
+        if (o.passwordFile) password = engine::SavePassword::FromFile(*o.passwordFile);
+    } catch (const std::exception& e) {
+        throw StartupError(2, e.what());
+    }
+    std::optional<engine::DataFolder> folder;
+    try {
+        folder.emplace(engine::DataFolder::Claim(runtime.paths().DataDirPath(),
+                                                 engine::SaveStore::LongestNameBeside(kRecordFile)));
+    } catch (const engine::DataFolderError& e) {
+        throw StartupError(2, e.what());
+    }
+    Started started{std::move(*folder)};
+    folder.reset();
+
+    // 2. tables
+    try {
+        ConfigManager::Instance();
+    } catch (const Veltrix::ConfigLoadError& e) {
+        throw StartupError(2, "cannot load " + engine::Quote(e.File()) + ": " + e.what());
+    }
+
+    // 3. seams
+    BindLayerSeams(game);
+    started.standIns = BindStandIns(game);
+    RequireSeams(game);
+
+    // 4. component types
+    RegisterSoundComponents();
+
+    // 5. first scene
+    if (!engine::SceneManager::LoadScene("LoadScene"))
+        throw StartupError(1, "the first scene \"LoadScene\" could not be loaded");
+    // The game's wall clock starts at the real time and then follows the run.
+    runtime.wallClock().Set(runtime.wallClock().Now());
+
+    // 6. save
+    VoWork::VoSave& save = VoWork::VoSave::Instance();
+    save.Configure({.password = password, .folder = started.folder.Path()});
+    // What a killed run left; nobody else writes here while the folder is ours.
+    save.Settings().RemoveLeftovers(kRecordFile);
+    started.savePath = save.Settings().PathOf(kRecordFile);
+    try {
+        save.InitRecord(std::string(kRecordFile));
+        RecordManager::Instance().LoadSystemRecord(o.newGame);
+        started.dm = DataManager::Instance();
+        started.newGame = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
+    } catch (const engine::SaveFileError& e) {
+        using Kind = engine::SaveFileError::Kind;
+        if (e.kind() == Kind::Io || e.kind() == Kind::BadName)
+            throw StartupError(2, "cannot use the save " + engine::Quote(started.savePath.string()) + ": " + e.what());
+        throw StartupError(2, "cannot read the save " + engine::Quote(started.savePath.string()) +
+                                  " (left as it is): " + e.what());
+    }
+
+    // 7. language, guide, timers, ticker
+    InitLanguage(*started.dm);
+    // The new-player guide is not built yet and nobody plays it headless; its
+    // first stage counts as passed, or every start would make a new game.
+    if (!started.dm->Guide.DoesFirstGuideStagePassed()) started.dm->Guide.SaveGuidStep(1001);
+    TimeCDTool::Instance();
+    EventManagerQ::Instance();
+
+    // 8. load done
+    LoadDone(*started.dm);
+    started.folder.Keep();
+    return started;
+}
+
+}  // namespace secondgear
