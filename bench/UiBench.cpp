@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -22,7 +22,7 @@ namespace {
 using namespace engine;
 
 struct ListScreen {
-    Player player;
+    testsupport::TestRuntime player;
     ui::Canvas* canvas = nullptr;
     GameObject* content = nullptr;
     int widgets = 0;
@@ -35,8 +35,6 @@ struct ListScreen {
 
     ListScreen() {
         ui::RegisterUiComponents();
-        AttachInput(player);
-        ui::UiSystem::Attach(player);
         GameObject* root = Make("Canvas", nullptr, {1080, 1920});
         canvas = root->AddComponent<ui::Canvas>();
         root->AddComponent<ui::CanvasScaler>();
@@ -97,7 +95,7 @@ BENCHMARK(BM_UiFullRelayout)->Unit(benchmark::kMicrosecond);
 void BM_UiRouteOnePointerEvent(benchmark::State& state) {
     ListScreen s;
     ui::UiSystem& ui = ui::UiSystem::Of(s.player.world());
-    Input& in = s.player.world().Service<Input>();
+    Input& in = s.Input::Of(player.world());
     const Vector2 a{540, 1700}, b{540, 1400};  // over two different rows
     bool flip = false;
     for (auto _ : state) {

@@ -11,7 +11,7 @@
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -68,7 +68,7 @@ void BM_WindowFrameGarage(benchmark::State& state) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::Display::Of(player.world()) = {window->Width(), window->Height()};
     BuildGarage(player.world());
     const secondgear::window::WorldViewOptions options{.pointer = ImVec2{640, 360}};
@@ -169,12 +169,10 @@ void BM_WindowFrameMap1(benchmark::State& state) {
         state.SkipWithError("no offscreen window");
         return;
     }
-    engine::Paths::SetResourceRoot(std::string(SG_BINARY_DIR) + "/resources");
+    testsupport::TestRuntime player;
+    player.paths().SetResourceRoot(std::string(SG_BINARY_DIR) + "/resources");
     engine::RegisterRenderComponents();
     engine::ui::RegisterUiComponents();
-    engine::Player player;
-    engine::AttachInput(player);
-    engine::ui::UiSystem::Attach(player);
     const secondgear::window::Rect region = secondgear::window::ScreenRegion(window->Width(), window->Height(), 1.0f);
     const auto map = secondgear::window::ScreenMap::Of(region);
     engine::Display::Of(player.world()) = {region.w, region.h};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/loop/Player.h"
+#include "engine/object/World.h"
 
 namespace engine {
 namespace {
@@ -111,9 +111,6 @@ float Input::GetAxis(std::string_view name) const {
     return 0;
 }
 
-void AttachInput(Player& player) {
-    World* world = &player.world();
-    player.AddPhaseHook(Phase::FrameStart, [world] { world->Service<Input>().BeginFrame(); });
-}
+Input& Input::Of(World& world) { return world.Part<Input>(); }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 //
 // Feeding and reading are apart. Whatever is fed (at any time, usually between
 // frames) is taken in by the next BeginFrame(), which the frame loop calls once
-// at the start of every frame, before anything reads input (see AttachInput).
+// at the start of every frame, before anything reads input (see below).
 // During that frame the reads are stable:
 // - GetMouseButtonDown/Up: the button went down / up since the previous frame.
 //   A press and a release fed between the same two frames give both edges in one
@@ -18,9 +18,10 @@
 // - Touches: the primary pointer acts as finger 0 while its button is held, and
 //   in the frame it is released (phase Ended).
 //
-// One Input per world (World::Service<Input>()): the UI event system and the
-// scene gestures read the same one. The screen's size is the world's Display
-// (engine/render), which the front end sets.
+// One Input per run (Input::Of(world); engine::Runtime owns it and takes in
+// its events at the start of every frame, before the input phase): the UI event
+// system and the scene gestures read the same one. The screen's size is the
+// world's Display (engine/render), which the front end sets.
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -30,7 +31,7 @@
 
 namespace engine {
 
-class Player;
+class World;
 
 enum class Key : uint8_t {
     None = 0,
@@ -59,7 +60,11 @@ struct Touch {
 
 class Input {
 public:
+    static constexpr std::string_view kTypeName = "Input";
     static constexpr int kButtons = 3;  // 0 primary, 1 secondary, 2 middle
+
+    // The input of the world's run.
+    static Input& Of(World& world);
 
     // ---- feeding ----
     void SetPointerPosition(Vector2 pixels);
@@ -130,10 +135,5 @@ private:
     bool touchActive_ = false;
     Touch touch_;
 };
-
-// Makes the world's Input take in its events at the start of every frame of the
-// player (before the input phase). Call once per player, before the UI and the
-// gestures attach their own input-phase work.
-void AttachInput(Player& player);
 
 }  // namespace engine

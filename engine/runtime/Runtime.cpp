@@ -21,6 +21,8 @@ Runtime::Runtime() {
     context_.Put<ColliderSet>(&colliders_);
     context_.Put<LayerTable>(&layers_);
     context_.Put<Display>(&display_);
+    context_.Put<Input>(&input_);
+    context_.Put<ui::UiSystem>(&ui_);
     world_.SetRun(&context_);
 }
 
@@ -67,7 +69,12 @@ void Runtime::Step(double dt) {
 
     World::Guard(nullptr, "Resource pump", [this] { resources_.Pump(); });
     World::Guard(nullptr, "Scene loads", [this] { scenes_.Advance(); });
+    input_.BeginFrame();
     RunHooks(Phase::FrameStart);
+    World::Guard(nullptr, "UI", [this] {
+        ui_.InputPhase({clock_.deltaTime(), clock_.unscaledDeltaTime(), clock_.time(), clock_.unscaledTime(),
+                        clock_.frameCount()});
+    });
     RunHooks(Phase::Input);
 
     while (clock_.BeginFixedStep()) {
@@ -84,6 +91,7 @@ void Runtime::Step(double dt) {
     tweens_.Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
     RunHooks(Phase::Tweens);
     world_.RunLateUpdatePass(clock_.frameCount());
+    World::Guard(nullptr, "UI layouts", [this] { ui_.LateUpdatePhase(); });
     RunHooks(Phase::LateUpdate);
     world_.FlushDestroys();
     RunHooks(Phase::FrameEnd);

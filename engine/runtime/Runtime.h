@@ -14,14 +14,16 @@
 // dispatcher, the paths, the resource cache, the preferences, the clocks, the
 // world, the routine scheduler, the delayed-call scheduler, the tweens, the
 // template cache (bound as the object layer's TemplateLibrary seam), the
-// scene manager's state, the colliders ray casts see, the layer names and the
-// display. The game adds its own parts to context().
+// scene manager's state, the colliders ray casts see, the layer names, the
+// display, the input and the UI. The game adds its own parts to context().
 //
 // Frame order of Step(dt) (headless and windowed alike):
 //   1. clocks advance (see Clock.h)
 //   2. resource pump (asynchronous resource loads complete), background scene
-//      loads that are due, then FrameStart hooks
-//   3. Input hooks (input, gestures, UI pointer events)
+//      loads that are due, the input takes in what was fed since the last
+//      frame, then FrameStart hooks
+//   3. the UI (clocks, canvases fitted to the screen, layouts, pointer events),
+//      then Input hooks (gestures)
 //   4. fixed steps: while the scaled time not yet covered by fixed steps is at
 //      least the fixed step: FixedUpdate of components, then FixedStep hooks
 //      (Time::deltaTime() is the fixed step meanwhile)
@@ -32,7 +34,8 @@
 //   7. routines
 //   8. delayed calls and invokes
 //   9. tweens, then Tweens hooks
-//  10. LateUpdate of components; then LateUpdate hooks
+//  10. LateUpdate of components, the UI's layouts settled again; then
+//      LateUpdate hooks
 //  11. end-of-frame destroys
 //  12. FrameEnd hooks
 // Between frames: SetFocus, SetPause, Quit deliver the application events.
@@ -44,6 +47,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/Resources.h"
@@ -56,6 +60,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "engine/util/MessageDispatcher.h"
 #include "engine/util/Random.h"
@@ -98,6 +103,8 @@ public:
     ColliderSet& colliders() { return colliders_; }
     LayerTable& layers() { return layers_; }
     Display& display() { return display_; }
+    Input& input() { return input_; }
+    ui::UiSystem& ui() { return ui_; }
 
     // Ends every object (destroy hooks run) and drops every routine, delayed
     // call and tween; the parts stay. The game calls it before its managers go.
@@ -141,6 +148,8 @@ private:
     ColliderSet colliders_;
     LayerTable layers_;
     Display display_;
+    Input input_;
+    ui::UiSystem ui_{world_};
 
     struct PhaseHook {
         HookId id;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,14 +14,10 @@
 
 namespace engine::ui {
 
-UiSystem::UiSystem() : events_(std::make_unique<EventSystem>(*this)) {}
+UiSystem::UiSystem(World& world) : world_(&world), events_(std::make_unique<EventSystem>(*this)) {}
 UiSystem::~UiSystem() = default;
 
-UiSystem& UiSystem::Of(World& world) {
-    UiSystem& ui = world.Service<UiSystem>();
-    ui.world_ = &world;
-    return ui;
-}
+UiSystem& UiSystem::Of(World& world) { return world.Part<UiSystem>(); }
 
 UiSystem* UiSystem::Of(const Component* c) {
     World* w = c ? c->world() : nullptr;
@@ -34,22 +29,17 @@ UiSystem* UiSystem::Of(const GameObject* o) {
     return w ? &Of(*w) : nullptr;
 }
 
-Input& UiSystem::input() const { return world_->Service<Input>(); }
+Input& UiSystem::input() const { return Input::Of(*world_); }
 
 Vector2 UiSystem::screenSize() const {
     const Display& d = Display::Of(*world_);
     return {static_cast<float>(d.width), static_cast<float>(d.height)};
 }
 
-void UiSystem::Attach(Player& player) {
-    UiSystem* ui = &Of(player.world());
-    Player* p = &player;
-    player.AddPhaseHook(Phase::Input, [ui, p] {
-        ui->clock_ = {p->deltaTime(), p->unscaledDeltaTime(), p->time(), p->unscaledTime(), p->frameCount()};
-        ui->Refresh();
-        ui->events().Process();
-    });
-    player.AddPhaseHook(Phase::LateUpdate, [ui] { ui->Refresh(); });
+void UiSystem::InputPhase(const FrameClock& clock) {
+    clock_ = clock;
+    Refresh();
+    events().Process();
 }
 
 std::shared_ptr<const Font> UiSystem::DefaultFont() {

@@ -2,10 +2,9 @@
 // The UI of one world: its root canvases, layout controllers, raycasters, the
 // event system, the frame clocks the widgets read and the default font.
 //
-// One per world (UiSystem::Of), made on first use. A front end or a test joins
-// it to a player once with Attach(player), after AttachInput(player); from then
-// on, every frame:
-//   input phase    clocks copied from the player; canvases fitted to the screen;
+// One per run (UiSystem::Of(world); engine::Runtime owns it and steps it in
+// every frame):
+//   input phase    clocks copied from the run's; canvases fitted to the screen;
 //                  layouts brought up to date; pointer events routed (EventSystem)
 //   late update    layouts brought up to date again (after the frame's changes),
 //                  so that a front end draws a settled picture
@@ -17,6 +16,7 @@
 // screen canvas are pixels with the origin at the centre of the screen.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +26,6 @@ namespace engine {
 class Component;
 class GameObject;
 class Input;
-class Player;
 class RectTransform;
 class World;
 
@@ -75,7 +74,9 @@ struct FrameClock {
 
 class UiSystem {
 public:
-    UiSystem();
+    static constexpr std::string_view kTypeName = "UiSystem";
+
+    explicit UiSystem(World& world);
     ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
@@ -86,8 +87,9 @@ public:
     static UiSystem* Of(const Component* c);
     static UiSystem* Of(const GameObject* o);
 
-    // Joins the player's frame (see the header comment).
-    static void Attach(Player& player);
+    // The frame's two steps (see the header comment); the Runtime calls them.
+    void InputPhase(const FrameClock& clock);
+    void LateUpdatePhase() { Refresh(); }
 
     World& world() const { return *world_; }
     Input& input() const;

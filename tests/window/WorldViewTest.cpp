@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override { fs::remove(shot_); }
 
-    engine::World& world() { return world_; }
+    engine::World& world() { return run_.world(); }
     engine::GameObject* Box(const char* name, Vector3 at, Vector3 size, engine::Color color) {
         engine::GameObject* o = world().CreateObject(name, nullptr, false);
         o->transform()->SetLocalPosition(at);
@@ -67,7 +68,7 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    engine::World world_;
+    testsupport::TestRuntime run_;
     std::unique_ptr<secondgear::window::Window> window_;
     secondgear::window::Mesh mesh_;
     int w_ = 0, h_ = 0;

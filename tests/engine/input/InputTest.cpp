@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -112,9 +112,8 @@ TEST(Input, KeyNames) {
 }
 
 TEST(Input, TheFrameLoopTakesInputInBeforeTheFrameReadsIt) {
-    engine::Player player;
-    engine::AttachInput(player);
-    Input& in = player.world().Service<Input>();
+    testsupport::TestRuntime player;
+    Input& in = Input::Of(player.world());
     bool seenInUpdate = false;
     player.AddPhaseHook(engine::Phase::Update, [&] { seenInUpdate = in.GetKeyDown(Key::H); });
     in.TapKey(Key::H);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 
 namespace {
@@ -16,7 +16,7 @@ using engine::Vector3;
 // UI layouts and hit-test caches stay valid while the revision stands still, so
 // every change that can move, show, hide or reorder a rectangle must bump it.
 TEST(LayoutRevision, EveryChangeThatMovesOrReordersARectBumpsIt) {
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::World& w = player.world();
     GameObject* root = w.CreateObject("Root", nullptr, true);
     GameObject* a = w.CreateObject("A", root, true);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/io/Assets.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
 
@@ -18,7 +18,7 @@ public:
 };
 
 TEST(MissingPictures, AMissingSpriteBecomesAPlaceholderWithAWarning) {
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::RegisterComponent<Picture>();
     engine::LogCapture log;
     engine::GameObject* tpl = engine::Templates::AddFromText("UI/Pic", R"(object "Pic"

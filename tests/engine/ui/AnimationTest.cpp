@@ -28,7 +28,7 @@ TEST_F(Animations, ShowAndHideEachCallTheirActionOnceAtTheEnd) {
     auto* a = MakeWith<UiAnimation>("Panel", nullptr);
     a->kind = UiAnimation::Kind::Pop;
     a->duration = 0.25f;
-    player.SetTimeScale(0);  // screens animate in real time
+    player.clock().SetTimeScale(0);  // screens animate in real time
     a->Show([] { Trace().push_back("shown"); });
     EXPECT_FLOAT_EQ(a->transform()->localScale().x, a->fromScale);
     Step(0.125);
@@ -106,10 +106,10 @@ TEST_F(Animations, SkeletonClipsCompleteOnceOrEveryLoop) {
         Trace().push_back("once");
         raw->Complete.Clear();
     }));
-    player.SetTimeScale(0);
+    player.clock().SetTimeScale(0);
     Step(1);
     EXPECT_EQ(Joined(), "");
-    player.SetTimeScale(1);
+    player.clock().SetTimeScale(1);
     Step(0.25);
     Step(0.25);
     EXPECT_EQ(Joined(), "weixiao:4 once");

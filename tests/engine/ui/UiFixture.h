@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -24,8 +24,6 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         engine::ui::RegisterUiComponents();
-        engine::AttachInput(player);
-        engine::ui::UiSystem::Attach(player);
         canvasObject = Make("Canvas", nullptr);
         canvas = canvasObject->AddComponent<engine::ui::Canvas>();
         scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
@@ -33,7 +31,7 @@ protected:
     }
 
     engine::World& world() { return player.world(); }
-    engine::Input& input() { return world().Service<engine::Input>(); }
+    engine::Input& input() { return engine::Input::Of(world()); }
     engine::ui::UiSystem& ui() { return engine::ui::UiSystem::Of(world()); }
     void SetScreen(int w, int h) {
         auto& d = engine::Display::Of(world());
@@ -78,7 +76,7 @@ protected:
         Release(p);
     }
 
-    engine::Player player;
+    testsupport::TestRuntime player;
     GameObject* canvasObject = nullptr;
     engine::ui::Canvas* canvas = nullptr;
     engine::ui::CanvasScaler* scaler = nullptr;

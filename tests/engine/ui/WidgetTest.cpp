@@ -149,7 +149,7 @@ TEST_F(Scroll, DraggingMovesTheContentAndItSettlesInsideTheEdges) {
 
 TEST_F(Scroll, InertiaRunsOnTheUnscaledClockAndTheWheelScrolls) {
     scroll->movementType = ScrollRect::MovementType::Unrestricted;
-    player.SetTimeScale(0);  // the game paused: the list still glides
+    player.clock().SetTimeScale(0);  // the game paused: the list still glides
     scroll->SetVelocity({0, 500});
     Step(0.25);
     const float moved = content->anchoredPosition().y;
