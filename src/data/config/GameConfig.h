@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "core/RunStatic.h"
 #include "engine/object/Math.h"
 #include "engine/util/OrderedMap.h"
 
@@ -19,12 +20,13 @@ public:
     static inline bool isDebug = false;
     static inline bool debugCreateAllTrouble = false;
     static inline bool AbDebugEnable = false;
-    // Run-time state: the native bridge's debug answer, stored by the reward manager.
-    static inline bool isNativeDebug = false;
-    // Run-time state: a visitor event is running.
-    static inline bool IsInTuanGouEvent = false;
-    static inline bool IsInTuHaoEvent = false;
-    static inline bool IsInVIPCarEvent = false;
+    // Run-time state (one value per run): the native bridge's debug answer,
+    // stored by the reward manager.
+    static inline RunStatic<bool, struct IsNativeDebugField> isNativeDebug{false};
+    // Run-time state (one value per run): a visitor event is running.
+    static inline RunStatic<bool, struct IsInTuanGouEventField> IsInTuanGouEvent{false};
+    static inline RunStatic<bool, struct IsInTuHaoEventField> IsInTuHaoEvent{false};
+    static inline RunStatic<bool, struct IsInVIPCarEventField> IsInVIPCarEvent{false};
 
     static constexpr engine::Vector3 XsOffset{1, 0, -1};
     static constexpr engine::Vector3 SOffset{1.8f, -1.8f, 0};  // unlike the other sizes, as the game has it
