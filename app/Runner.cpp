@@ -57,19 +57,25 @@ private:
     std::unique_ptr<engine::LogCapture> capture_;
 };
 
-// The headless front end's screens: none are drawn; the offline revenue panel
-// is told on the console, as a player would notice it.
-class ConsoleScreens final : public ScreensStandIn {
+// Nothing is drawn headless: the offline revenue panel is also told on the
+// console, as a player would notice it; everything goes on to the screens.
+class ConsoleScreens final : public Screens {
 public:
-    explicit ConsoleScreens(const double& simulated) : simulated_(simulated) {}
+    ConsoleScreens(Screens& screens, const double& simulated) : screens_(screens), simulated_(simulated) {}
+    void ShowTipBar(const std::string& message) override { screens_.ShowTipBar(message); }
+    void ShowRepairUI(const PanelRecord& r) override { screens_.ShowRepairUI(r); }
+    void ShowBuildRoomPanel(const PanelRecord& r) override { screens_.ShowBuildRoomPanel(r); }
+    void ShowBuildBuildingPanel(const PanelRecord& r) override { screens_.ShowBuildBuildingPanel(r); }
     void ShowOfflineRevenueUI() override {
         DataManager* dm = DataManager::Instance();
         std::printf("[%s] away for %lld s: the offline revenue panel opens (%.0f per minute)\n",
                     Clock(simulated_).c_str(), static_cast<long long>(dm->OfflineInterval),
                     dm->GetMapData() ? dm->GetMapData()->minGet : 0.0);
+        screens_.ShowOfflineRevenueUI();
     }
 
 private:
+    Screens& screens_;
     const double& simulated_;
 };
 
@@ -97,10 +103,12 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     StartupLog startupLog;
 
     double simulated = 0;
-    game.Bind<Screens>(std::make_unique<ConsoleScreens>(simulated));
+    auto bindMine = [&simulated](Game& g) {
+        g.Bind<Screens>(std::make_unique<ConsoleScreens>(engine::Seam<Screens>(), simulated));
+    };
     std::optional<Started> run;
     try {
-        run.emplace(StartGame(game, o, resourceRoot));
+        run.emplace(StartGame(game, o, resourceRoot, bindMine));
     } catch (const StartupError& e) {
         Fail(e.what());
         return e.code();

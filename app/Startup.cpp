@@ -23,6 +23,11 @@
 #include "engine/io/SaveFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Text.h"
+#include "panels/economy/EconomyViews.h"
+#include "panels/features/FeatureViews.h"
+#include "platform/PlatformViews.h"
+#include "ui/UIManager.h"
+#include "ui/UIRegister.h"
 
 namespace secondgear {
 
@@ -57,7 +62,7 @@ const std::vector<SeamSpec>& Seams() {
         Built<LanguageText>(),                    // core -> configuration
         Built<SoundData>(),                       // core -> game state
         NotBuiltYet<SceneAudio, SceneAudioStandIn>(),  // core -> the scene
-        NotBuiltYet<Screens, ScreensStandIn>(),   // core, save -> the screens
+        Built<Screens>(),                         // core, save -> the screens
         Built<Veltrix::GameStateQueries>(),       // configuration -> game state
         Built<Veltrix::RewardGrants>(),           // configuration -> game state
         Built<Veltrix::Analytics>(),              // configuration, game state -> save service
@@ -124,6 +129,7 @@ void BindLayerSeams(Game& game) {
     Veltrix::BindConfigurationSeams(game);
     Veltrix::Data::BindGameStateSeams(game);
     Veltrix::BindSaveSeams(game);
+    BindUiSeams(game);
 }
 
 std::vector<std::string_view> BindStandIns(Game& game) {
@@ -141,7 +147,8 @@ void RequireSeams(const Game& game) {
         if (!s.bound(game)) throw StartupError(1, "the seam " + std::string(s.name) + " is not bound");
 }
 
-Started StartGame(Game& game, const Options& o, const std::filesystem::path& resourceRoot) {
+Started StartGame(Game& game, const Options& o, const std::filesystem::path& resourceRoot,
+                  const std::function<void(Game&)>& frontEndSeams) {
     engine::Runtime& runtime = game.runtime();
 
     // 1. settings
@@ -174,11 +181,17 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
 
     // 3. seams
     BindLayerSeams(game);
+    if (frontEndSeams) frontEndSeams(game);
     started.standIns = BindStandIns(game);
     RequireSeams(game);
 
-    // 4. component types
+    // 4. component and view types, the screens' facade
     RegisterSoundComponents();
+    RegisterUiFramework();
+    RegisterPlatformViews();
+    RegisterEconomyViews();
+    RegisterFeatureViews();
+    Veltrix::UI::UIManager::Instance().Bind(&runtime.world());
 
     // 5. first scene
     if (!engine::SceneManager::LoadScene("LoadScene"))

@@ -4,10 +4,11 @@
 //      the data folder is claimed (one game per folder, held by the front end
 //      until the process ends; a start refused later removes what the claim made)
 //   2. the tables (a damaged table stops the start before the save is touched)
-//   3. the seams: each layer binds what it implements, the front end what it
-//      stands in for, then a named stand-in for each service not built yet; a
-//      seam with neither stops the start naming it
-//   4. the component types that only files make
+//   3. the seams: each layer binds what it implements, then the front end
+//      what it adds (it may wrap what a layer bound), then a named stand-in for
+//      each service not built yet; a seam with neither stops the start naming it
+//   4. the component and view types that only files make; the screens' facade
+//      is given the run's world
 //   5. the first scene ("LoadScene"); the wall clock starts at the real time
 //   6. the save: leftovers of a killed run are removed, the record file is
 //      selected, loaded or made (a new game)
@@ -16,6 +17,7 @@
 // The front end then steps the runtime and, at the end, sends it Quit (the
 // game state stamps the time and saves).
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,10 +61,11 @@ struct Started {
     std::vector<std::string_view> standIns;
 };
 
-// Steps 1 to 8 on a bound runtime and its game; the front end binds its own
-// seams (screens it shows) before. Throws StartupError.
+// Steps 1 to 8 on a bound runtime and its game; `frontEndSeams` binds the front
+// end's own seams in step 3. Throws StartupError.
 //     std::optional<Started> started;
-//     started.emplace(StartGame(game, options, root));
-Started StartGame(Game& game, const Options& options, const std::filesystem::path& resourceRoot);
+//     started.emplace(StartGame(game, options, root, bindMine));
+Started StartGame(Game& game, const Options& options, const std::filesystem::path& resourceRoot,
+                  const std::function<void(Game&)>& frontEndSeams = {});
 
 }  // namespace secondgear

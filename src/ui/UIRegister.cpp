@@ -1,6 +1,7 @@
 #include "ui/UIRegister.h"
 
-#include "core/DorvTool.h"
+#include "core/Game.h"
+#include "core/Screens.h"
 #include "core/SoundComponents.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Register.h"
@@ -52,8 +53,15 @@ void RegisterUiFramework() {
     engine::RegisterComponent<TextMulLanguage>();
     engine::RegisterComponent<MultiLanTextMesh>();
     engine::RegisterComponent<TxtMulManager>();
-
-    DorvTool::showTipBarHook = [](const std::string& message) {
-        Veltrix::UI::UIManager::Show<BlackToastViewQ>(std::any(message), nullptr);
-    };
 }
+
+namespace {
+class UiScreens final : public ScreensStandIn {
+public:
+    void ShowTipBar(const std::string& message) override {
+        Veltrix::UI::UIManager::Show<BlackToastViewQ>(std::any(message), nullptr);
+    }
+};
+}  // namespace
+
+void BindUiSeams(secondgear::Game& game) { game.Bind<Screens>(std::make_unique<UiScreens>()); }

@@ -1,6 +1,7 @@
 #pragma once
-// A player with input and UI, the screen templates of content/resources, every
-// declared view, the text table faked, and the facade bound to the world.
+// A run with its game, the screen templates of content/resources, every
+// declared view, the screens' seam, the text table and the audio table faked,
+// and the facade bound to the world.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,12 +9,11 @@
 #include <span>
 #include <string>
 
-#include "core/AudioHooks.h"
 #include "core/EventManager.h"
 #include "core/LanguageText.h"
+#include "core/SoundSeams.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Format.h"
@@ -22,50 +22,52 @@
 #include "platform/PlatformViews.h"
 #include "ui/UIManager.h"
 #include "ui/UIRegister.h"
+#include "tests/support/FakeTexts.h"
+#include "tests/support/TestGame.h"
 
 namespace uitest {
 
-class GameUi : public ::testing::Test {
+class GameUi : public ::testing::Test, public SoundData {
 protected:
     GameUi() {
-        engine::Paths::SetResourceRoot(std::string(SG_SOURCE_DIR) + "/content/resources");
-        engine::Templates::Clear();
+        player.paths().SetResourceRoot(std::string(SG_SOURCE_DIR) + "/content/resources");
         RegisterUiFramework();
         RegisterPlatformViews();
         RegisterEconomyViews();
         RegisterFeatureViews();
-        Veltrix::EventManager::ResetInstanceForTests();
-        Veltrix::UI::UIManager::ResetInstanceForTests();
         Veltrix::UI::UIManager::Instance().Bind(&player.world());
-        engine::AttachInput(player);
-        engine::ui::UiSystem::Attach(player);
-        LanguageText::Install([this](int id, std::span<const engine::FormatArg> params) -> std::optional<std::string> {
-            auto it = texts.find(id);
-            if (it == texts.end()) return std::nullopt;
-            return engine::FormatArgs(it->second, params);
-        });
-        // The screens' sounds, as the audio table names them.
-        AudioHooks::audioName = [](int id) -> std::string {
-            return id == 101 ? "Audio/UI/panel_open" : id == 102 ? "Audio/UI/click" : "";
-        };
+        secondgear::Game& game = player.game();
+        BindUiSeams(game);
+        game.Bind<LanguageText>(std::make_unique<testsupport::FakeTexts>(
+            [this](int id, std::span<const engine::FormatArg> params) -> std::optional<std::string> {
+                auto it = texts.find(id);
+                if (it == texts.end()) return std::nullopt;
+                return engine::FormatArgs(it->second, params);
+            }));
+        game.Bind<SoundData>(*this);
+        game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
     }
-    ~GameUi() override {
-        player.world().Teardown();  // destroy hooks still find the bus they listened on
-        LanguageText::Install(nullptr);
-        AudioHooks::audioName = nullptr;
-        Veltrix::UI::UIManager::ResetInstanceForTests();
-        Veltrix::EventManager::ResetInstanceForTests();
-    }
+
+    // The screens' sounds, as the audio table names them; none for every id
+    // when unset (each sound then logs that it has no clip).
+    std::string AudioName(int id) override { return audioName ? audioName(id) : std::string(); }
+    bool SystemSEStatus() override { return true; }
+    bool SystemBGMStatus() override { return true; }
+    int WuPinLevel(int) override { return 0; }
 
     void Step(double dt = 1.0 / 64) { player.Step(dt); }
     void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.125) player.Step(0.125);
     }
-    engine::Input& input() { return player.world().Service<engine::Input>(); }
+    engine::Input& input() { return player.input(); }
     Veltrix::UI::Screen* screen() { return Veltrix::UI::UIManager::Instance().GetScreen(); }
 
-    engine::Player player;
+    // Before the run, which may still read them while it ends.
     std::map<int, std::string> texts;
+    std::function<std::string(int)> audioName = [](int id) -> std::string {
+        return id == 101 ? "Audio/UI/panel_open" : id == 102 ? "Audio/UI/click" : "";
+    };
+    testsupport::TestGame player;
 };
 
 }  // namespace uitest

@@ -54,7 +54,7 @@ TEST_F(Widgets, ALongPressRepeatsFasterTheLongerItIsHeldOnRealTime) {
     int repeats = 0, clicks = 0;
     b->SetOnLongPress([&] { ++repeats; });
     b->onClick.AddListener([&] { ++clicks; });
-    player.SetTimeScale(0);  // the game paused or sped up: the hold keeps real time
+    player.clock().SetTimeScale(0);  // the game paused or sped up: the hold keeps real time
     input().PointerDown(Centre());
     std::vector<int> at;
     for (int frame = 1; frame <= 448; ++frame) {  // 3.5 s of 1/128 s frames
@@ -117,7 +117,7 @@ TEST_F(Widgets, TabsOfBothFamiliesSelectByTheirIds) {
 }
 
 TEST_F(Widgets, TabBtnPlaysTheSwitchSoundOncePerTab) {
-    AudioHooks::audioName = nullptr;  // every sound logs that it has no clip: countable
+    audioName = nullptr;  // every sound logs that it has no clip: countable
     for (int i = 1; i <= 3; ++i) {
         GameObject* o = Make("Tab" + std::to_string(i));
         auto* tab = o->AddComponent<TabBtn>();
@@ -336,7 +336,7 @@ TEST_F(Widgets, AClickOnAButtonBoundInContentShowsAndHidesTheSampleView) {
 }
 
 TEST_F(Widgets, PlaySoundFollowsItsButtonOrItsToggle) {
-    AudioHooks::audioName = nullptr;  // a play without a clip logs: countable
+    audioName = nullptr;  // a play without a clip logs: countable
     GameObject* b = Make("Btn");
     b->AddComponent<engine::ui::Image>();
     b->AddComponent<engine::ui::Button>();

@@ -12,7 +12,7 @@
 #include "app/window/UiView.h"
 #include "app/window/Window.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -35,8 +35,7 @@ protected:
         root_ = fs::path(::testing::TempDir()) / ("sg-uiview-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "ui");
-        previousRoot_ = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(root_);
+        player_.paths().SetResourceRoot(root_);
         secondgear::window::Window::Settings settings;
         settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
         settings.resourceRoot = fs::path(SG_BINARY_DIR) / "resources";
@@ -48,14 +47,12 @@ protected:
         map_ = ScreenMap::Of({0, 0, 540, 960});
         engine::Display::Of(player_.world()) = {540, 960};
         engine::ui::RegisterUiComponents();
-        engine::ui::UiSystem::Attach(player_);
         canvas_ = Make("Canvas", nullptr, {}, {});
         canvas_->AddComponent<engine::ui::Canvas>();
         canvas_->AddComponent<engine::ui::CanvasScaler>();  // 1080 x 1920, by width: half size
     }
     void TearDown() override {
         window_.reset();
-        engine::Paths::SetResourceRoot(previousRoot_);
         fs::remove_all(root_);
     }
     engine::GameObject* Make(const char* name, engine::GameObject* parent, Vector2 pos, Vector2 size) {
@@ -92,13 +89,13 @@ protected:
         return pixels_.get() + (py * w_ + px) * 3;
     }
 
-    engine::Player player_;
+    testsupport::TestRuntime player_;
     std::unique_ptr<secondgear::window::Window> window_;
     ScreenMap map_;
     secondgear::window::UiBlits blits_;
     bool fast_ = true;
     engine::GameObject* canvas_ = nullptr;
-    fs::path root_, previousRoot_;
+    fs::path root_;
     int w_ = 0, h_ = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
 };
