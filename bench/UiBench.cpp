@@ -95,7 +95,7 @@ BENCHMARK(BM_UiFullRelayout)->Unit(benchmark::kMicrosecond);
 void BM_UiRouteOnePointerEvent(benchmark::State& state) {
     ListScreen s;
     ui::UiSystem& ui = ui::UiSystem::Of(s.player.world());
-    Input& in = s.Input::Of(player.world());
+    Input& in = Input::Of(s.player.world());
     const Vector2 a{540, 1700}, b{540, 1400};  // over two different rows
     bool flip = false;
     for (auto _ : state) {
