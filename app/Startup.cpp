@@ -27,7 +27,10 @@
 #include "panels/features/FeatureViews.h"
 #include "platform/PlatformViews.h"
 #include "ui/UIManager.h"
+#include "ui/Toasts.h"
 #include "ui/UIRegister.h"
+#include "world/EffectComponents.h"
+#include "world/EffectSeams.h"
 
 namespace secondgear {
 
@@ -70,6 +73,11 @@ const std::vector<SeamSpec>& Seams() {
         Built<Veltrix::Data::TimerRegistry>(),    // game state -> timers
         NotBuiltYet<Veltrix::GuideQueries, Veltrix::GuideQueriesStandIn>(),  // save -> the guide
         NotBuiltYet<Veltrix::NativeBridge, Veltrix::NativeBridgeStandIn>(),  // save -> the native platform
+        Built<SignColors>(),                                   // ui -> the scene's sign sprites
+        NotBuiltYet<ServiceRobots, ServiceRobotsStandIn>(),    // the scene -> the simulation's waypoints
+        NotBuiltYet<ToolProps, ToolPropsStandIn>(),            // the scene -> the simulation's tool props
+        NotBuiltYet<RewardAds, RewardAdsStandIn>(),            // the scene -> the reward offers
+        NotBuiltYet<VisitorPanels, VisitorPanelsStandIn>(),    // the scene -> the visitor panel
     };
     return seams;
 }
@@ -130,6 +138,7 @@ void BindLayerSeams(Game& game) {
     Veltrix::Data::BindGameStateSeams(game);
     Veltrix::BindSaveSeams(game);
     BindUiSeams(game);
+    BindWorldSeams(game);
 }
 
 std::vector<std::string_view> BindStandIns(Game& game) {
@@ -188,6 +197,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     // 4. component and view types, the screens' facade
     RegisterSoundComponents();
     RegisterUiFramework();
+    RegisterEffectComponents();
     RegisterPlatformViews();
     RegisterEconomyViews();
     RegisterFeatureViews();

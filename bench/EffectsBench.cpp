@@ -12,7 +12,8 @@
 #include "data/config/Table.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
+#include "Startup.h"
+#include "tests/support/TestGame.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Register.h"
@@ -28,17 +29,17 @@ namespace {
 using namespace engine;
 
 struct Garage {
-    Player player;
+    testsupport::TestGame player;
     Camera* camera = nullptr;
     std::vector<Transform*> targets;
 
     Garage() {
-        Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
+        player.paths().SetResourceRoot(SG_BINARY_DIR "/resources");
         Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
+        secondgear::BindLayerSeams(player.game());
+        secondgear::BindStandIns(player.game());
         ui::RegisterUiComponents();
         RegisterEffectComponents();
-        AttachInput(player);
-        ui::UiSystem::Attach(player);
         Display::Of(player.world()) = {1080, 1920};
         GameObject* cam = player.world().CreateObject("Main Camera", nullptr, false);
         cam->SetTag("MainCamera");

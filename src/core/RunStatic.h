@@ -22,6 +22,7 @@ public:
         return game.Adopt(std::make_unique<Box>(Box{initial_})).value;
     }
     operator T&() const { return Value(); }
+    T* operator->() const { return &Value(); }
     RunStatic& operator=(T v) {
         Value() = v;
         return *this;

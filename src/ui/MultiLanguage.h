@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RunStatic.h"
 #include "engine/object/Component.h"
 #include "engine/ui/Text.h"
 
@@ -56,7 +57,7 @@ public:
             .Field("isChinese", &TxtMulManager::isChinese)
             .Field("languageId", &TxtMulManager::languageId);
     }
-    static inline engine::Ref<TxtMulManager> Instance;
+    static inline RunStatic<engine::Ref<TxtMulManager>, struct TxtMulManagerInstance> Instance{};  // one per run
     bool isEnglish = true;
     bool isChinese = false;
     int languageId = 1;

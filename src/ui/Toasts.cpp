@@ -28,7 +28,7 @@ void BlackToastView::OnShow(const std::any& data) {
 void BlackToastView::TakeData(const std::any& data) {
     const auto sign = std::any_cast<TouchableSignEnum>(data);  // another type is a cast failure
     if (engine::ui::Image* bg = Bg.Get()) {
-        engine::Color c = signColor ? signColor(sign) : engine::Color::white();
+        engine::Color c = engine::Seam<SignColors>().SignColor(sign);
         c.a = 0.9f;
         bg->SetColor(c);
     }

@@ -13,6 +13,16 @@
 #include "ui/TouchableSignEnum.h"
 #include "ui/UIAttribute.h"
 #include "ui/ViewBase.h"
+#include "engine/util/RunContext.h"
+
+// The colour of a sign kind, from the scene's sign sprites: a seam the world
+// layer binds at start-up.
+class SignColors {
+public:
+    static constexpr std::string_view kTypeName = "SignColors";
+    virtual ~SignColors() = default;
+    virtual engine::Color SignColor(TouchableSignEnum sign) = 0;
+};
 
 
 // A fixed text on a coloured strip that slides 150 px up in 1 s and hides
@@ -31,9 +41,6 @@ public:
     engine::Ref<engine::RectTransform> bgRectTransform;
     engine::Vector3 hidePos, showPos;
 
-    // The colour of a sign kind (installed by the scene's sign sprites; white
-    // until then).
-    static inline std::function<engine::Color(TouchableSignEnum sign)> signColor;
 
 protected:
     void OnAwake(const std::any& data) override;

@@ -2,3 +2,10 @@
 // Lets scene and template files make the effects, overlay widgets, signs and
 // character props.
 void RegisterEffectComponents();
+
+namespace secondgear {
+class Game;
+}
+
+// Binds what the scene implements for the layers below (the sign colours).
+void BindWorldSeams(secondgear::Game& game);

@@ -3,6 +3,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "core/Game.h"
 #include "ui/Toasts.h"
 
 using engine::Log;
@@ -24,11 +25,6 @@ int SignDialogManager::GetDialogId(DialogEnum dialogEnum) const {
 
 void SignSpriteManager::Awake() {
     instance_ = this;
-    // The service-call toast takes its strip's colour from here.
-    BlackToastView::signColor = [](TouchableSignEnum sign) {
-        const SignSpriteManager* signs = Instance();
-        return signs ? signs->GetSignColor(sign) : engine::Color::white();
-    };
     const std::pair<TouchableSignEnum, engine::Color> added[] = {
         {TouchableSignEnum::LaJi, {114 / 255.0f, 64 / 255.0f, 230 / 255.0f, 1}},
         {TouchableSignEnum::WeiXiu, {239 / 255.0f, 162 / 255.0f, 74 / 255.0f, 1}},
@@ -62,3 +58,17 @@ engine::Color SignSpriteManager::GetSignColor(TouchableSignEnum signEnum) const 
     Log::Error(engine::Format("{0} 未包含类型为 {1} 的颜色", name(), EnumText(signEnum)));
     return engine::Color::white();
 }
+
+namespace {
+// The service-call toast takes its strip's colour from the run's sign sprites;
+// white before the scene holds them.
+class SceneSignColors final : public SignColors {
+public:
+    engine::Color SignColor(TouchableSignEnum sign) override {
+        const SignSpriteManager* signs = SignSpriteManager::Instance();
+        return signs ? signs->GetSignColor(sign) : engine::Color::white();
+    }
+};
+}  // namespace
+
+void BindWorldSeams(secondgear::Game& game) { game.Bind<SignColors>(std::make_unique<SceneSignColors>()); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RunStatic.h"
 #include "engine/io/Assets.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
@@ -17,7 +18,7 @@ class EmojiSpriteManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "EmojiSpriteManager";
     static void Describe(engine::Schema& s) { s.Field("EmojiDic", &EmojiSpriteManager::EmojiDic); }
-    static EmojiSpriteManager* Instance() { return instance_.Get(); }
+    static EmojiSpriteManager* Instance() { return instance_->Get(); }
 
     engine::OrderedMap<ActionEffectEmojiEnum, std::shared_ptr<const engine::Sprite>> EmojiDic;
 
@@ -28,14 +29,14 @@ protected:
     void Awake() override { instance_ = this; }
 
 private:
-    inline static engine::Ref<EmojiSpriteManager> instance_;
+    inline static RunStatic<engine::Ref<EmojiSpriteManager>, struct EmojiSpriteManagerInstance> instance_{};  // one per run
 };
 
 class SignDialogManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "SignDialogManager";
     static void Describe(engine::Schema& s) { s.Field("dialogDic", &SignDialogManager::dialogDic); }
-    static SignDialogManager* Instance() { return instance_.Get(); }
+    static SignDialogManager* Instance() { return instance_->Get(); }
 
     engine::OrderedMap<DialogEnum, std::vector<int>> dialogDic;
 
@@ -49,7 +50,7 @@ protected:
     void Awake() override { instance_ = this; }
 
 private:
-    inline static engine::Ref<SignDialogManager> instance_;
+    inline static RunStatic<engine::Ref<SignDialogManager>, struct SignDialogManagerInstance> instance_{};  // one per run
 };
 
 class SignSpriteManager : public engine::Component {
@@ -60,7 +61,7 @@ public:
             .Field("SignColor", &SignSpriteManager::SignColor)
             .Field("carSignSprites", &SignSpriteManager::carSignSprites);
     }
-    static SignSpriteManager* Instance() { return instance_.Get(); }
+    static SignSpriteManager* Instance() { return instance_->Get(); }
 
     engine::OrderedMap<TouchableSignEnum, std::shared_ptr<const engine::Sprite>> SignDic;
     engine::OrderedMap<TouchableSignEnum, engine::Color> SignColor;
@@ -76,5 +77,5 @@ protected:
     void Awake() override;
 
 private:
-    inline static engine::Ref<SignSpriteManager> instance_;
+    inline static RunStatic<engine::Ref<SignSpriteManager>, struct SignSpriteManagerInstance> instance_{};  // one per run
 };

@@ -4,20 +4,6 @@
 #include "core/ResourceManager.h"
 #include "engine/util/Log.h"
 
-namespace {
-template <class I, class StandIn>
-I& BoundOr() {
-    if (I* bound = effectseams::Slot<I>::bound) return *bound;
-    static StandIn standIn;
-    return standIn;
-}
-}  // namespace
-
-ServiceRobots& ServiceRobots::Bound() { return BoundOr<ServiceRobots, ServiceRobotsStandIn>(); }
-ToolProps& ToolProps::Bound() { return BoundOr<ToolProps, ToolPropsStandIn>(); }
-RewardAds& RewardAds::Bound() { return BoundOr<RewardAds, RewardAdsStandIn>(); }
-VisitorPanels& VisitorPanels::Bound() { return BoundOr<VisitorPanels, VisitorPanelsStandIn>(); }
-
 engine::GameObject* ToolPropsStandIn::GetEquip(VoWork::AIEquipPrefabEnum equipEnum) {
     const std::string name(EnumName(equipEnum));
     auto* pool = VoWork::VoPool::Instance();

@@ -3,8 +3,8 @@
 // (the customer-flow simulation, the reward offers, the panels).
 //
 // Services reached without an object in hand are seams: an interface that the
-// layer implementing it binds at start-up; until that layer exists a named
-// stand-in answers (StandIn classes below). Objects that the layers above hand
+// layer implementing it binds at start-up; until that layer exists the start-up
+// binds the named stand-in (StandIn classes below). Objects that the layers above hand
 // to a widget (a waypoint's service-call marker, the action that owns a tappable
 // ring, the agent a skin belongs to) implement the small per-object interfaces
 // here, so the scene never names their classes.
@@ -12,6 +12,7 @@
 
 #include "core/IRewardAdCallBack.h"
 #include "engine/object/GameObject.h"
+#include "engine/util/RunContext.h"
 #include "world/EffectEnums.h"
 
 // ---- per-object interfaces, implemented by the layers above ----
@@ -50,13 +51,6 @@ public:
 
 // ---- seams ----
 
-namespace effectseams {
-template <class I>
-struct Slot {
-    static inline I* bound = nullptr;
-};
-}  // namespace effectseams
-
 // The waypoint registry of the simulation (VoPath).
 class ServiceRobots {
 public:
@@ -65,8 +59,7 @@ public:
     // Agents standing on the robot waypoints registered for a sign type.
     virtual int GetRobotTargetsAICount(TouchableSignEnum signEnum) = 0;
 
-    static ServiceRobots& Bound();
-    static void Bind(ServiceRobots* implementation) { effectseams::Slot<ServiceRobots>::bound = implementation; }
+    static ServiceRobots& Bound() { return engine::Seam<ServiceRobots>(); }
 };
 
 // No simulation: no robot of any kind exists.
@@ -84,8 +77,7 @@ public:
     // none, with the registry's error log, for a kind it does not know.
     virtual engine::GameObject* GetEquip(VoWork::AIEquipPrefabEnum equipEnum) = 0;
 
-    static ToolProps& Bound();
-    static void Bind(ToolProps* implementation) { effectseams::Slot<ToolProps>::bound = implementation; }
+    static ToolProps& Bound() { return engine::Seam<ToolProps>(); }
 };
 
 // Until the simulation's registry exists: the prop pools registered under the
@@ -104,8 +96,7 @@ public:
     // Requests an interstitial; the callback may never be called.
     virtual void ShowInterAd(IRewardAdCallBack* callback) = 0;
 
-    static RewardAds& Bound();
-    static void Bind(RewardAds* implementation) { effectseams::Slot<RewardAds>::bound = implementation; }
+    static RewardAds& Bound() { return engine::Seam<RewardAds>(); }
 };
 
 // The reward manager's own interstitial is an empty operation.
@@ -121,8 +112,7 @@ public:
     virtual ~VisitorPanels() = default;
     virtual void ShowNpcEventPanel(int npcId) = 0;
 
-    static VisitorPanels& Bound();
-    static void Bind(VisitorPanels* implementation) { effectseams::Slot<VisitorPanels>::bound = implementation; }
+    static VisitorPanels& Bound() { return engine::Seam<VisitorPanels>(); }
 };
 
 // Until the panel exists: the request is logged and nothing opens.

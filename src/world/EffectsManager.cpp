@@ -27,7 +27,7 @@ void EffectsManager::Awake() {
 }
 
 void EffectsManager::OnDestroy() {
-    if (instance_.Get() == this) instance_.Reset();
+    if (instance_->Get() == this) instance_->Reset();
 }
 
 GameObject* EffectsManager::ShowUIEffect(Transform* followTransform, EffectEnum effectEnum) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RunStatic.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/GameObject.h"
@@ -43,7 +44,7 @@ public:
     }
 
     // Set when a manager first activates; none before, or once it is gone.
-    static EffectsManager* Instance() { return instance_.Get(); }
+    static EffectsManager* Instance() { return instance_->Get(); }
 
     // The template folder.
     std::string prevPath = "Prefabs/Effects/";
@@ -89,7 +90,7 @@ protected:
 private:
     engine::Routine ReturnStar(engine::Ref<engine::GameObject> star);
 
-    inline static engine::Ref<EffectsManager> instance_;
+    inline static RunStatic<engine::Ref<EffectsManager>, struct EffectsManagerInstance> instance_{};  // one per run
     engine::ProjectionCache projection_;
     engine::Ref<engine::ui::SkeletonGraphic> starGraphic_;
 };

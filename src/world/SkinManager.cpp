@@ -5,7 +5,7 @@
 #include "core/EventManager.h"
 #include "core/ResourceManager.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "world/EffectSeams.h"

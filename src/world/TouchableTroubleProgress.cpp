@@ -1,7 +1,7 @@
 #include "world/TouchableTroubleProgress.h"
 
 #include "engine/loop/Delay.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "world/EffectLookups.h"
 
 void TouchableTroubleProgress::OnCreated() { image = GetComponent<engine::ui::Image>(); }

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "world/EffectLookups.h"
 
 using Veltrix::EventManager;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 
 using engine::Color;
 using engine::Vector2;

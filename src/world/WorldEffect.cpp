@@ -1,7 +1,7 @@
 #include "world/WorldEffect.h"
 
 #include "core/VoPool.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 

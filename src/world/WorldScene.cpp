@@ -1,26 +1,28 @@
 #include "world/WorldScene.h"
 
+#include "core/Game.h"
 #include "core/VoPool.h"
 #include "engine/object/World.h"
 #include "engine/render/Effects.h"
 
 namespace {
-engine::Ref<engine::Camera>& CachedCamera() {
-    static engine::Ref<engine::Camera> camera;
-    return camera;
-}
+// The run's main camera, as last found.
+struct CachedCamera {
+    static constexpr std::string_view kTypeName = "the cached main camera";
+    engine::Ref<engine::Camera> camera;
+};
 
 engine::RectTransform* Rect(std::string_view path) {
-    engine::World* w = engine::World::Current();
+    engine::World* w = engine::TryBound<engine::World>();
     engine::GameObject* o = w ? w->FindPath(path, true) : nullptr;
     return o ? o->rectTransform() : nullptr;
 }
 }  // namespace
 
 engine::Camera* WorldScene::MainCamera() {
-    engine::Ref<engine::Camera>& camera = CachedCamera();
+    engine::Ref<engine::Camera>& camera = secondgear::Game::Bound().Part<CachedCamera>().camera;
     if (!camera || !camera->isActiveAndEnabled())
-        if (engine::World* w = engine::World::Current()) camera = engine::Camera::Main(*w);
+        if (engine::World* w = engine::TryBound<engine::World>()) camera = engine::Camera::Main(*w);
     return camera.Get();
 }
 

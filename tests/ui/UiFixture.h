@@ -21,13 +21,14 @@
 #include "panels/features/FeatureViews.h"
 #include "platform/PlatformViews.h"
 #include "ui/UIManager.h"
+#include "ui/Toasts.h"
 #include "ui/UIRegister.h"
 #include "tests/support/FakeTexts.h"
 #include "tests/support/TestGame.h"
 
 namespace uitest {
 
-class GameUi : public ::testing::Test, public SoundData {
+class GameUi : public ::testing::Test, public SoundData, public SignColors {
 protected:
     GameUi() {
         player.paths().SetResourceRoot(std::string(SG_SOURCE_DIR) + "/content/resources");
@@ -46,7 +47,10 @@ protected:
             }));
         game.Bind<SoundData>(*this);
         game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
+        game.Bind<SignColors>(*this);
     }
+    // The scene's sign colours: white unless a test sets them.
+    engine::Color SignColor(TouchableSignEnum sign) override { return signColor ? signColor(sign) : engine::Color::white(); }
 
     // The screens' sounds, as the audio table names them; none for every id
     // when unset (each sound then logs that it has no clip).
@@ -64,6 +68,7 @@ protected:
 
     // Before the run, which may still read them while it ends.
     std::map<int, std::string> texts;
+    std::function<engine::Color(TouchableSignEnum)> signColor;
     std::function<std::string(int)> audioName = [](int id) -> std::string {
         return id == 101 ? "Audio/UI/panel_open" : id == 102 ? "Audio/UI/click" : "";
     };

@@ -141,7 +141,7 @@ TEST_F(Widgets, ASecondToastWithinTheFirstsSecondIsDropped) {
     EXPECT_FALSE(toast->gameObject()->activeSelf());
     EXPECT_EQ(toast->text->text(), "第一条");
     // The sign toast keeps the colour of its last show when shown without data.
-    BlackToastView::signColor = [](TouchableSignEnum s) {
+    signColor = [](TouchableSignEnum s) {
         return s == TouchableSignEnum::WeiXiu ? engine::Color{1, 0, 0, 1} : engine::Color{0, 0, 1, 1};
     };
     UIManager::Show<BlackToastView>(std::any(TouchableSignEnum::WeiXiu), nullptr);
@@ -150,7 +150,6 @@ TEST_F(Widgets, ASecondToastWithinTheFirstsSecondIsDropped) {
     auto* sign = UIManager::GetView<BlackToastView>();
     EXPECT_EQ(sign->Bg->color(), engine::Color(1, 0, 0, 0.9f));
     Run(1.25);
-    BlackToastView::signColor = nullptr;
 }
 
 TEST_F(Widgets, TheMarketTipHidesItselfAfterTwoSeconds) {

@@ -13,7 +13,7 @@
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -36,10 +36,10 @@ public:
 // Steps the world, feeds it the window's mouse, and clicks once through X.
 class Clicker : public secondgear::window::Shown {
 public:
-    Clicker(engine::Player& player, std::string display, int x, int y, const ClickCounter& counter)
+    Clicker(engine::Runtime& player, std::string display, int x, int y, const ClickCounter& counter)
         : player_(player), display_(std::move(display)), x_(x), y_(y), counter_(counter) {}
     void Event(const SDL_Event& e, Window&) override {
-        secondgear::window::Feed(e, player_.world().Service<engine::Input>(), map_);
+        secondgear::window::Feed(e, player_.input(), map_);
     }
     void Step(double dt, Window& w) override {
         map_ = ScreenMap{0, 0, float(w.Height())};
@@ -58,7 +58,7 @@ public:
     bool launched() const { return launched_; }
 
 private:
-    engine::Player& player_;
+    engine::Runtime& player_;
     std::string display_;
     int x_, y_;
     const ClickCounter& counter_;
@@ -81,9 +81,7 @@ TEST(XClick, AClickThroughXReachesTheRoomUnderIt) {
     auto window = Window::Open(settings, error, warnings);
     ASSERT_TRUE(window) << error;
 
-    engine::Player player;
-    engine::AttachInput(player);
-    engine::ui::UiSystem::Attach(player);
+    testsupport::TestRuntime player;
     engine::World& world = player.world();
     engine::GameObject* cam = world.CreateObject("Main Camera", nullptr, false);
     cam->SetTag("MainCamera");

@@ -158,11 +158,7 @@ class Equip : public Characters {
 protected:
     void SetUp() override {
         Characters::SetUp();
-        ToolProps::Bind(&props);
-    }
-    void TearDown() override {
-        ToolProps::Bind(nullptr);
-        Characters::TearDown();
+        player().game().Bind<ToolProps>(props);
     }
     // A scene character of a room item, its model the trigger's first child.
     EquipTrigger* Trigger(int id, VoWork::AIEquipTargetEnum hand, float delay = 0, bool initStart = false) {

@@ -15,6 +15,9 @@
 #include "engine/ui/Register.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Random.h"
+#include "core/Screens.h"
+#include "core/SoundSeams.h"
+#include "data/state/StateSeams.h"
 #include "world/EffectComponents.h"
 
 namespace effecttest {
@@ -22,20 +25,21 @@ namespace effecttest {
 namespace fs = std::filesystem;
 
 void EffectsTest::SetUp() {
-    engine::Random::Shared().Seed(1);
-    previousRoot_ = engine::Paths::ResourceRoot().string();
-    engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
-    engine::Resources::ClearCache();
+    player_ = std::make_unique<testsupport::TestGame>();
+    player_->random().Seed(1);
+    player_->paths().SetResourceRoot(SG_BINARY_DIR "/resources");
     Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
     engine::ui::RegisterUiComponents();
     RegisterEffectComponents();
-    ServiceRobots::Bind(&robots);
-    RewardAds::Bind(&ads);
-    VisitorPanels::Bind(&visitors);
-
-    player_ = std::make_unique<engine::Player>();
-    engine::AttachInput(*player_);
-    engine::ui::UiSystem::Attach(*player_);
+    secondgear::Game& game = player_->game();
+    Veltrix::Data::BindGameStateSeams(game);
+    BindWorldSeams(game);
+    game.Bind<ServiceRobots>(robots);
+    game.Bind<RewardAds>(ads);
+    game.Bind<VisitorPanels>(visitors);
+    game.Bind<ToolProps>(std::make_unique<ToolPropsStandIn>());
+    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
+    game.Bind<Screens>(std::make_unique<ScreensStandIn>());
     engine::Display::Of(world()) = {1080, 1920};
     log_ = std::make_unique<engine::LogCapture>();
 
@@ -70,13 +74,6 @@ void EffectsTest::SetUp() {
 void EffectsTest::TearDown() {
     log_.reset();
     player_.reset();
-    ServiceRobots::Bind(nullptr);
-    RewardAds::Bind(nullptr);
-    VisitorPanels::Bind(nullptr);
-    engine::Templates::Clear();
-    Veltrix::ConfigManager::ResetInstanceForTests();
-    engine::Resources::ClearCache();
-    engine::Paths::SetResourceRoot(previousRoot_);
 }
 
 engine::Transform* EffectsTest::Target(engine::Vector3 at, const std::string& name) {

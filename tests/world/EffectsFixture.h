@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestGame.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/util/Log.h"
@@ -46,7 +46,7 @@ protected:
     void TearDown() override;
 
     engine::World& world() { return player_->world(); }
-    engine::Player& player() { return *player_; }
+    testsupport::TestGame& player() { return *player_; }
     EffectsManager& manager() { return *EffectsManager::Instance(); }
     engine::Camera& camera() { return *camera_; }
     Veltrix::Data::DataManager& dm() { return *Veltrix::Data::DataManager::Instance(); }
@@ -74,9 +74,8 @@ protected:
     std::unique_ptr<engine::LogCapture> log_;
 
 private:
-    std::unique_ptr<engine::Player> player_;
+    std::unique_ptr<testsupport::TestGame> player_;
     engine::Camera* camera_ = nullptr;
-    std::string previousRoot_;
 };
 
 }  // namespace effecttest

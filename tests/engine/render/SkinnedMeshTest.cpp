@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/object/World.h"
 #include "engine/render/Projection.h"
 #include "engine/render/Render.h"
@@ -50,7 +50,7 @@ protected:
         for (GameObject* o : {bone, hip, head}) c.skeleton.push_back(o->transform());
         return c;
     }
-    engine::Player player;
+    testsupport::TestRuntime player;
 };
 
 TEST_F(SkinnedMeshTest, PiecesSitOnTheirBonesInTheRenderersSpace) {
