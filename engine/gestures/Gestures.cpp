@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
@@ -13,11 +12,6 @@
 namespace engine {
 
 namespace {
-
-// World::Service makes its values by default; the system needs its world.
-struct GestureHolder {
-    std::unique_ptr<GestureSystem> system;
-};
 
 template <class T>
 std::vector<T*> Enabled(World& world) {
@@ -75,11 +69,7 @@ void PinchZoomCamera::LateUpdate() {
     if (cam) cam->orthographicSize = Zoom;
 }
 
-GestureSystem& GestureSystem::Of(World& world) {
-    auto& holder = world.Service<GestureHolder>();
-    if (!holder.system) holder.system = std::make_unique<GestureSystem>(world);
-    return *holder.system;
-}
+GestureSystem& GestureSystem::Of(World& world) { return world.Part<GestureSystem>(); }
 
 GameObject* GestureSystem::InjectTap(Vector2 screenPoint, bool startedOverGui) {
     engine::Camera* cam = Camera::Main(world_);
@@ -133,14 +123,6 @@ void GestureSystem::Process(const Input& input, float unscaledDeltaTime) {
     if (wheel != 0 && !OverUi(at))
         for (PinchZoomCamera* p : Enabled<PinchZoomCamera>(world_))
             p->ApplyGesture(std::pow(1 - p->WheelSensitivity, wheel));
-}
-
-void AttachGestures(Player& player) {
-    World* world = &player.world();
-    Player* p = &player;
-    player.AddPhaseHook(Phase::Input, [world, p] {
-        GestureSystem::Of(*world).Process(world->Service<Input>(), p->unscaledDeltaTime());
-    });
 }
 
 void RegisterGestureComponents() {

@@ -29,7 +29,6 @@
 
 namespace engine {
 
-class Player;
 class World;
 
 // One touch as the receivers of a gesture see it.
@@ -114,7 +113,11 @@ class GestureSystem {
 public:
     static constexpr float kTapSeconds = 0.5f;
 
+    static constexpr std::string_view kTypeName = "GestureSystem";
+
     explicit GestureSystem(World& world) : world_(world) {}
+    // The gestures of the world's run (engine::Runtime owns them and reads each
+    // frame's input after the UI has).
     static GestureSystem& Of(World& world);
 
     // Reads one frame of input: taps, pans, zooms.
@@ -133,10 +136,6 @@ private:
     Finger finger_;
     Vector2 last_;
 };
-
-// Runs the world's gestures in the Input phase of every frame of the player;
-// call after the UI joined the player.
-void AttachGestures(Player& player);
 
 // Lets scene files make the gesture components.
 void RegisterGestureComponents();

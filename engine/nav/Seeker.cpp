@@ -1,6 +1,6 @@
 #include "engine/nav/Seeker.h"
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 

@@ -23,6 +23,7 @@ Runtime::Runtime() {
     context_.Put<Display>(&display_);
     context_.Put<Input>(&input_);
     context_.Put<ui::UiSystem>(&ui_);
+    context_.Put<GestureSystem>(&gestures_);
     world_.SetRun(&context_);
 }
 
@@ -75,6 +76,7 @@ void Runtime::Step(double dt) {
         ui_.InputPhase({clock_.deltaTime(), clock_.unscaledDeltaTime(), clock_.time(), clock_.unscaledTime(),
                         clock_.frameCount()});
     });
+    World::Guard(nullptr, "Gestures", [this] { gestures_.Process(input_, clock_.unscaledDeltaTime()); });
     RunHooks(Phase::Input);
 
     while (clock_.BeginFixedStep()) {

@@ -15,7 +15,7 @@
 // world, the routine scheduler, the delayed-call scheduler, the tweens, the
 // template cache (bound as the object layer's TemplateLibrary seam), the
 // scene manager's state, the colliders ray casts see, the layer names, the
-// display, the input and the UI. The game adds its own parts to context().
+// display, the input, the UI and the scene gestures. The game adds its own parts to context().
 //
 // Frame order of Step(dt) (headless and windowed alike):
 //   1. clocks advance (see Clock.h)
@@ -23,7 +23,7 @@
 //      loads that are due, the input takes in what was fed since the last
 //      frame, then FrameStart hooks
 //   3. the UI (clocks, canvases fitted to the screen, layouts, pointer events),
-//      then Input hooks (gestures)
+//      then the scene gestures (taps, drags, wheel zoom), then Input hooks
 //   4. fixed steps: while the scaled time not yet covered by fixed steps is at
 //      least the fixed step: FixedUpdate of components, then FixedStep hooks
 //      (Time::deltaTime() is the fixed step meanwhile)
@@ -47,6 +47,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gestures/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -105,6 +106,7 @@ public:
     Display& display() { return display_; }
     Input& input() { return input_; }
     ui::UiSystem& ui() { return ui_; }
+    GestureSystem& gestures() { return gestures_; }
 
     // Ends every object (destroy hooks run) and drops every routine, delayed
     // call and tween; the parts stay. The game calls it before its managers go.
@@ -150,6 +152,7 @@ private:
     Display display_;
     Input input_;
     ui::UiSystem ui_{world_};
+    GestureSystem gestures_{world_};
 
     struct PhaseHook {
         HookId id;

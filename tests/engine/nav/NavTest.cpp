@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/nav/Path.h"
 #include "engine/nav/Seeker.h"
@@ -147,7 +147,7 @@ TEST(NavGraph, NoWayIsAFailedPath) {
 
 // A seeker on an object of a running world.
 struct SeekerFixture {
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::GameObject* go = player.world().CreateObject("Agent", nullptr, false);
     Seeker* seeker = go->AddComponent<Seeker>();
     std::vector<PathPtr> delivered;

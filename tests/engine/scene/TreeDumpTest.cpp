@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/gestures/Gestures.h"
-#include "engine/loop/Player.h"
+#include "tests/support/TestRuntime.h"
 #include "engine/render/Render.h"
 #include "engine/scene/TreeDump.h"
 
@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 
 TEST(TreeDump, ListsEveryObjectWithItsComponentsAndDeclaredFields) {
-    engine::Player player;
+    testsupport::TestRuntime player;
     engine::World& w = player.world();
     engine::GameObject* root = w.CreateObject("Rig", nullptr, false);
     engine::GameObject* cam = w.CreateObject("Main Camera", root, false);
