@@ -1,6 +1,5 @@
 #include "Startup.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "core/LanguageText.h"
@@ -18,18 +17,20 @@
 #include "data/state/DataManager.h"
 #include "data/state/RepairMathHelper.h"
 #include "data/state/StateSeams.h"
-#include "engine/io/Preferences.h"
 #include "engine/io/SaveError.h"
 #include "engine/io/SaveFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Text.h"
+#include "guide/VoGuidManager.h"
 #include "panels/economy/EconomyViews.h"
 #include "panels/features/FeatureViews.h"
 #include "platform/PlatformViews.h"
+#include "sim/SimSeams.h"
 #include "ui/UIManager.h"
 #include "ui/Toasts.h"
 #include "ui/UIRegister.h"
 #include "world/EffectComponents.h"
+#include "world/GameStart.h"
 #include "world/EffectSeams.h"
 
 namespace secondgear {
@@ -38,7 +39,6 @@ namespace {
 
 using Veltrix::ConfigManager;
 using Veltrix::RecordManager;
-using Veltrix::Data::CurLanguageEnum;
 using Veltrix::Data::DataManager;
 
 constexpr std::string_view kRecordFile = "Kest-Ron";
@@ -71,41 +71,15 @@ const std::vector<SeamSpec>& Seams() {
         Built<Veltrix::Analytics>(),              // configuration, game state -> save service
         Built<Veltrix::Data::RecordService>(),    // game state -> save service
         Built<Veltrix::Data::TimerRegistry>(),    // game state -> timers
-        NotBuiltYet<Veltrix::GuideQueries, Veltrix::GuideQueriesStandIn>(),  // save -> the guide
+        Built<Veltrix::GuideQueries>(),                                      // save, simulation -> the guide
         NotBuiltYet<Veltrix::NativeBridge, Veltrix::NativeBridgeStandIn>(),  // save -> the native platform
         Built<SignColors>(),                                   // ui -> the scene's sign sprites
-        NotBuiltYet<ServiceRobots, ServiceRobotsStandIn>(),    // the scene -> the simulation's waypoints
-        NotBuiltYet<ToolProps, ToolPropsStandIn>(),            // the scene -> the simulation's tool props
+        Built<ServiceRobots>(),                                // the scene -> the simulation's waypoints
+        Built<ToolProps>(),                                    // the scene -> the simulation's tool props
         NotBuiltYet<RewardAds, RewardAdsStandIn>(),            // the scene -> the reward offers
         NotBuiltYet<VisitorPanels, VisitorPanelsStandIn>(),    // the scene -> the visitor panel
     };
     return seams;
-}
-
-// The display language: the developer preference "debug_language" when set,
-// else the system's locale; a language the game does not know leaves English.
-void InitLanguage(DataManager& dm) {
-    engine::Preferences& prefs = engine::Preferences::Shared();
-    if (prefs.HasKey("debug_language")) {
-        switch (prefs.GetInt("debug_language")) {
-            case 3: dm.CurLanguage = CurLanguageEnum::Chinese; break;
-            case 2: dm.CurLanguage = CurLanguageEnum::English; break;
-            case 1: dm.CurLanguage = CurLanguageEnum::ChieseFanTi; break;
-            default: break;
-        }
-        return;
-    }
-    std::string locale;
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) {
-            locale = v;
-            break;
-        }
-    auto starts = [&](std::string_view p) { return locale.rfind(p, 0) == 0; };
-    if (starts("en")) dm.CurLanguage = CurLanguageEnum::English;
-    else if (starts("zh_CN") || starts("zh_SG") || starts("zh_Hans")) dm.CurLanguage = CurLanguageEnum::Chinese;
-    else if (starts("zh_TW") || starts("zh_HK") || starts("zh_MO") || starts("zh_Hant"))
-        dm.CurLanguage = CurLanguageEnum::ChieseFanTi;
 }
 
 // What the load-done sequence does once the map is shown, as far as the game's
@@ -139,6 +113,8 @@ void BindLayerSeams(Game& game) {
     Veltrix::BindSaveSeams(game);
     BindUiSeams(game);
     BindWorldSeams(game);
+    VoWork::BindSimSeams(game);
+    BindGuideSeams(game);
 }
 
 std::vector<std::string_view> BindStandIns(Game& game) {
@@ -229,7 +205,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     }
 
     // 7. language, guide, timers, ticker
-    InitLanguage(*started.dm);
+    GameStart::InitLanguage();
     // The new-player guide is not built yet and nobody plays it headless; its
     // first stage counts as passed, or every start would make a new game.
     if (!started.dm->Guide.DoesFirstGuideStagePassed()) started.dm->Guide.SaveGuidStep(1001);

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Startup.h"
 #include "core/GameLoop.h"
+#include "data/save/SaveSeams.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
 #include "engine/nav/NavGraph.h"
 #include "engine/nav/Seeker.h"
 #include "engine/object/World.h"
@@ -18,22 +19,20 @@
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "sim/agents/GuideQueries.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/agents/VoPathCache.h"
 #include "sim/waypoints/LinkBase.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroup.h"
 #include "sim/waypoints/VoPath.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
 using VoWork::TargetEnum;
 using VoWork::VoAILerp;
 
-class OpenGuide : public engine::Component, public VoWork::GuideQueries {
-public:
-    static constexpr std::string_view kTypeName = "Bench.OpenGuide";
+struct OpenGuide final : Veltrix::GuideQueries {
     bool IsGuiding() override { return false; }
     bool DoseNeedGuid() override { return false; }
     bool DoseCloseAIPool() override { return false; }
@@ -42,19 +41,21 @@ public:
 // A ring of 20 groups of 60 points each on a 200 x 120 yard; every point holds
 // its agent for a short stop, then sends it to the next group of the ring.
 struct FlowScene {
-    engine::Player player;
+    testsupport::TestGame player;
+    OpenGuide guide;
     std::vector<VoAILerp*> agents;
 
     explicit FlowScene(int count) {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-        engine::Random::Shared().Seed(3);
-        VoWork::VoPathCache::ResetInstanceForTests();
+        player.random().Seed(3);
         Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
+        secondgear::BindLayerSeams(player.game());
+        secondgear::BindStandIns(player.game());
+        player.game().Bind<Veltrix::GuideQueries>(guide);
         auto* dm = Veltrix::Data::DataManager::Instance();
         dm->systemData = std::make_shared<Veltrix::SystemData>();
         dm->systemData->mapDataDic.insert_or_assign(1, Veltrix::MapData{});
         engine::World& w = player.world();
-        w.CreateObject("Guide", nullptr, false)->AddComponent<OpenGuide>();
         auto* root = w.CreateObject("VoPath", nullptr, false);
         root->SetActive(false);
         root->AddComponent<VoWork::TargetGroupManager>();
@@ -97,11 +98,6 @@ struct FlowScene {
         }
         // Past the first requests and arrivals: the flow as it runs.
         for (int f = 0; f < 600; ++f) player.Step(1.0 / 60);
-    }
-    ~FlowScene() {
-        player.world().Teardown();
-        Veltrix::ConfigManager::ResetInstanceForTests();
-        VoWork::VoPathCache::ResetInstanceForTests();
     }
 };
 

@@ -5,18 +5,18 @@
 
 #include <filesystem>
 
+#include "Startup.h"
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/RecordManager.h"
-#include "engine/gestures/Gestures.h"
 #include "engine/io/Paths.h"
-#include "engine/loop/Player.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
 #include "world/SceneItemManager.h"
+#include "tests/support/TestGame.h"
 #include "world/WorldComponents.h"
 
 namespace {
@@ -26,15 +26,16 @@ namespace fs = std::filesystem;
 // A new game on the shipped tables, its record in a folder of its own.
 struct Game {
     fs::path dir = fs::temp_directory_path() / ("sg-world-bench-" + std::to_string(getpid()));
+    testsupport::TestGame player;
     engine::LogCapture quiet;
-    engine::Player player;
     Game() {
-        engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
+        player.paths().SetResourceRoot(SG_BINARY_DIR "/resources");
         engine::SceneManager::SetSceneDirectory(fs::path(SG_BINARY_DIR) / "resources/Scenes");
         fs::create_directories(dir);
         VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir, .iterations = 1000});
         Veltrix::ConfigManager::Instance();
-        Veltrix::ConfigManager::InstallCoreHooks();
+        secondgear::BindLayerSeams(player.game());
+        secondgear::BindStandIns(player.game());
         RegisterWorldComponents();
         VoWork::VoSave::Instance().InitRecord("Kest-Ron");
         Veltrix::RecordManager::Instance().LoadSystemRecord();

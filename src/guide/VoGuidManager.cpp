@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Game.h"
 #include "data/config/ConfigManager.h"
+#include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 
@@ -72,3 +74,33 @@ bool VoGuidStageManager::DoesNeedGuid() {
     if (auto* manager = GetComponent<VoGuidManager>()) manager->forceCreateAIInGuide = true;
     return false;
 }
+
+// ---------------------------------------------------------------- the seam
+
+namespace {
+
+class SceneGuideQueries final : public Veltrix::GuideQueries {
+public:
+    bool IsGuiding() override {
+        VoGuidManager* g = Live();
+        return g && g->IsGuiding();
+    }
+    bool DoseNeedGuid() override {
+        VoGuidManager* g = Live();
+        return g && g->DoseNeedGuid();
+    }
+    bool DoseCloseAIPool() override {
+        VoGuidManager* g = Live();
+        return !g || g->DoseCloseAIPool();
+    }
+
+private:
+    static VoGuidManager* Live() {
+        engine::World* w = engine::TryBound<engine::World>();
+        return w ? w->FindFirstComponent<VoGuidManager>() : nullptr;
+    }
+};
+
+}  // namespace
+
+void BindGuideSeams(secondgear::Game& game) { game.Bind<Veltrix::GuideQueries>(std::make_unique<SceneGuideQueries>()); }

@@ -1,18 +1,22 @@
 #pragma once
 // The guide manager and its stage scheduler, as far as the rest of the game asks
 // them: whether a stage runs (IsGuiding), whether the first-run guide is still
-// pending (DoseNeedGuid), and whether the automatic spawner pools are shut.
+// pending (DoseNeedGuid), and whether the automatic spawner pools are shut. The
+// run's GuideQueries seam (BindGuideSeams) answers from the live manager.
 #include <string_view>
 #include <vector>
 
 #include "core/VoSingletonMono.h"
 #include "data/config/Rows.h"
 #include "engine/object/Component.h"
-#include "sim/agents/GuideQueries.h"
 
 class VoGuidStageManager;
 
-class VoGuidManager : public VoWork::VoSingletonMono<VoGuidManager>, public VoWork::GuideQueries {
+namespace secondgear {
+class Game;
+}
+
+class VoGuidManager : public VoWork::VoSingletonMono<VoGuidManager> {
 public:
     static constexpr std::string_view kTypeName = "VoGuidManager";
     static constexpr int kExecutionOrder = 1;
@@ -20,10 +24,10 @@ public:
     bool forceCreateAIInGuide = false;
     engine::Ref<VoGuidStageManager> stageManager;
 
-    bool IsGuiding() override;
+    bool IsGuiding();
     // Without a stage scheduler the guide object is destroyed and nothing is needed.
-    bool DoseNeedGuid() override;
-    bool DoseCloseAIPool() override { return !forceCreateAIInGuide; }
+    bool DoseNeedGuid();
+    bool DoseCloseAIPool() { return !forceCreateAIInGuide; }
 
 protected:
     void Awake() override;
@@ -55,3 +59,8 @@ private:
     void ApplyTalentRules(bool both);
     bool Passed(int id) const;
 };
+
+// Binds the guide's queries: the first active guide manager of the run's world
+// answers them; without one no stage runs, none is needed and the automatic
+// pools stay shut.
+void BindGuideSeams(secondgear::Game& game);

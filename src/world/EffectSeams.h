@@ -4,7 +4,8 @@
 //
 // Services reached without an object in hand are seams: an interface that the
 // layer implementing it binds at start-up; until that layer exists the start-up
-// binds the named stand-in (StandIn classes below). Objects that the layers above hand
+// binds the named stand-in (StandIn classes below). The simulation binds
+// ServiceRobots and ToolProps (sim/SimSeams.h). Objects that the layers above hand
 // to a widget (a waypoint's service-call marker, the action that owns a tappable
 // ring, the agent a skin belongs to) implement the small per-object interfaces
 // here, so the scene never names their classes.
@@ -62,12 +63,6 @@ public:
     static ServiceRobots& Bound() { return engine::Seam<ServiceRobots>(); }
 };
 
-// No simulation: no robot of any kind exists.
-class ServiceRobotsStandIn final : public ServiceRobots {
-public:
-    int GetRobotTargetsAICount(TouchableSignEnum) override { return 0; }
-};
-
 // The tool-prop registry of the simulation (AIEquipmentsManager).
 class ToolProps {
 public:
@@ -80,9 +75,9 @@ public:
     static ToolProps& Bound() { return engine::Seam<ToolProps>(); }
 };
 
-// Until the simulation's registry exists: the prop pools registered under the
-// kinds' names (the registry hands props out of those same pools), with the
-// registry's error for a kind without a pool.
+// The prop pools registered under the kinds' names (the registry hands props out
+// of those same pools), with the registry's error for a kind without a pool:
+// what the simulation answers while its registry has not started.
 class ToolPropsStandIn final : public ToolProps {
 public:
     engine::GameObject* GetEquip(VoWork::AIEquipPrefabEnum equipEnum) override;

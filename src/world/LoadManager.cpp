@@ -8,7 +8,7 @@
 #include "data/state/RepairMathHelper.h"
 #include "engine/io/Device.h"
 #include "engine/loop/Delay.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RunStatic.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -26,7 +27,7 @@ public:
     }
 
     // The loading screen, once it was first activated; nothing reads it.
-    static inline engine::Ref<LoadManager> Instance;
+    static inline RunStatic<engine::Ref<LoadManager>, struct LoadManagerInstance> Instance{};  // one per run
 
     engine::Ref<engine::ui::Slider> progressor;
     engine::Ref<engine::ui::Text> versionText;

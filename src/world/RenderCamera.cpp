@@ -53,14 +53,14 @@ void RenderCamera::Update() {
     if (!GetCurShowCar() || !DargRect) return;
     engine::World* w = gameObject()->world();
     if (!w) return;
-    const engine::Input& input = w->Service<engine::Input>();
+    const engine::Input& input = engine::Input::Of(*w);
     if (!input.GetMouseButton(0)) return;
     if (!engine::ui::RectTransformUtility::RectangleContainsScreenPoint(DargRect.Get(), input.mousePosition())) return;
     RotateView(3 * input.GetAxis("Mouse X"));
 }
 
 void DrogRotate::OnDrag(engine::ui::PointerEventData& e) {
-    RenderCamera* rc = RenderCamera::instance.Get();
+    RenderCamera* rc = RenderCamera::instance->Get();
     if (engine::Transform* car = rc ? rc->GetCurShowCar() : nullptr) car->Rotate(engine::Vector3::up(), -0.25f * e.delta.x, engine::Space::Self);
 }
 

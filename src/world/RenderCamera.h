@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/RunStatic.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -23,8 +24,8 @@ public:
             .Field("targetParent", &RenderCamera::targetParent);
     }
 
-    // The render camera made last.
-    static inline engine::Ref<RenderCamera> instance;
+    // The render camera of this run that woke last.
+    static inline RunStatic<engine::Ref<RenderCamera>, struct RenderCameraInstance> instance{};  // one per run
 
     std::shared_ptr<const engine::RenderTexture> tujian, cheku;
     engine::Ref<engine::RectTransform> DargRect;

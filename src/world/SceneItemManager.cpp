@@ -12,7 +12,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
 #include "engine/loop/Delay.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/World.h"
 #include "engine/render/Effects.h"
 #include "engine/util/Log.h"

@@ -7,7 +7,7 @@
 #include "core/EventManager.h"
 #include "data/config/GameConfig.h"
 #include "engine/input/Input.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
@@ -243,7 +243,7 @@ void CameraCtrl::LateUpdate() {
     // Developer shortcuts, behind the developer switch: T a new car's focus, G the VIP car leaves.
     if (GameConfig::isDebug)
         if (engine::World* w = gameObject()->world()) {
-            const engine::Input& input = w->Service<engine::Input>();
+            const engine::Input& input = engine::Input::Of(*w);
             if (input.GetKeyDown(engine::Key::T)) SceneItemManager::Instance()->NewCarCreateFocus(1017);
             if (input.GetKeyDown(engine::Key::G)) Veltrix::EventManager::Instance().Broadcast<Veltrix::EventType::AI_VIP_Car_Leave>();
         }

@@ -104,7 +104,7 @@ protected:
         first.SceneID = 1;
         first.TriggerCondition = RowPakSpace::VoGuidTriggerCondition::Scene;
         table->VoGuidStageData.push_back(first);
-        world().DestroyImmediate(&guide());  // the scene's own guide answers from now on
+        BindGuideSeams(player().game());  // the scene's own guide answers from now on
     }
     engine::GameObject* GuideObject(bool withScheduler) {
         auto* o = world().CreateObject("VoGuid", nullptr, false);

@@ -2,6 +2,7 @@
 // fright, and the end points.
 #include "SimFixture.h"
 #include "core/EventManager.h"
+#include "sim/SimEvents.h"
 #include "engine/scene/Templates.h"
 
 namespace simtest {

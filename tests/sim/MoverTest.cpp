@@ -106,10 +106,10 @@ TEST_F(MoverTest, AnOffScreenCustomerStepsEveryTenthFrameCoveringTheSameDistance
     for (int i = 0; i < 40; ++i) {
         Frames(1);
         const float z = ai->transform()->position().z;
-        if (player().frameCount() % 10 != 0) {
-            EXPECT_EQ(z, last) << "frame " << player().frameCount();
+        if (player().clock().frameCount() % 10 != 0) {
+            EXPECT_EQ(z, last) << "frame " << player().clock().frameCount();
         } else {
-            EXPECT_NEAR(z - last, 6 * 10 * (1.0f / 60), 1e-3) << "frame " << player().frameCount();
+            EXPECT_NEAR(z - last, 6 * 10 * (1.0f / 60), 1e-3) << "frame " << player().clock().frameCount();
             ++moves;
         }
         last = z;

@@ -1,8 +1,15 @@
 #include "SimFixture.h"
 
+#include "core/Screens.h"
+#include "core/SoundSeams.h"
 #include "core/VoPool.h"
+#include "data/config/ConfigSeams.h"
+#include "data/state/StateSeams.h"
+#include "ui/UIRegister.h"
+#include "sim/SimSeams.h"
+#include "world/EffectComponents.h"
+#include "world/EffectSeams.h"
 #include "data/config/ConfigManager.h"
-#include "data/config/GameConfig.h"
 #include "engine/nav/Seeker.h"
 #include "engine/render/Effects.h"
 #include "engine/scene/Templates.h"
@@ -32,16 +39,25 @@ size_t Recorder::CountAt(const std::string& at) const {
 void SimTest::SetUp() {
     log_ = std::make_unique<engine::LogCapture>();
     names_ = 0;
-    engine::Random::Shared().Seed(7);
-    VoWork::VoPathCache::ResetInstanceForTests();
-    GameConfig::IsInTuanGouEvent = GameConfig::IsInTuHaoEvent = GameConfig::IsInVIPCarEvent = false;
+    player_ = std::make_unique<testsupport::TestGame>();
+    player_->random().Seed(7);
     Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
-    player_ = std::make_unique<engine::Player>();
+    secondgear::Game& game = player_->game();
+    Veltrix::BindConfigurationSeams(game);
+    Veltrix::Data::BindGameStateSeams(game);
+    Veltrix::BindSaveSeams(game);
+    BindUiSeams(game);
+    BindWorldSeams(game);
+    VoWork::BindSimSeams(game);
+    game.Bind<Veltrix::GuideQueries>(guide_);
+    game.Bind<Veltrix::NativeBridge>(std::make_unique<Veltrix::NativeBridgeStandIn>());
+    game.Bind<RewardAds>(std::make_unique<RewardAdsStandIn>());
+    game.Bind<VisitorPanels>(std::make_unique<VisitorPanelsStandIn>());
+    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
     dm_ = Veltrix::Data::DataManager::Instance();
     dm_->systemData = std::make_shared<Veltrix::SystemData>();
     dm_->systemData->mapDataDic.insert_or_assign(1, Veltrix::MapData{});
-    guide_ = world().CreateObject("Guide", nullptr, false)->AddComponent<FakeGuide>();
-    recorder_ = guide_->gameObject()->AddComponent<Recorder>();
+    recorder_ = world().CreateObject("Recorder", nullptr, false)->AddComponent<Recorder>();
     root_ = world().CreateObject("VoPath", nullptr, false);
     root_->SetActive(false);
     root_->AddComponent<VoWork::TargetGroupManager>();
@@ -49,8 +65,6 @@ void SimTest::SetUp() {
 
 void SimTest::TearDown() {
     player_.reset();
-    Veltrix::ConfigManager::ResetInstanceForTests();
-    VoWork::VoPathCache::ResetInstanceForTests();
     log_.reset();
 }
 

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "data/config/Table.h"
+#include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
 #include "sim/actions/ActionBase.h"
 #include "sim/agents/GuideQueries.h"
+#include "tests/support/TestGame.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/spawners/AIPool.h"
 #include "sim/waypoints/LinkBase.h"
@@ -27,9 +28,7 @@
 namespace simtest {
 
 // A guide with fixed answers (open pools by default).
-class FakeGuide : public engine::Component, public VoWork::GuideQueries {
-public:
-    static constexpr std::string_view kTypeName = "SimTest.FakeGuide";
+struct FakeGuide final : Veltrix::GuideQueries {
     bool guiding = false, needGuide = false, closePools = false;
     bool IsGuiding() override { return guiding; }
     bool DoseNeedGuid() override { return needGuide; }
@@ -58,9 +57,9 @@ protected:
     void TearDown() override;
 
     engine::World& world() { return player_->world(); }
-    engine::Player& player() { return *player_; }
+    testsupport::TestGame& player() { return *player_; }
     Veltrix::Data::DataManager& dm() { return *dm_; }
-    FakeGuide& guide() { return *guide_; }
+    FakeGuide& guide() { return guide_; }
 
     // Steps frames of 1/60 s.
     void Frames(int n);
@@ -99,9 +98,9 @@ protected:
     std::unique_ptr<engine::LogCapture> log_;
 
 private:
-    std::unique_ptr<engine::Player> player_;
+    std::unique_ptr<testsupport::TestGame> player_;
     Veltrix::Data::DataManager* dm_ = nullptr;
-    FakeGuide* guide_ = nullptr;
+    FakeGuide guide_;
     Recorder* recorder_ = nullptr;
     engine::GameObject* root_ = nullptr;
     int names_ = 0;

@@ -282,7 +282,7 @@ TEST_F(PropsTest, TheGatesOpenAtLoad) {
 // ---- render camera
 
 TEST_F(PropsTest, TheRenderCameraShowsOneCarAtATimeAndTurnsAroundIt) {
-    RenderCamera* rc = RenderCamera::instance.Get();
+    RenderCamera* rc = RenderCamera::instance->Get();
     ASSERT_TRUE(rc);
     EXPECT_EQ(rc->GetCurShowCar(), nullptr);
     rc->CreateCarModel("CarSuv1", RawImageType::cheku, nullptr);
@@ -334,11 +334,11 @@ protected:
         const Vector3 d = rc->transform()->position() - rc->GetCurShowCar()->position();
         return std::atan2(d.x, d.z) * 57.29578f;
     }
-    engine::Input& input() { return world().Service<engine::Input>(); }
+    engine::Input& input() { return engine::Input::Of(world()); }
 };
 
 TEST_F(PanelPartsTest, TheViewTurnsOnlyWhileTheHeldPointerIsOverThePicture) {
-    RenderCamera* rc = RenderCamera::instance.Get();
+    RenderCamera* rc = RenderCamera::instance->Get();
     engine::RectTransform* pic = Picture({400, 400});
     rc->CreateCarModel("CarSuv1", RawImageType::cheku, pic);
     Frames(2);
@@ -371,7 +371,7 @@ TEST_F(PanelPartsTest, TheViewTurnsOnlyWhileTheHeldPointerIsOverThePicture) {
 }
 
 TEST_F(PanelPartsTest, ADragOverThePictureTurnsTheCarItself) {
-    RenderCamera* rc = RenderCamera::instance.Get();
+    RenderCamera* rc = RenderCamera::instance->Get();
     rc->CreateCarModel("CarSuv1", RawImageType::tujian, nullptr);
     Frames(1);
     engine::GameObject* pic = world().CreateObject("pic", nullptr, false);

@@ -23,14 +23,9 @@ class LanguageTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        previousData_ = engine::Paths::DataDir();
-        engine::Paths::SetDataDir(dir_);
+        player().paths().SetDataDir(dir_);
         VoWork::VoSave::Instance().InitRecord("Kest-Ron");
         Veltrix::RecordManager::Instance().LoadSystemRecord();
-    }
-    void TearDown() override {
-        engine::Paths::SetDataDir(previousData_);
-        WorldTest::TearDown();
     }
     void Prefer(std::optional<int> value) {
         auto& prefs = engine::Preferences::Shared();
@@ -42,7 +37,6 @@ protected:
         GameStart::InitLanguage(device);
         return dm().CurLanguage;
     }
-    std::filesystem::path previousData_;
 };
 
 TEST_F(LanguageTest, TheDeviceLanguageDecidesWithoutThePreference) {

@@ -139,7 +139,7 @@ TEST_F(TapTest, ItemOpensTheEquipmentPanelWithItselfPreselected) {
 
 TEST_F(TapTest, APointerPressAndReleaseIsATapADragPansTheWheelZooms) {
     Look(kBodyRoom2);
-    engine::Input& input = world().Service<engine::Input>();
+    engine::Input& input = engine::Input::Of(world());
     const engine::Vector2 at = ScreenOf(kBodyRoom2);
     input.PointerDown(at);
     Frames(3);
@@ -199,7 +199,7 @@ TEST_F(TapTest, TapsThatBeganOverTheUiDoNothing) {
     button->rectTransform()->SetSizeDelta({4000, 4000});
     button->AddComponent<engine::ui::Image>();
     Look(kBodyRoom2);
-    engine::Input& input = world().Service<engine::Input>();
+    engine::Input& input = engine::Input::Of(world());
     const engine::Vector2 at = ScreenOf(kBodyRoom2);
     input.PointerDown(at);
     Frames(1);

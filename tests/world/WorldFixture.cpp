@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include "core/Screens.h"
+#include "core/SoundSeams.h"
 #include "core/VoSave.h"
+#include "data/config/ConfigSeams.h"
+#include "data/save/SaveSeams.h"
+#include "data/state/StateSeams.h"
+#include "world/EffectComponents.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/RecordManager.h"
-#include "engine/gestures/Gestures.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
@@ -26,43 +31,37 @@ namespace fs = std::filesystem;
 void WorldTest::SetUp() {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
-    engine::Random::Shared().Seed(1);
-    engine::WallClock::Set(1773144000.0);
-    previousRoot_ = engine::Paths::ResourceRoot();
-    engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
-    engine::Resources::ClearCache();
+    player_ = std::make_unique<testsupport::TestGame>();
+    player_->random().Seed(1);
+    player_->wallClock().Set(1773144000.0);
+    player_->paths().SetResourceRoot(SG_BINARY_DIR "/resources");
     engine::SceneManager::SetSceneDirectory(fs::path(SG_BINARY_DIR) / "resources/Scenes");
     dir_ = fs::path(::testing::TempDir()) / ("sg-world-" + std::to_string(::getpid()) + "-" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    VoWork::VoSave::ResetInstanceForTests();
+    secondgear::Game& game = player_->game();
+    Veltrix::BindConfigurationSeams(game);
+    Veltrix::Data::BindGameStateSeams(game);
+    Veltrix::BindSaveSeams(game);
+    BindWorldSeams(game);
+    game.Bind<Screens>(std::make_unique<ScreensStandIn>());
+    game.Bind<ServiceRobots>(std::make_unique<NoRobots>());
+    game.Bind<ToolProps>(std::make_unique<ToolPropsStandIn>());
+    game.Bind<RewardAds>(std::make_unique<RewardAdsStandIn>());
+    game.Bind<VisitorPanels>(std::make_unique<VisitorPanelsStandIn>());
+    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
+    game.Bind<Veltrix::GuideQueries>(std::make_unique<NoGuide>());
+    game.Bind<Veltrix::NativeBridge>(std::make_unique<Veltrix::NativeBridgeStandIn>());
     VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
-    Veltrix::RecordManager::ResetInstanceForTests();
-    Veltrix::ConfigManager::ResetInstanceForTests();
     ASSERT_NO_THROW(Veltrix::ConfigManager::Instance()) << "build the packed tables (target sg_config_data)";
-    Veltrix::ConfigManager::InstallCoreHooks();
-    PrefabManager::ResetInstanceForTests();
     RegisterWorldComponents();
-    player_ = std::make_unique<engine::Player>();
-    // Joined as a front end joins them: input, then the UI, then the scene's gestures.
-    engine::AttachInput(*player_);
-    engine::ui::UiSystem::Attach(*player_);
-    engine::AttachGestures(*player_);
     log_ = std::make_unique<engine::LogCapture>();
 }
 
 void WorldTest::TearDown() {
     log_.reset();
     player_.reset();
-    engine::Templates::Clear();
-    PrefabManager::ResetInstanceForTests();
-    Veltrix::RecordManager::ResetInstanceForTests();
-    Veltrix::ConfigManager::ResetInstanceForTests();
-    VoWork::VoSave::ResetInstanceForTests();
-    engine::WallClock::UseSystem();
-    engine::Resources::ClearCache();
-    engine::Paths::SetResourceRoot(previousRoot_);
     fs::remove_all(dir_);
 }
 
@@ -76,7 +75,7 @@ void WorldTest::LoadMap(bool init) {
 
 void WorldTest::Frames(int n) {
     for (int i = 0; i < n; ++i) {
-        engine::WallClock::Advance(1.0 / 64);
+        player_->wallClock().Advance(1.0 / 64);
         player_->Step(1.0 / 64);
     }
 }

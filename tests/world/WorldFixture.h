@@ -11,9 +11,11 @@
 
 #include "core/EventManager.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
+#include "tests/support/TestGame.h"
+#include "data/save/SaveSeams.h"
+#include "world/EffectSeams.h"
 
 namespace worldtest {
 
@@ -27,7 +29,7 @@ protected:
     void LoadMap(bool init = true);
 
     engine::World& world() { return player_->world(); }
-    engine::Player& player() { return *player_; }
+    testsupport::TestGame& player() { return *player_; }
     Veltrix::Data::DataManager& dm() { return *Veltrix::Data::DataManager::Instance(); }
     Veltrix::MapData& map() { return *dm().GetMapData(); }
     // "/path" from the scene root, inactive objects included.
@@ -52,8 +54,17 @@ private:
         std::string ToString() const override { return "test ear"; }
     } ear_;
     uintptr_t tags_ = 0;
-    std::filesystem::path previousRoot_;
-    std::unique_ptr<engine::Player> player_;
+    // The simulation is not part of these tests: no robots, props from the pools.
+    struct NoRobots final : ServiceRobots {
+        int GetRobotTargetsAICount(TouchableSignEnum) override { return 0; }
+    };
+    // Nor is the guide: no stage runs, none is needed.
+    struct NoGuide final : Veltrix::GuideQueries {
+        bool IsGuiding() override { return false; }
+        bool DoseNeedGuid() override { return false; }
+        bool DoseCloseAIPool() override { return true; }
+    };
+    std::unique_ptr<testsupport::TestGame> player_;
 };
 
 }  // namespace worldtest

@@ -1,7 +1,7 @@
 #pragma once
-// Where the save layer reaches the layers above it that are not built yet: the
-// guide's queries and the native bridge. Until they exist the start-up binds
-// the stand-ins below. And the seams the save layer implements for the layers
+// Where the save layer reaches the layers above it: the guide's queries and the
+// native bridge (not built yet: until it exists the start-up binds the stand-in
+// below). And the seams the save layer implements for the layers
 // below it (BindSaveSeams).
 #include <string>
 #include <string_view>
@@ -14,7 +14,8 @@ class Game;
 
 namespace Veltrix {
 
-// The new-player guide's queries.
+// The new-player guide's queries (the guide layer answers them from the scene's
+// guide manager).
 class GuideQueries {
 public:
     static constexpr std::string_view kTypeName = "GuideQueries";
@@ -22,12 +23,10 @@ public:
 
     // Whether a guide stage runs now.
     virtual bool IsGuiding() = 0;
-};
-
-// Until the guide exists no stage ever runs.
-class GuideQueriesStandIn final : public GuideQueries {
-public:
-    bool IsGuiding() override { return false; }
+    // Whether the first-run guide is still pending.
+    virtual bool DoseNeedGuid() = 0;
+    // Whether the automatic spawner pools are shut.
+    virtual bool DoseCloseAIPool() = 0;
 };
 
 // The native platform: the analytics reports (event id, event name, value).

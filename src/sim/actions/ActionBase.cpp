@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "data/config/GameConfig.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/util/Log.h"
+#include "sim/SimEvents.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/LinkBase.h"
 #include "sim/waypoints/TargetBase.h"

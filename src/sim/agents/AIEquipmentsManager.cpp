@@ -14,11 +14,11 @@ AIEquipmentsManager* AIEquipmentsManager::Instance(engine::World& world) {
 }
 
 void AIEquipmentsManager::OnDestroy() {
-    if (&ToolProps::Bound() == this) ToolProps::Bind(nullptr);
+    if (started_->Get() == this) started_->Reset();
 }
 
 void AIEquipmentsManager::Start() {
-    ToolProps::Bind(this);
+    started_ = this;
     for (const auto& [kind, model] : EquipPrefabDic)
         VoPool::Instance()->Regist(std::string(EnumName(kind)), model.Get(), 2, true);
 }

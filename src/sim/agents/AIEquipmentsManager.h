@@ -2,6 +2,7 @@
 // The registry of the tool props that agents hold: one pooled model per kind.
 #include <string_view>
 
+#include "core/RunStatic.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/util/OrderedMap.h"
@@ -10,7 +11,8 @@
 
 namespace VoWork {
 
-// The registry answers the scene's equipment props too.
+// The registry answers the scene's equipment props too (through the run's
+// ToolProps seam, BindSimSeams).
 class AIEquipmentsManager : public engine::Component, public ToolProps {
 public:
     static constexpr std::string_view kTypeName = "VoWork.AIEquipmentsManager";
@@ -18,6 +20,8 @@ public:
 
     // The last one made in the world, if it still lives.
     static AIEquipmentsManager* Instance(engine::World& world);
+    // The one that started last in this run and still lives, or none.
+    static AIEquipmentsManager* Started() { return started_->Get(); }
 
     engine::OrderedMap<AIEquipPrefabEnum, engine::Ref<engine::GameObject>> EquipPrefabDic;
 
@@ -27,6 +31,9 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    inline static RunStatic<engine::Ref<AIEquipmentsManager>, struct StartedEquipments> started_{};  // one per run
 };
 
 }  // namespace VoWork

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/GameLoop.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/loop/Routine.h"
 #include "engine/object/Transform.h"
 #include "engine/util/Log.h"

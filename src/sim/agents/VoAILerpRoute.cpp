@@ -2,6 +2,7 @@
 // the agent: the buyer's choice, the room workers, the inspecting worker's
 // queue of cars, the special visitors, fright counting and visit limits.
 #include "core/EventManager.h"
+#include "data/state/StateEvents.h"
 #include "core/VoPool.h"
 #include "data/config/GameConfig.h"
 #include "data/state/DataManager.h"
@@ -12,6 +13,7 @@
 #include "engine/util/Log.h"
 #include "sim/agents/PropertySex.h"
 #include "sim/agents/SceneEffects.h"
+#include "sim/SimEvents.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/LinkBase.h"
 #include "sim/waypoints/TargetBase.h"

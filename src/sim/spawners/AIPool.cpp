@@ -6,7 +6,7 @@
 #include "core/VoPool.h"
 #include "data/config/GameConfig.h"
 #include "data/state/DataManager.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
 #include "engine/scene/Templates.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameLoop.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/loop/Routine.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"

@@ -1,10 +1,11 @@
 #include "sim/waypoints/VoPath.h"
 
 #include "core/EventManager.h"
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/World.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "data/save/SaveSeams.h"
 #include "sim/agents/GuideQueries.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroup.h"
@@ -45,13 +46,13 @@ void TargetGroupManager::Walk(engine::Transform* t) {
 // ---------------------------------------------------------------- the registry
 
 void VoPath::Start() {
-    ServiceRobots::Bind(this);
+    started_ = this;
     EventManager::Instance().AddListener<EventType::VoPath_RestartAddDropStarAICount>(
         this, &VoPath::RestartAddDropStarAICount);
 }
 
 void VoPath::OnDestroy() {
-    if (&ServiceRobots::Bound() == this) ServiceRobots::Bind(nullptr);
+    if (started_->Get() == this) started_->Reset();
     if (auto* bus = &EventManager::Instance())
         bus->RemoveListener<EventType::VoPath_RestartAddDropStarAICount>(this, &VoPath::RestartAddDropStarAICount);
     VoSingletonMono<VoPath>::OnDestroy();
@@ -148,30 +149,9 @@ bool VoPath::IsInMainCamera(engine::Vector3 p, float offset) {
 
 // ---------------------------------------------------------------- guide answers
 
-namespace {
-
-GuideQueries* SceneGuide() {
-    VoPath* path = VoPath::Instance();
-    if (!path || !path->gameObject()->world()) return nullptr;
-    return path->gameObject()->world()->FindFirstComponent<GuideQueries>();
-}
-
-}  // namespace
-
-bool Guide::IsGuiding() {
-    GuideQueries* g = SceneGuide();
-    return g && g->IsGuiding();
-}
-
-bool Guide::DoseNeedGuid() {
-    GuideQueries* g = SceneGuide();
-    return g && g->DoseNeedGuid();
-}
-
-bool Guide::DoseCloseAIPool() {
-    GuideQueries* g = SceneGuide();
-    return !g || g->DoseCloseAIPool();
-}
+bool Guide::IsGuiding() { return engine::Seam<Veltrix::GuideQueries>().IsGuiding(); }
+bool Guide::DoseNeedGuid() { return engine::Seam<Veltrix::GuideQueries>().DoseNeedGuid(); }
+bool Guide::DoseCloseAIPool() { return engine::Seam<Veltrix::GuideQueries>().DoseCloseAIPool(); }
 
 // ---------------------------------------------------------------- weights and counters
 

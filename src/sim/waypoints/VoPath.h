@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/RunStatic.h"
 #include "core/VoSingletonMono.h"
 #include "engine/object/Component.h"
 #include "engine/render/Camera.h"
@@ -46,10 +47,14 @@ private:
     bool inited_ = false;
 };
 
-// The registry answers the scene's touch signs for the robot waypoints.
+// The registry answers the scene's touch signs for the robot waypoints (through
+// the run's ServiceRobots seam, BindSimSeams).
 class VoPath : public VoSingletonMono<VoPath>, public ServiceRobots {
 public:
     static constexpr std::string_view kTypeName = "VoWork.VoPath";
+
+    // The registry that started last in this run and still lives, or none.
+    static VoPath* Started() { return started_->Get(); }
 
     engine::OrderedMap<int, engine::Ref<CheckRobotTargetsAICount>> TouchableSignCheckRobotCountDic;
     int DropStarAICount = 0;
@@ -73,6 +78,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    inline static RunStatic<engine::Ref<VoPath>, struct StartedVoPath> started_{};  // one per run
     engine::Ref<TargetGroupManager> targetGroupMgr_;
     // The main camera's view, taken once per frame.
     struct View {

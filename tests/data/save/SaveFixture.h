@@ -32,6 +32,8 @@ constexpr int64_t T0 = 1773144000;
 struct FakeGuide final : Veltrix::GuideQueries {
     bool guiding = false;
     bool IsGuiding() override { return guiding; }
+    bool DoseNeedGuid() override { return false; }
+    bool DoseCloseAIPool() override { return true; }
 };
 
 // Reports as "id=value".
