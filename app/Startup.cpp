@@ -64,7 +64,7 @@ const std::vector<SeamSpec>& Seams() {
     static const std::vector<SeamSpec> seams = {
         Built<LanguageText>(),                    // core -> configuration
         Built<SoundData>(),                       // core -> game state
-        NotBuiltYet<SceneAudio, SceneAudioStandIn>(),  // core -> the scene
+        Built<SceneAudio>(),                      // core -> the scene
         Built<Screens>(),                         // core, save -> the screens
         Built<Veltrix::GameStateQueries>(),       // configuration -> game state
         Built<Veltrix::RewardGrants>(),           // configuration -> game state

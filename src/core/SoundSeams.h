@@ -39,8 +39,8 @@ public:
     static SceneAudio& Bound() { return engine::Seam<SceneAudio>(); }
 };
 
-// Until the scene is built: no scene music plays and the scene never reads as
-// ready (the 3D sounds of its items stay silent).
+// A run without a scene (tests of the layers below it): no scene music plays
+// and the scene never reads as ready (the 3D sounds of its items stay silent).
 class SceneAudioStandIn final : public SceneAudio {
 public:
     void PlaySceneBGM(int, float) override {}

@@ -7,5 +7,6 @@ namespace secondgear {
 class Game;
 }
 
-// Binds what the scene implements for the layers below (the sign colours).
+// Binds what the scene implements for the layers below: the sign colours and
+// the scene audio.
 void BindWorldSeams(secondgear::Game& game);

@@ -5,6 +5,7 @@
 #include "engine/util/Random.h"
 #include "core/Game.h"
 #include "ui/Toasts.h"
+#include "world/SceneItemManager.h"
 
 using engine::Log;
 
@@ -71,4 +72,7 @@ public:
 };
 }  // namespace
 
-void BindWorldSeams(secondgear::Game& game) { game.Bind<SignColors>(std::make_unique<SceneSignColors>()); }
+void BindWorldSeams(secondgear::Game& game) {
+    game.Bind<SignColors>(std::make_unique<SceneSignColors>());
+    BindSceneAudio(game);
+}

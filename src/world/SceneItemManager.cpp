@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "core/Game.h"
+#include "core/SoundSeams.h"
 #include "core/DorvTool.h"
 #include "core/EventManager.h"
 #include "core/Extension.h"
@@ -484,3 +486,20 @@ void SceneItemManager::ShowUnlockEffect(engine::Transform* parent, Veltrix::Acti
     }
     engine::Delay(this, 0.25f, [action] { Run(action); });
 }
+
+namespace {
+
+class SceneItemAudio final : public SceneAudio {
+public:
+    void PlaySceneBGM(int bgmType, float volume) override {
+        if (SceneItemManager* m = SceneItemManager::Existing()) m->PlayBGM(static_cast<SceneItemManager::BGMType>(bgmType), volume);
+    }
+    bool SceneInitIsOk() override {
+        const SceneItemManager* m = SceneItemManager::Existing();
+        return m && m->gameInitIsOk;
+    }
+};
+
+}  // namespace
+
+void BindSceneAudio(secondgear::Game& game) { game.Bind<SceneAudio>(std::make_unique<SceneItemAudio>()); }

@@ -114,3 +114,8 @@ private:
     std::vector<std::shared_ptr<engine::Material>> _blinkMaterials;
     engine::OrderedMap<std::string, engine::MaterialPtr> _lvUpMaterialDic;
 };
+
+// Binds the sound code's SceneAudio seam to the run's scene item manager: its
+// background music, and its start-up being done; no music and not ready before
+// the run has one.
+void BindSceneAudio(secondgear::Game& game);

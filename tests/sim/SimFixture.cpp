@@ -53,7 +53,6 @@ void SimTest::SetUp() {
     game.Bind<Veltrix::NativeBridge>(std::make_unique<Veltrix::NativeBridgeStandIn>());
     game.Bind<RewardAds>(std::make_unique<RewardAdsStandIn>());
     game.Bind<VisitorPanels>(std::make_unique<VisitorPanelsStandIn>());
-    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
     dm_ = Veltrix::Data::DataManager::Instance();
     dm_->systemData = std::make_shared<Veltrix::SystemData>();
     dm_->systemData->mapDataDic.insert_or_assign(1, Veltrix::MapData{});

@@ -38,7 +38,6 @@ void EffectsTest::SetUp() {
     game.Bind<RewardAds>(ads);
     game.Bind<VisitorPanels>(visitors);
     game.Bind<ToolProps>(std::make_unique<ToolPropsStandIn>());
-    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
     game.Bind<Screens>(std::make_unique<ScreensStandIn>());
     engine::Display::Of(world()) = {1080, 1920};
     log_ = std::make_unique<engine::LogCapture>();

@@ -4,7 +4,10 @@
 #include <optional>
 
 #include "WorldFixture.h"
+#include "core/SoundSeams.h"
+#include "core/VoAudio.h"
 #include "core/VoSave.h"
+#include "data/config/ConfigManager.h"
 #include "data/save/RecordManager.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Preferences.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "world/GameStart.h"
+#include "world/SceneItemManager.h"
 
 namespace worldtest {
 namespace {
@@ -60,6 +64,22 @@ TEST_F(LanguageTest, TheDeveloperPreferenceOverridesTheDevice) {
     Prefer(5);  // not consulted: the device's language is not either
     EXPECT_EQ(Chosen(SystemLanguage::ChineseSimplified, CurLanguageEnum::English), CurLanguageEnum::English);
     Prefer(std::nullopt);
+}
+
+// The sound code asks the scene whether its start-up ran (3D sounds wait for
+// it) and for the scene's music; the run's scene item manager answers.
+TEST_F(WorldTest, TheSceneItemManagerAnswersTheSoundCode) {
+    EXPECT_FALSE(SceneAudio::Bound().SceneInitIsOk());  // no scene yet
+    LoadMap(false);
+    EXPECT_FALSE(SceneAudio::Bound().SceneInitIsOk());  // loaded, not set up
+    SceneItemManager::Instance()->LoadSceneInit({});
+    EXPECT_TRUE(SceneAudio::Bound().SceneInitIsOk());
+
+    const auto* speedUp = Veltrix::ConfigManager::Instance().GetAudioConfig(4002);
+    ASSERT_TRUE(speedUp && !speedUp->AudioName.empty()) << "the shipped tables name the speed-up music";
+    EXPECT_FALSE(VoWork::VoAudio::IsMusicPlaying(speedUp->AudioName));
+    SceneAudio::Bound().PlaySceneBGM(4002, 1);
+    EXPECT_TRUE(VoWork::VoAudio::IsMusicPlaying(speedUp->AudioName));
 }
 
 }  // namespace

@@ -50,7 +50,6 @@ void WorldTest::SetUp() {
     game.Bind<ToolProps>(std::make_unique<ToolPropsStandIn>());
     game.Bind<RewardAds>(std::make_unique<RewardAdsStandIn>());
     game.Bind<VisitorPanels>(std::make_unique<VisitorPanelsStandIn>());
-    game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
     game.Bind<Veltrix::GuideQueries>(std::make_unique<NoGuide>());
     game.Bind<Veltrix::NativeBridge>(std::make_unique<Veltrix::NativeBridgeStandIn>());
     VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
