@@ -4,6 +4,8 @@
 #include "core/VoPool.h"
 #include "engine/object/World.h"
 #include "engine/render/Effects.h"
+#include "world/SceneItemManager.h"
+#include "world/VoCamera.h"
 
 namespace {
 // The run's main camera, as last found.
@@ -20,6 +22,8 @@ engine::RectTransform* Rect(std::string_view path) {
 }  // namespace
 
 engine::Camera* WorldScene::MainCamera() {
+    if (VoCamera* rig = VoCamera::Existing())
+        if (engine::Camera* c = rig->MainCamera()) return c;
     engine::Ref<engine::Camera>& camera = secondgear::Game::Bound().Part<CachedCamera>().camera;
     if (!camera || !camera->isActiveAndEnabled())
         if (engine::World* w = engine::TryBound<engine::World>()) camera = engine::Camera::Main(*w);
@@ -27,6 +31,11 @@ engine::Camera* WorldScene::MainCamera() {
 }
 
 void WorldScene::PlaySmoke(engine::Vector3 position, engine::Vector3 scale) {
+    // The scene item manager plays it so that the puff goes back to its pool.
+    if (SceneItemManager* m = SceneItemManager::Existing()) {
+        m->PlaySceneEffect(m->YanWuEffect, position, {0, 0, 0}, scale);
+        return;
+    }
     auto* pool = VoWork::VoPool::Instance();
     if (!pool->ItemsToPool.contains("YanWu")) return;
     engine::GameObject* smoke = pool->Create("YanWu");
@@ -41,6 +50,8 @@ void WorldScene::PlaySmoke(engine::Vector3 position, engine::Vector3 scale) {
 }
 
 float WorldScene::CameraZoom() {
+    if (VoCamera* rig = VoCamera::Existing())
+        if (engine::PinchZoomCamera* pinch = rig->PinchZoomCamera()) return pinch->Zoom;
     engine::Camera* c = MainCamera();
     return c ? c->orthographicSize : 0;
 }
@@ -50,8 +61,21 @@ engine::Vector3 WorldScene::CameraPosition() {
     return c ? c->transform()->position() : engine::Vector3{};
 }
 
-bool WorldScene::HasSelectedBuilding() { return false; }
+bool WorldScene::HasSelectedBuilding() {
+    SceneItemManager* m = SceneItemManager::Existing();
+    return m && m->curSelectBuilding;
+}
 
-engine::RectTransform* WorldScene::SignCanvas() { return Rect("/SceneSignCanvas"); }
-engine::RectTransform* WorldScene::ItemSignRoot() { return Rect("/SceneSignCanvas/ItemSignRoot"); }
-engine::RectTransform* WorldScene::NpcSignRoot() { return Rect("/SceneSignCanvas/NpcSignRoot"); }
+// The manager's fields when the scene has one, else the canvas at its place.
+engine::RectTransform* WorldScene::SignCanvas() {
+    SceneItemManager* m = SceneItemManager::Existing();
+    return m && m->sceneSignCanvas ? m->sceneSignCanvas.Get() : Rect("/SceneSignCanvas");
+}
+engine::RectTransform* WorldScene::ItemSignRoot() {
+    SceneItemManager* m = SceneItemManager::Existing();
+    return m && m->itemSignRoot ? m->itemSignRoot.Get() : Rect("/SceneSignCanvas/ItemSignRoot");
+}
+engine::RectTransform* WorldScene::NpcSignRoot() {
+    SceneItemManager* m = SceneItemManager::Existing();
+    return m && m->npcSignRoot ? m->npcSignRoot.Get() : Rect("/SceneSignCanvas/NpcSignRoot");
+}

@@ -132,11 +132,13 @@ TEST_F(EffectsShot, TheWindowDrawsTheEffectsOfAScriptedMoment) {
         Frames(1);
         window->BeginFrame();
         secondgear::window::DrawWorld(world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(),
-                                      {.tapAreas = false}, screen);
+                                      secondgear::window::WorldViewOptions{.pointer = {}, .tapAreas = false}, screen);
         secondgear::window::DrawUi(world(), ImGui::GetBackgroundDrawList(), window->fonts(), window->textures(), nullptr,
                                    screen);
         window->EndFrame(&mesh);
-        if (frame == 64) ASSERT_TRUE(window->Screenshot(shot, error)) << error;
+        if (frame == 64) {
+            ASSERT_TRUE(window->Screenshot(shot, error)) << error;
+        }
         window->Present();
     }
     int w = 0, h = 0, n = 0;

@@ -6,7 +6,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Templates.h"
 #include "world/PrefabManager.h"
+#include "world/SceneTouchableSigns.h"
+#include "world/SkinManager.h"
 #include "world/SceneItemManager.h"
 #include "world/VoCamera.h"
 
@@ -170,6 +173,40 @@ TEST_F(LevelChangeTest, AReplaceRowNoticesEveryObjectItClears) {
     EXPECT_EQ(PrefabManager::GetName(""), "");
     EXPECT_EQ(PrefabManager::GetName("a/b/c"), "c");
     EXPECT_EQ(PrefabManager::GetName("abc"), "abc");
+}
+
+// The scene's effects and signs use the garage's own manager and camera rig.
+TEST_F(LevelChangeTest, SignsAndLookChangesUseTheScenesManagerAndCamera) {
+    // A new look's smoke puff goes back to its pool when it has played.
+    engine::GameObject* worker = world().Instantiate(engine::Templates::Load("Prefabs/Characters/Worker"));
+    ASSERT_TRUE(worker);
+    Frames(1);
+    worker->GetComponent<SkinManager>()->ChangeDress(2, false);
+    engine::GameObject* smoke = Playing("YanWu");
+    ASSERT_TRUE(smoke);
+    Frames(64 * 3);
+    EXPECT_FALSE(smoke->activeSelf());
+
+    // An item sign sits under the manager's root; leaving the task view turns
+    // its tap off, and coming back turns it on only over a selected building.
+    auto* sign = world().Instantiate(engine::Templates::Load("Prefabs/SceneEffects/ItemSign"))
+                     ->GetComponent<SceneItemTouchableSign>();
+    sign->Show(parent->transform(), SceneItemSignEnum::LvUp, kRoom, kLift, {});
+    EXPECT_EQ(sign->gameObject()->parent(), sim->itemSignRoot->gameObject());
+    EventManager::Instance().Broadcast<EventType::ShowTaskOut>(false);
+    EXPECT_FALSE(sign->image->raycastTarget);
+    EventManager::Instance().Broadcast<EventType::ShowTaskOut>(true);
+    EXPECT_FALSE(sign->image->raycastTarget);
+    sim->curSelectBuilding = At("/SceneItemManager/Building_1002")->GetComponent<Building>();
+    EventManager::Instance().Broadcast<EventType::ShowTaskOut>(true);
+    EXPECT_TRUE(sign->image->raycastTarget);
+
+    // Its tap tells the panel the pinch zoom of the camera rig.
+    float zoom = -1;
+    Listen<EventType::halfPanelShow>([&](int, int, float z, Vector3) { zoom = z; });
+    VoCamera::Instance()->PinchZoomCamera()->Zoom = 17.5f;
+    sign->OnSignTouched();
+    EXPECT_FLOAT_EQ(zoom, 17.5f);
 }
 
 }  // namespace
