@@ -41,6 +41,7 @@ void SimTest::SetUp() {
     names_ = 0;
     player_ = std::make_unique<testsupport::TestGame>();
     player_->random().Seed(7);
+    GameConfig::enableVisitorSpawners = true;
     Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
     secondgear::Game& game = player_->game();
     Veltrix::BindConfigurationSeams(game);

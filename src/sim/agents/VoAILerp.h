@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/EventArgs.h"
+#include "core/EventManager.h"
 #include "engine/nav/Path.h"
 #include "engine/nav/Seeker.h"
 #include "engine/object/Component.h"
@@ -27,6 +28,15 @@
 #include "sim/agents/AgentEnums.h"
 #include "sim/waypoints/TargetEnum.h"
 #include "world/EffectSeams.h"
+
+class TouchableTroubleProgress;
+namespace RowPakSpace {
+struct ActionStepData;
+}
+namespace engine {
+class SkinnedMeshRenderer;
+class Material;
+}
 
 namespace Veltrix {
 struct CarSaveData;
@@ -156,6 +166,28 @@ public:
     int curItemIndexID = 1;
     float repairTimeFactor = 1;
     int curRepairItemId = 0;
+    CarRepairEnum curRepairTrouble = CarRepairEnum::None;
+    std::vector<const RowPakSpace::ActionStepData*> curActionStepList;
+    int nextAction = 0;
+    int endActionIndex = 0;
+    bool enableDoAction = false;
+    bool isDoingStep = false;
+    engine::Ref<TouchableTroubleProgress> carSign;
+    // The waypoint's room, -1 without a waypoint.
+    int CurRoomId() const;
+    int curEventLevel() const;
+
+    // ---- the car's rig (found when the agent is made) ----
+    engine::Ref<engine::Transform> Trans;
+    engine::Ref<engine::Animator> carAni, bodyAni, wheelAniF, _wheelAniB, _tuanGouWheelAni;
+    engine::Ref<engine::GameObject> YQ, YQG;
+    engine::Ref<engine::SkinnedMeshRenderer> _bodySkin, _yqgSkin, _wheelSkin;
+    std::shared_ptr<engine::Material> _carMat, _yqgMat;
+    engine::Ref<engine::GameObject> _wheelNormalObj, _wheelBadObj, _oilEffectObj, _wouldEffectObj, _fireEffectObj,
+        _weiQiEffectObj, _perfectEffectObj;
+    std::vector<std::string> _carColorPool{"CB001C", "0088FF", "2FAE5B", "FFFCE6", "333A41"};
+    float showDelayTime = 0;
+    float timeCount = 0;
 
     // ---- mover operations (all on the main thread) ----
     engine::Vector3 position() const;
@@ -230,15 +262,51 @@ public:
     void PlayCarMove();
     void PlayCarIdle();
 
-    // ---- the car's troubles and looks (VoAILerpCar.cpp) ----
+    // ---- the car's troubles and repair steps (VoAILerpCar.cpp) ----
     void InitCarTrouble();
-    void ClearCarTrouble();
+    void CreateRepairTrouble();
+    std::vector<int> CreateTroubleList();
+    std::vector<int> GetUnlockRepairFunction();
+    static bool TroubleIsCanRepair(CarRepairEnum trouble);
+    static int GetTroubleAreaIndex(CarRepairEnum trouble);
+    bool WillGoDirectly();
+    CarRepairEnum GetNextTrouble() const;
     // The index of a car's next group after a repair step.
     int GetNextTargetGroupIndex();
     // The child indexes of an area that may serve the car's next repair.
     std::vector<int> GetNextTargetGroupList();
     bool YqgIsBad() const;
     bool IsBadMove() const;
+    void CompleteRepairOneTrouble(CarRepairEnum trouble, int value);
+    CarTroubleMap GetCarNeedRepairTrouble() const;
+    bool IsRepairComplete() const;
+    void StartStepAction();
+    std::vector<const RowPakSpace::ActionStepData*> GetActionStepList();
+    void DoStepAction();
+    void EndStepAction();
+    bool JudgeIsContinueRepair();
+    void StepNextTrigger(int roomId);
+    void StepActionCallBack();
+    float RepairSpeedUp(float value) const;
+    TargetBase* GetCarRepairPoint(int repairPoint);
+    TargetBase* GetCarPointByArea(Veltrix::EventType eventType);
+    void ShowRepairScore(int itemId, bool isPrefect, bool isWash);
+    bool CheckIsPrefectRepair() const;
+    void ShowPrefect();
+    void ShowSign();
+
+    // ---- the car's looks (VoAILerpCar.cpp) ----
+    engine::Color GetCarColor(int carColorIndex) const;
+    void SetCarColor(engine::Color color);
+    void InitCar(const Veltrix::CarSaveData& data);
+    void PerfectCar(bool show);
+    void SwitchCarTroubleEffect(CarRepairEnum repairEnum, bool show, float time);
+    void ClearCarTrouble();
+    void PlayWashCarEffect(float delayTime);
+    void PlayCarAnimation(const std::string& triggerName, bool YQGIsOpen);
+    void StopCarAnimation(const std::string& triggerName, bool isOpenYQG);
+    void PlayCarSpecialAnimation(const std::string& aniName);
+    void ShowOrHideCarEffect(const std::string& effectPath, bool show);
 
 protected:
     void OnConstructed() override;
