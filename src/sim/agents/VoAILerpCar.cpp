@@ -297,7 +297,7 @@ std::vector<const RowPakSpace::ActionStepData*> VoAILerp::GetActionStepList() {
 }
 
 float VoAILerp::RepairSpeedUp(float value) const {
-    return std::max(value * (1.0f / Dm().AI().GetRepairSpeedRatio()), 0.2f);
+    return std::max(value * Dm().AI().GetRepairSpeedRatio(), 0.2f);
 }
 
 void VoAILerp::DoStepAction() {
