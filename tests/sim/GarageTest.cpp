@@ -12,6 +12,7 @@
 #include "data/save/OfflineRevenue.h"
 #include "data/save/RecordManager.h"
 #include "data/state/CarSaveData.h"
+#include "data/state/StateEvents.h"
 #include "data/state/RepairMathHelper.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
@@ -41,40 +42,22 @@ constexpr int kSalesDesk = 10100101;    // the pay point's item
 class GarageTest : public SimTest {
 protected:
     void SetUp() override {
-        SimTest::SetUp();
         dir_ = fs::path(::testing::TempDir()) /
                ("sg-sim-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        previousRoot_ = engine::Paths::ResourceRoot();
-        engine::Paths::SetResourceRoot(SG_BINARY_DIR "/resources");
-        engine::Resources::ClearCache();
-        Veltrix::ConfigManager::Instance();  // takes up the fixture's empty table first
-        Veltrix::ConfigManager::ResetInstanceForTests();
+        resourceRoot_ = SG_BINARY_DIR "/resources";
+        SimTest::SetUp();
         ASSERT_NO_THROW(Veltrix::ConfigManager::Instance()) << "build the packed tables (target sg_config_data)";
-        VoWork::VoSave::ResetInstanceForTests();
         VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
-        Veltrix::RecordManager::ResetInstanceForTests();
         VoWork::VoSave::Instance().InitRecord("Kest-Ron");
         Veltrix::RecordManager::Instance().LoadSystemRecord(true);
         for (auto& [id, info] : map().repairItemDic) RepairMathHelper::Instance()->DataRefresh(info);
         map().repairItemIsInit = true;
-        engine::Random::Shared().Seed(5);
+        player().random().Seed(5);
     }
     void TearDown() override {
         SimTest::TearDown();
-        Veltrix::RecordManager::ResetInstanceForTests();
-        Veltrix::RecordManager::nativeReport = nullptr;
-        Veltrix::ConfigManager::SendBuildingEventHook = nullptr;
-        Veltrix::ConfigManager::SendRoomBuildEventHook = nullptr;
-        Veltrix::Data::OfflineRevenue::isGuidingHook = nullptr;
-        Veltrix::Data::OfflineRevenue::showOfflineRevenueUIHook = nullptr;
-        EventManagerQ::showRepairUIHook = nullptr;
-        EventManagerQ::showBuildRoomPanelHook = nullptr;
-        EventManagerQ::showBuildBuildingPanelHook = nullptr;
-        VoWork::VoSave::ResetInstanceForTests();
-        engine::Resources::ClearCache();
-        engine::Paths::SetResourceRoot(previousRoot_);
         fs::remove_all(dir_);
     }
 
@@ -105,7 +88,7 @@ protected:
         return a;
     }
 
-    fs::path dir_, previousRoot_;
+    fs::path dir_;
 };
 
 TEST_F(GarageTest, TheIntakeChargesHalfTheScoreTimesTheBaysFactorWhenTheCoinsCoverItAndBooksItEitherWay) {
@@ -200,7 +183,7 @@ TEST_F(GarageTest, RepairScoresAddTheTalentScaledScoreAndExtraPerfectOrNot) {
 TEST_F(GarageTest, AStoredCarThatFillsTheGarageClosesItsPointAndTheSaleReopensItAndDrivesTheCarOut) {
     std::vector<bool> locks;
     EventManager::Instance().AddListener(EventType::VoPath_Dynamic_Unlock_Target,
-                                         engine::Delegate<int, bool>::Owned(&guide(), 9, [&](int room, bool locked) {
+                                         engine::Delegate<int, bool>::Owned(&recorder(), 9, [&](int room, bool locked) {
                                              if (room == 101101) locks.push_back(locked);
                                          }));
     auto* store = Station<ActionCarStatisticData>(101101);

@@ -5,6 +5,7 @@
 
 #include "SimFixture.h"
 #include "core/EventManager.h"
+#include "sim/SimEvents.h"
 #include "data/config/ConfigManager.h"
 #include "engine/scene/Templates.h"
 
@@ -64,24 +65,24 @@ protected:
         auto log = [this](std::string what) { events_.push_back({std::move(what), engine::Time::frameCount()}); };
         bus.AddListener(EventType::Worker_PutOn_Equip,
                         engine::Delegate<int, VoWork::AIEquipTargetEnum, std::string>::Owned(
-                            &guide(), 1, [log](int, VoWork::AIEquipTargetEnum, std::string p) { log("on " + p); }));
-        bus.AddListener(EventType::RoomAI_Play_Animation, engine::Delegate<int, std::string>::Owned(&guide(), 2, [log](int, std::string a) {
+                            &recorder(), 1, [log](int, VoWork::AIEquipTargetEnum, std::string p) { log("on " + p); }));
+        bus.AddListener(EventType::RoomAI_Play_Animation, engine::Delegate<int, std::string>::Owned(&recorder(), 2, [log](int, std::string a) {
                             log("play " + a);
                         }));
         bus.AddListener(EventType::Worker_PutDown_Equip,
-                        engine::Delegate<int, VoWork::AIEquipTargetEnum>::Owned(&guide(), 3, [log](int, VoWork::AIEquipTargetEnum) {
+                        engine::Delegate<int, VoWork::AIEquipTargetEnum>::Owned(&recorder(), 3, [log](int, VoWork::AIEquipTargetEnum) {
                             log("down");
                         }));
         bus.AddListener(EventType::Worker_Show_UI_Effect,
-                        engine::Delegate<int, std::string>::Owned(&guide(), 4, [log](int, std::string t) { log("ui " + t); }));
+                        engine::Delegate<int, std::string>::Owned(&recorder(), 4, [log](int, std::string t) { log("ui " + t); }));
         bus.AddListener(EventType::RoomAI_Move_To_Init_Target,
-                        engine::Delegate<int>::Owned(&guide(), 5, [log](int) { log("worker home"); }));
+                        engine::Delegate<int>::Owned(&recorder(), 5, [log](int) { log("worker home"); }));
         bus.AddListener(EventType::VoPath_Area2_Trigger,
-                        engine::Delegate<VoAILerp*>::Owned(&guide(), 6, [log](VoAILerp*) { log("leave room"); }));
+                        engine::Delegate<VoAILerp*>::Owned(&recorder(), 6, [log](VoAILerp*) { log("leave room"); }));
         bus.AddListener(EventType::VoPath_Area3_Trigger,
-                        engine::Delegate<VoAILerp*>::Owned(&guide(), 7, [log](VoAILerp*) { log("leave wash"); }));
+                        engine::Delegate<VoAILerp*>::Owned(&recorder(), 7, [log](VoAILerp*) { log("leave wash"); }));
         bus.AddListener(EventType::RoomAI_Move_To_Target_ByIndex,
-                        engine::Delegate<int, int>::Owned(&guide(), 8, [log](int, int key) { log("walk " + std::to_string(key)); }));
+                        engine::Delegate<int, int>::Owned(&recorder(), 8, [log](int, int key) { log("walk " + std::to_string(key)); }));
     }
 
     void SetItemLevel(int item, int level) {

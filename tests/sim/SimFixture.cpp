@@ -10,6 +10,7 @@
 #include "world/EffectComponents.h"
 #include "world/EffectSeams.h"
 #include "data/config/ConfigManager.h"
+#include "data/config/GameConfig.h"
 #include "engine/nav/Seeker.h"
 #include "engine/render/Effects.h"
 #include "engine/scene/Templates.h"
@@ -42,7 +43,8 @@ void SimTest::SetUp() {
     player_ = std::make_unique<testsupport::TestGame>();
     player_->random().Seed(7);
     GameConfig::enableVisitorSpawners = true;
-    Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
+    if (resourceRoot_) player_->paths().SetResourceRoot(*resourceRoot_);
+    else Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
     secondgear::Game& game = player_->game();
     Veltrix::BindConfigurationSeams(game);
     Veltrix::Data::BindGameStateSeams(game);

@@ -4,7 +4,9 @@
 // network is built under an inactive root and woken in one go, as a scene is.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +98,9 @@ protected:
     std::vector<VoWork::VoAILerp*> ActiveAgents();
 
     std::unique_ptr<engine::LogCapture> log_;
+    // Set before SetUp: the run reads its tables and content from there, else a
+    // run has empty tables.
+    std::optional<std::filesystem::path> resourceRoot_;
 
 private:
     std::unique_ptr<testsupport::TestGame> player_;

@@ -1,4 +1,5 @@
-#include "sim/actions/FeedbackActions.h"
+#include "sim/SimEvents.h"
+#include "sim//actions/FeedbackActions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
-#include "sim/actions/FlowActions.h"
+#include "sim/SimEvents.h"
+#include "sim//actions/FlowActions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
-#include "sim/actions/GarageActions.h"
+#include "sim/SimEvents.h"
+#include "sim//actions/GarageActions.h"
 
 #include <cmath>
 

@@ -7,6 +7,7 @@
 
 #include "core/DorvTool.h"
 #include "core/EventManager.h"
+#include "sim/SimEvents.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/GameConfig.h"
 #include "data/state/CarSaveData.h"

@@ -1,11 +1,13 @@
 #include "sim/spawners/SpecialSpawners.h"
 
 #include "core/EventManager.h"
+#include "sim/SimEvents.h"
 #include "core/VoPool.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/GameConfig.h"
 #include "data/state/CarSaveData.h"
 #include "data/state/DataManager.h"
+#include "data/state/StateEvents.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
 #include "engine/scene/Templates.h"

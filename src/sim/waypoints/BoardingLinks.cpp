@@ -1,6 +1,6 @@
 #include "sim/waypoints/BoardingLinks.h"
 
-#include "engine/loop/Player.h"
+#include "engine/loop/Clock.h"
 #include "engine/object/Transform.h"
 #include "engine/util/Log.h"
 #include "sim/agents/VoAILerp.h"
