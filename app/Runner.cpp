@@ -17,6 +17,7 @@
 #include "data/save/RecordManager.h"
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
+#include "data/state/StateEvents.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/util/Log.h"
 #include "engine/util/Text.h"
@@ -79,7 +80,43 @@ private:
     const double& simulated_;
 };
 
-std::string Status(double simSeconds, DataManager& dm) {
+// The road of the cars in the last game minute: bought in at the intake, repaired
+// (stored in the garage), sold; and the cars parked in the garage now.
+class RoadCounts {
+public:
+    explicit RoadCounts(DataManager& dm) : dm_(dm) {
+        Veltrix::EventManager::Instance().AddListener(
+            Veltrix::EventType::AddHistory, engine::Delegate<Veltrix::HistoryItemData>::Make(
+                                                [this](Veltrix::HistoryItemData e) {
+                                                    if (e.historyType == Veltrix::HistoryType::Shouche) ++bought_;
+                                                },
+                                                this));
+        Take();
+    }
+
+    // The minute's counts, and a new minute begins.
+    std::string Minute() {
+        const Veltrix::SystemData& s = *dm_.systemData;
+        const Veltrix::MapData* map = dm_.GetMapData();
+        char text[128];
+        std::snprintf(text, sizeof text, "cars per minute: bought %d, repaired %d, sold %d; parked %zu", bought_,
+                      s.hadRepairedCarCount - repaired_, s.hadSaleCarCount - sold_, map ? map->mCarSaveList.size() : 0);
+        Take();
+        return text;
+    }
+
+private:
+    void Take() {
+        bought_ = 0;
+        repaired_ = dm_.systemData->hadRepairedCarCount;
+        sold_ = dm_.systemData->hadSaleCarCount;
+    }
+
+    DataManager& dm_;
+    int bought_ = 0, repaired_ = 0, sold_ = 0;
+};
+
+std::string Status(double simSeconds, DataManager& dm, RoadCounts& road) {
     EventManagerQ* ticker = EventManagerQ::Instance();
     const Veltrix::MapData* map = dm.GetMapData();
     std::string window = "not open yet";
@@ -91,7 +128,7 @@ std::string Status(double simSeconds, DataManager& dm) {
         std::snprintf(rates, sizeof rates, "last minute %.0f from %d cars, reward rate %.0f", map->minGet,
                       map->minSaleCarNum, map->minGetForCoin);
     return "[" + Clock(simSeconds) + "] coins " + dm.systemData->coinNum + " | autosaves " +
-           std::to_string(ticker->autoSaveCount) + " | income window " + window + " | " + rates;
+           std::to_string(ticker->autoSaveCount) + " | income window " + window + " | " + rates + " | " + road.Minute();
 }
 
 }  // namespace
@@ -117,6 +154,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     DataManager& dm = *started.dm;
     startupLog.Release();
 
+    RoadCounts road(dm);
     const long long frames = std::llround(o.seconds / kStep);
     char pace[64] = "as fast as it can";
     if (o.speed) std::snprintf(pace, sizeof pace, "at %gx real time", *o.speed);
@@ -130,7 +168,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
         runtime.Step(kStep);
         simulated = static_cast<double>(f) * kStep;
         if (f % kFramesPerMinute == 0) {
-            std::printf("%s\n", Status(simulated, dm).c_str());
+            std::printf("%s\n", Status(simulated, dm, road).c_str());
             std::fflush(stdout);
         }
         if (o.speed) std::this_thread::sleep_until(start + std::chrono::duration<double>(simulated / *o.speed));

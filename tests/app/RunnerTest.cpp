@@ -104,6 +104,7 @@ TEST_F(RunnerTest, SecondRunContinuesTheFirstRunsGame) {
     EXPECT_NE(first.out.find("new game"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("[00:01:00] coins "), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("[00:02:00] coins "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("| cars per minute: bought "), std::string::npos) << first.out;
     EXPECT_EQ(first.out.find("[00:03:00]"), std::string::npos);
     const Veltrix::SystemData afterFirst = Stored();
     EXPECT_TRUE(afterFirst.isInit);
