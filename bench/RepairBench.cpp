@@ -45,6 +45,11 @@ struct RepairScene {
             row.ItemIndexID = trouble;
             for (int s = 0; s < 4; ++s) row.StepActionList.push_back(trouble * 10 + s);
             t->EventActionData.push_back(row);
+            RowPakSpace::WuPinGetCostConfigData cost;
+            cost.ID = trouble;
+            cost.wupinID = 10020100 + trouble;
+            cost.timebase = 10;
+            t->WuPinGetCostConfigData.push_back(cost);
             const RowPakSpace::ActionStepType kinds[] = {RowPakSpace::ActionStepType::PutOnEquip,
                                                          RowPakSpace::ActionStepType::PlayPersonAnimation,
                                                          RowPakSpace::ActionStepType::WaitTime,
@@ -74,6 +79,7 @@ struct RepairScene {
         for (int trouble = 1; trouble <= 4; ++trouble) {
             Veltrix::RepairItemInfo item;
             item.ID = 10020100 + trouble;
+            item.grade = 1;
             dm->GetMapData()->repairItemDic.insert_or_assign(item.ID, item);
         }
         engine::World& w = player.world();
