@@ -51,6 +51,11 @@ protected:
         step(3, ActionStepType::WaitTime).Time = 2;
         step(4, ActionStepType::PutDownEquip).TargetEquip = 1;
         step(5, ActionStepType::PersonMove).Target = 3;
+        // Fetching a tyre: a walk to the car's Point3 in the tyre steps' id range.
+        auto& fetch = step(300510, ActionStepType::PersonMove);
+        fetch.Target = 3;
+        fetch.IsCarPoint = true;
+        t->EventActionData[4].StepActionList = {300510};
         for (auto [id, area] : {std::pair{kBodyShop, RowPakSpace::FunctionalAreaEnum::RepairArea1},
                                 std::pair{kWash, RowPakSpace::FunctionalAreaEnum::WashArea}}) {
             RowPakSpace::RoomConfigData room;
@@ -81,6 +86,13 @@ protected:
                         engine::Delegate<VoAILerp*>::Owned(&recorder(), 6, [log](VoAILerp*) { log("leave room"); }));
         bus.AddListener(EventType::VoPath_Area3_Trigger,
                         engine::Delegate<VoAILerp*>::Owned(&recorder(), 7, [log](VoAILerp*) { log("leave wash"); }));
+        bus.AddListener(EventType::RoomAI_Change_Walk_State, engine::Delegate<int, std::string>::Owned(&recorder(), 9, [log](int, std::string w) {
+                            log("walk as " + w);
+                        }));
+        bus.AddListener(EventType::RoomAI_Move_To_Target,
+                        engine::Delegate<int, VoWork::TargetBase*>::Owned(&recorder(), 10, [log](int, VoWork::TargetBase* p) {
+                            log(p ? "to " + p->gameObject()->name() : std::string("to nowhere"));
+                        }));
         bus.AddListener(EventType::RoomAI_Move_To_Target_ByIndex,
                         engine::Delegate<int, int>::Owned(&recorder(), 8, [log](int, int key) { log("walk " + std::to_string(key)); }));
     }
@@ -230,6 +242,21 @@ TEST_F(RepairTest, ThreePerfectRepairsAndAPerfectWashMarkTheCarPerfectTwoNever) 
         Seconds(1.1f);
         EXPECT_NE(FrameOf("leave wash"), 0u) << "the wash lets the car go a second after its end";
     }
+}
+
+TEST_F(RepairTest, AWorkerFetchingATyreWalksWithTheTyreOfTheRoomsItemLevel) {
+    VoAILerp* car = Car(AIEnum::CarPk1, kBodyShop);
+    engine::GameObject* points = world().CreateObject("交互点位", car->gameObject(), false);
+    engine::GameObject* point3 = world().CreateObject("Point3", points, false);
+    point3->SetActive(false);
+    point3->AddComponent<TargetCarPoint>();
+    SetItemLevel(kBodyShop * 100 + 3, 2);
+    Troubles(car, {5, 13, 14});
+    car->StartStepAction();
+    Frames(2);
+    EXPECT_TRUE(point3->activeSelf()) << "the point is shown for the worker";
+    EXPECT_NE(FrameOf("walk as LunTaiWeiXiu_Walk2"), 0u);
+    EXPECT_EQ(FrameOf("to Point3"), FrameOf("walk as LunTaiWeiXiu_Walk2"));
 }
 
 TEST_F(RepairTest, StationsAreOpenWhereEveryTroubleOfTheAreaHasItsItem) {

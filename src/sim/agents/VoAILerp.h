@@ -153,7 +153,9 @@ public:
     std::vector<engine::Ref<TargetBase>> waitInspectTargetList;
     bool isWorking = false;
     engine::OrderedMap<int, engine::Ref<TargetBase>> RoomTargetDic;
-    std::vector<std::string> curWalkTrigger;
+    // The walk of a worker fetching a tyre, by the level (0 to 4) of the room's tyre item.
+    std::vector<std::string> curWalkTrigger{"Zou", "LunTaiWeiXiu_Walk1", "LunTaiWeiXiu_Walk2", "LunTaiWeiXiu_Walk3",
+                                            "LunTaiWeiXiu_Walk4"};
     std::string curWalkName;
 
     // ---- cars (their meaning belongs to the car's troubles and looks) ----
