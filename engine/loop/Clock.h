@@ -14,6 +14,7 @@ namespace engine {
 class Clock {
 public:
     static constexpr std::string_view kTypeName = "Clock";
+    static constexpr size_t kRunSlot = 1;
 
     // Step 1 of a frame.
     void BeginFrame(double dt);

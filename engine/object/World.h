@@ -69,6 +69,7 @@ const char* HookName(Hook h);
 class World {
 public:
     static constexpr std::string_view kTypeName = "World";
+    static constexpr size_t kRunSlot = 0;
 
     World();
     ~World();

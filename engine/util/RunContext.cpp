@@ -14,8 +14,17 @@ std::string detail::Demangle(const char* mangled) {
     return status == 0 && text ? std::string(text.get()) : std::string(mangled);
 }
 
+void detail::ThrowNoPart(bool runBound, std::string (*partName)()) {
+    throw NotBound(runBound ? "the bound run has no " + partName()
+                            : "no run is bound (" + partName() + " needs a bound engine::Runtime)");
+}
+
+void detail::ThrowNoSeam(bool runBound, std::string (*seamName)()) {
+    throw NotBound("the seam " + seamName() + " is not bound" + (runBound ? std::string() : std::string(" (no run is bound)")));
+}
+
 size_t RunContext::NextId(const char* typeName) {
-    static std::atomic<size_t> next{0};
+    static std::atomic<size_t> next{kFixedSlots};
     const size_t id = next.fetch_add(1);
     if (id >= kMaxParts) {
         std::fprintf(stderr, "RunContext: more than %zu kinds of parts (%s)\n", kMaxParts,

@@ -103,10 +103,19 @@ public:
 
 private:
     static constexpr size_t kMaxParts = 256;
+    // Parts reached on every frame (the world, the clocks) name a fixed slot
+    // below kFixedSlots (static constexpr size_t kRunSlot); the others get the
+    // next free one on first use.
+    static constexpr size_t kFixedSlots = 4;
     template <class T>
     static size_t Id() {
-        static const size_t id = NextId(typeid(T).name());
-        return id;
+        if constexpr (requires { T::kRunSlot; }) {
+            static_assert(T::kRunSlot < kFixedSlots);
+            return T::kRunSlot;
+        } else {
+            static const size_t id = NextId(typeid(T).name());
+            return id;
+        }
     }
     static size_t NextId(const char* typeName);
 
@@ -115,13 +124,19 @@ private:
     static inline Entered* innermost_ = nullptr;  // the Entered scopes in force, innermost first
 };
 
+namespace detail {
+// The errors of Bound<T>() and Seam<I>(), kept out of line so that the lookups
+// stay small enough to inline (they run for every engine::Time call).
+[[noreturn]] [[gnu::cold]] void ThrowNoPart(bool runBound, std::string (*partName)());
+[[noreturn]] [[gnu::cold]] void ThrowNoSeam(bool runBound, std::string (*seamName)());
+}  // namespace detail
+
 // The bound run's part T; throws NotBound naming it when there is none.
 template <class T>
 T& Bound() {
     RunContext* c = RunContext::Bound();
-    if (T* p = c ? c->Find<T>() : nullptr) return *p;
-    throw NotBound(c ? "the bound run has no " + detail::PartName<T>()
-                     : "no run is bound (" + detail::PartName<T>() + " needs a bound engine::Runtime)");
+    if (T* p = c ? c->Find<T>() : nullptr) [[likely]] return *p;
+    detail::ThrowNoPart(c != nullptr, &detail::PartName<T>);
 }
 
 // The bound run's part T, or null.
@@ -136,9 +151,8 @@ T* TryBound() {
 template <class I>
 I& Seam() {
     RunContext* c = RunContext::Bound();
-    if (I* p = c ? c->Find<I>() : nullptr) return *p;
-    throw NotBound("the seam " + detail::PartName<I>() + " is not bound" +
-                   (c ? std::string() : std::string(" (no run is bound)")));
+    if (I* p = c ? c->Find<I>() : nullptr) [[likely]] return *p;
+    detail::ThrowNoSeam(c != nullptr, &detail::PartName<I>);
 }
 
 }  // namespace engine
