@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,9 +27,13 @@ std::vector<std::string> DocumentedStandIns() {
     std::vector<std::string> out;
     if (begin == std::string::npos || end == std::string::npos) return out;
     const std::string list = text.substr(begin, end - begin);
-    static const std::regex item(R"(\n- `(\w+)`)");
-    for (auto it = std::sregex_iterator(list.begin(), list.end(), item); it != std::sregex_iterator(); ++it)
-        out.push_back((*it)[1]);
+    // Items are lines "- `Name`: ...".
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("- `", 0) != 0) continue;
+        const size_t close = line.find('`', 3);
+        if (close != std::string::npos && close > 3) out.push_back(line.substr(3, close - 3));
+    }
     return out;
 }
 
