@@ -125,11 +125,13 @@ a display it says so in one line and runs headless (for --seconds N, else ten
 minutes of game time). In the window the game runs in real time until the
 window is closed (or for --seconds N), and is saved when it ends.
 
-Headless, the game starts as far as it is built (the
-save "Kest-Ron" is loaded or a new game is made, the language is chosen, the
-game state, the ticker and the timers run), the frame loop advances at a fixed
-step of 1/60 s for N simulated seconds, one status line is printed per
-simulated minute, and the game is saved when the run ends. A second run with
+Both start the same way: the save "Kest-Ron" is loaded or a new game is made,
+the language is chosen, the loading screen loads the garage of map 1 and puts
+the saved game into it, and the game runs (the game state, the ticker, the
+timers, the scene). Headless, the frame loop advances at a fixed step of 1/60 s
+for N simulated seconds (the loading included), the loading screen's steps and
+one status line per simulated minute are printed, and the game is saved when
+the run ends. A second run with
 the same data folder continues the game. One data folder is played by one game
 at a time: a start on a folder that a running game holds is refused.
 

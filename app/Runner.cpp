@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Console.h"
 #include "Startup.h"
 #include "core/Game.h"
 #include "core/Screens.h"
@@ -34,13 +35,6 @@ constexpr int kFramesPerMinute = 3600;
 
 void Fail(const std::string& line) { std::fprintf(stderr, "secondgear: %s\n", line.c_str()); }
 
-std::string Clock(double seconds) {
-    const long long s = std::llround(seconds);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
-    return text;
-}
-
 // The engine's log goes to stderr from warnings up; during the start-up it is
 // held back, so a start-up that fails prints its one line and nothing else.
 class StartupLog {
@@ -56,28 +50,6 @@ public:
 
 private:
     std::unique_ptr<engine::LogCapture> capture_;
-};
-
-// Nothing is drawn headless: the offline revenue panel is also told on the
-// console, as a player would notice it; everything goes on to the screens.
-class ConsoleScreens final : public Screens {
-public:
-    ConsoleScreens(Screens& screens, const double& simulated) : screens_(screens), simulated_(simulated) {}
-    void ShowTipBar(const std::string& message) override { screens_.ShowTipBar(message); }
-    void ShowRepairUI(const PanelRecord& r) override { screens_.ShowRepairUI(r); }
-    void ShowBuildRoomPanel(const PanelRecord& r) override { screens_.ShowBuildRoomPanel(r); }
-    void ShowBuildBuildingPanel(const PanelRecord& r) override { screens_.ShowBuildBuildingPanel(r); }
-    void ShowOfflineRevenueUI() override {
-        DataManager* dm = DataManager::Instance();
-        std::printf("[%s] away for %lld s: the offline revenue panel opens (%.0f per minute)\n",
-                    Clock(simulated_).c_str(), static_cast<long long>(dm->OfflineInterval),
-                    dm->GetMapData() ? dm->GetMapData()->minGet : 0.0);
-        screens_.ShowOfflineRevenueUI();
-    }
-
-private:
-    Screens& screens_;
-    const double& simulated_;
 };
 
 // The road of the cars in the last game minute: bought in at the intake, repaired
@@ -127,7 +99,7 @@ std::string Status(double simSeconds, DataManager& dm, RoadCounts& road) {
     if (map)
         std::snprintf(rates, sizeof rates, "last minute %.0f from %d cars, reward rate %.0f", map->minGet,
                       map->minSaleCarNum, map->minGetForCoin);
-    return "[" + Clock(simSeconds) + "] coins " + dm.systemData->coinNum + " | autosaves " +
+    return "[" + ClockText(simSeconds) + "] coins " + dm.systemData->coinNum + " | autosaves " +
            std::to_string(ticker->autoSaveCount) + " | income window " + window + " | " + rates + " | " + road.Minute();
 }
 
@@ -141,7 +113,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
 
     double simulated = 0;
     auto bindMine = [&simulated](Game& g) {
-        g.Bind<Screens>(std::make_unique<ConsoleScreens>(engine::Seam<Screens>(), simulated));
+        g.Bind<Screens>(std::make_unique<ConsoleScreens>(engine::Seam<Screens>(), [&simulated] { return simulated; }));
     };
     std::optional<Started> run;
     try {
@@ -160,28 +132,28 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     if (o.speed) std::snprintf(pace, sizeof pace, "at %gx real time", *o.speed);
     std::printf("Second Gear: %s (save %s), running %s of game time %s\n",
                 started.newGame ? "new game" : "continuing the saved game", engine::Quote(started.savePath.string()).c_str(),
-                Clock(o.seconds).c_str(), pace);
+                ClockText(o.seconds).c_str(), pace);
     std::fflush(stdout);
+    LoadingLines loading;
     const auto start = std::chrono::steady_clock::now();
     for (long long f = 1; f <= frames; ++f) {
         runtime.wallClock().Advance(kStep);
         runtime.Step(kStep);
         simulated = static_cast<double>(f) * kStep;
+        loading.Frame(simulated);
         if (f % kFramesPerMinute == 0) {
             std::printf("%s\n", Status(simulated, dm, road).c_str());
             std::fflush(stdout);
         }
         if (o.speed) std::this_thread::sleep_until(start + std::chrono::duration<double>(simulated / *o.speed));
     }
+    if (const std::string line = loading.Unfinished(simulated); !line.empty()) std::printf("%s\n", line.c_str());
 
-    const int savesBefore = RecordManager::Instance().SaveCount();
-    runtime.Quit();  // the game state stamps the time and saves
-    if (RecordManager::Instance().SaveCount() == savesBefore || RecordManager::Instance().LastSaveError()) {
-        Fail("the game could not be saved to " + engine::Quote(started.savePath.string()) + ": " +
-             RecordManager::Instance().LastSaveError().value_or("no save was made"));
+    if (const auto error = QuitAndSave(runtime, started)) {
+        Fail(*error);
         return 1;
     }
-    std::printf("[%s] saved: coins %s\n", Clock(simulated).c_str(), dm.systemData->coinNum.c_str());
+    std::printf("[%s] saved: coins %s\n", ClockText(simulated).c_str(), dm.systemData->coinNum.c_str());
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "Startup.h"
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "core/LanguageText.h"
 #include "core/Screens.h"
@@ -10,15 +12,14 @@
 #include "data/config/ConfigManager.h"
 #include "data/config/ConfigSeams.h"
 #include "data/save/EventManagerQ.h"
-#include "data/save/OfflineRevenue.h"
 #include "data/save/RecordManager.h"
 #include "data/save/SaveSeams.h"
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
-#include "data/state/RepairMathHelper.h"
 #include "data/state/StateSeams.h"
 #include "engine/io/SaveError.h"
 #include "engine/io/SaveFile.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/util/Text.h"
 #include "guide/VoGuidManager.h"
@@ -29,9 +30,13 @@
 #include "ui/UIManager.h"
 #include "ui/Toasts.h"
 #include "ui/UIRegister.h"
+#include "guide/GuideComponents.h"
+#include "sim/SimComponents.h"
 #include "world/EffectComponents.h"
-#include "world/GameStart.h"
 #include "world/EffectSeams.h"
+#include "world/GameStart.h"
+#include "world/LoadManager.h"
+#include "world/WorldComponents.h"
 
 namespace secondgear {
 
@@ -82,20 +87,30 @@ const std::vector<SeamSpec>& Seams() {
     return seams;
 }
 
-// What the load-done sequence does once the map is shown, as far as the game's
-// systems exist.
-void LoadDone(DataManager& dm) {
-    // (The map scene, whose name gives the map id, is not built yet.)
-    Veltrix::Data::OfflineRevenue::IsNewDay();
-    EventManagerQ* ticker = EventManagerQ::Instance();
-    ticker->canUpdateTimeHouTai = true;
-    Veltrix::Data::OfflineRevenue::ShowOffline(false);
-    dm.MinusOfflineTime();
-    dm.TuanGouFail();
-    ticker->StartPeiJianMarketTimerWithOffline();
-    if (Veltrix::MapData* map = dm.GetMapData(); map && !map->repairItemIsInit) {
-        for (auto& [id, info] : map->repairItemDic) RepairMathHelper::Instance()->DataRefresh(info);
-        map->repairItemIsInit = true;
+// Every scene and template file parses, or the start stops naming the first
+// that does not: nothing waits on a scene that will never load, and the save is
+// not touched.
+void CheckContentFiles(const std::filesystem::path& resourceRoot) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    const fs::path scenes = engine::SceneManager::SceneDirectory();
+    for (const char* name : {"Start", "LoadScene", "Car_Scene_01"}) files.push_back(scenes / (std::string(name) + ".scene"));
+    for (auto it = fs::recursive_directory_iterator(resourceRoot, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().extension() == ".tpl" && it->is_regular_file(ec)) files.push_back(it->path());
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) throw StartupError(2, "cannot read " + engine::Quote(file.string()));
+        engine::LogCapture why;
+        if (!engine::SceneFile::Parse(text.str(), file.string())) {
+            std::string reason;
+            for (const auto& e : why.Entries())
+                if (e.level >= engine::LogLevel::Error) reason = e.message;
+            throw StartupError(2, "cannot read " + engine::Quote(file.string()) + ": " + reason);
+        }
     }
 }
 
@@ -133,7 +148,7 @@ void RequireSeams(const Game& game) {
 }
 
 Started StartGame(Game& game, const Options& o, const std::filesystem::path& resourceRoot,
-                  const std::function<void(Game&)>& frontEndSeams) {
+                  const std::function<void(Game&)>& frontEndSeams, uint32_t saveIterations) {
     engine::Runtime& runtime = game.runtime();
 
     // 1. settings
@@ -173,49 +188,74 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     // 4. component and view types, the screens' facade
     RegisterSoundComponents();
     RegisterUiFramework();
-    RegisterEffectComponents();
+    RegisterWorldComponents();
+    VoWork::RegisterSimComponents();
+    RegisterGuideComponents();
     RegisterPlatformViews();
     RegisterEconomyViews();
     RegisterFeatureViews();
     Veltrix::UI::UIManager::Instance().Bind(&runtime.world());
 
-    // 5. first scene
-    if (!engine::SceneManager::LoadScene("LoadScene"))
-        throw StartupError(1, "the first scene \"LoadScene\" could not be loaded");
+    // 5. the scenes are all there; the first one
+    CheckContentFiles(resourceRoot);
+    if (!engine::SceneManager::LoadScene("Start"))
+        throw StartupError(2, "the first scene \"Start\" could not be loaded");
+    GameStart* start = engine::FindFirstComponent<GameStart>();
+    if (!start) throw StartupError(2, "the first scene \"Start\" has no start-up object");
+    start->startNewGame = o.newGame;
     // The game's wall clock starts at the real time and then follows the run.
     runtime.wallClock().Set(runtime.wallClock().Now());
 
-    // 6. save
+    // 6. save: what a killed run left goes first; nobody else writes here while the folder is ours
     VoWork::VoSave& save = VoWork::VoSave::Instance();
-    save.Configure({.password = password, .folder = started.folder.Path()});
-    // What a killed run left; nobody else writes here while the folder is ours.
+    save.Configure({.password = password, .folder = started.folder.Path(), .iterations = saveIterations});
     save.Settings().RemoveLeftovers(kRecordFile);
     started.savePath = save.Settings().PathOf(kRecordFile);
-    try {
-        save.InitRecord(std::string(kRecordFile));
-        RecordManager::Instance().LoadSystemRecord(o.newGame);
-        started.dm = DataManager::Instance();
-        started.newGame = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
-    } catch (const engine::SaveFileError& e) {
-        using Kind = engine::SaveFileError::Kind;
-        if (e.kind() == Kind::Io || e.kind() == Kind::BadName)
-            throw StartupError(2, "cannot use the save " + engine::Quote(started.savePath.string()) + ": " + e.what());
-        throw StartupError(2, "cannot read the save " + engine::Quote(started.savePath.string()) +
-                                  " (left as it is): " + e.what());
+    // The first frame: the start-up object opens the save, loads or makes the
+    // game, picks the language and goes on to the loading scene.
+    runtime.Step(0);
+    if (start->failure) {
+        try {
+            std::rethrow_exception(start->failure);
+        } catch (const engine::SaveFileError& e) {
+            using Kind = engine::SaveFileError::Kind;
+            if (e.kind() == Kind::Io || e.kind() == Kind::BadName)
+                throw StartupError(2, "cannot use the save " + engine::Quote(started.savePath.string()) + ": " + e.what());
+            throw StartupError(2, "cannot read the save " + engine::Quote(started.savePath.string()) +
+                                      " (left as it is): " + e.what());
+        } catch (const std::exception& e) {
+            throw StartupError(2, "cannot load the save " + engine::Quote(started.savePath.string()) + ": " + e.what());
+        }
     }
+    if (!start->done) throw StartupError(1, "the start-up object did not run");
+    started.dm = DataManager::Instance();
+    started.newGame = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
 
-    // 7. language, guide, timers, ticker
-    GameStart::InitLanguage();
+    // 7. guide, timers, ticker
     // The new-player guide is not built yet and nobody plays it headless; its
     // first stage counts as passed, or every start would make a new game.
     if (!started.dm->Guide.DoesFirstGuideStagePassed()) started.dm->Guide.SaveGuidStep(1001);
     TimeCDTool::Instance();
     EventManagerQ::Instance();
 
-    // 8. load done
-    LoadDone(*started.dm);
+    // 8. the loading screen takes it from here, frame by frame
     started.folder.Keep();
     return started;
+}
+
+LoadingState Loading() {
+    const LoadManager* screen = LoadManager::Instance->Get();
+    if (!screen) return {};
+    return {std::min(100.0f, screen->_progressValue), screen->isLoadDone};
+}
+
+std::optional<std::string> QuitAndSave(engine::Runtime& runtime, const Started& started) {
+    RecordManager& records = RecordManager::Instance();
+    const int savesBefore = records.SaveCount();
+    runtime.Quit();  // the game state stamps the time and saves
+    if (records.SaveCount() != savesBefore && !records.LastSaveError()) return std::nullopt;
+    return "the game could not be saved to " + engine::Quote(started.savePath.string()) + ": " +
+           records.LastSaveError().value_or("no save was made");
 }
 
 }  // namespace secondgear

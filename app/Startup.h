@@ -9,15 +9,22 @@
 //      each service not built yet; a seam with neither stops the start naming it
 //   4. the component and view types that only files make; the screens' facade
 //      is given the run's world
-//   5. the first scene ("LoadScene"); the wall clock starts at the real time
-//   6. the save: leftovers of a killed run are removed, the record file is
-//      selected, loaded or made (a new game)
-//   7. the display language, the first guide stage, the timers and the ticker
-//   8. the load-done sequence (offline check, market countdown, income windows)
-// The front end then steps the runtime and, at the end, sends it Quit (the
-// game state stamps the time and saves).
+//   5. every scene and template file is read and parsed (one that cannot be
+//      stops the start naming it, before the save is opened); the first scene
+//      "Start"; the wall clock starts at the real time
+//   6. the save: leftovers of a killed run are removed; in the first frame the
+//      start-up object (GameStart) loads the saved game or makes a new one,
+//      picks the language and goes on to "LoadScene"
+//   7. the first guide stage, the timers and the ticker
+// From there the loading screen (LoadManager) runs in the frames the front end
+// steps: its bar climbs to 30, the map scene loads behind it, the map's guide
+// and waypoint roots wake at 60, and at 100 the load-done sequence puts the
+// saved game into the scene and shows the main screens. At the end the front
+// end calls QuitAndSave.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +33,7 @@
 #include "Options.h"
 #include "core/Game.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/SaveFile.h"
 
 namespace Veltrix::Data {
 class DataManager;
@@ -61,11 +69,26 @@ struct Started {
     std::vector<std::string_view> standIns;
 };
 
-// Steps 1 to 8 on a bound runtime and its game; `frontEndSeams` binds the front
-// end's own seams in step 3. Throws StartupError.
+// Steps 1 to 7 on a bound runtime and its game (runs its first frame, of no
+// time); `frontEndSeams` binds the front end's own seams in step 3;
+// `saveIterations` is the key derivation's work for a new save file (lower only
+// in benchmarks). Throws StartupError.
 //     std::optional<Started> started;
 //     started.emplace(StartGame(game, options, root, bindMine));
 Started StartGame(Game& game, const Options& options, const std::filesystem::path& resourceRoot,
-                  const std::function<void(Game&)>& frontEndSeams = {});
+                  const std::function<void(Game&)>& frontEndSeams = {},
+                  uint32_t saveIterations = engine::SaveStore::kDefaultIterations);
+
+// The loading screen of the run: its bar in percent, and whether the load-done
+// sequence ran.
+struct LoadingState {
+    float percent = 0;
+    bool done = false;
+};
+LoadingState Loading();
+
+// Sends the run Quit (the game state stamps the time and saves); the line to
+// print when no save was made.
+std::optional<std::string> QuitAndSave(engine::Runtime& runtime, const Started& started);
 
 }  // namespace secondgear

@@ -29,7 +29,5 @@ int main(int argc, char** argv) {
     const auto beside = std::filesystem::path(argv[0]).parent_path() / "resources";
     const auto root = std::filesystem::is_directory(beside, ec) ? beside : std::filesystem::path(SG_DEFAULT_RESOURCE_ROOT);
     if (options.headless) return secondgear::RunHeadless(options, root);
-    if (options.window) return secondgear::RunWindowed(options, root);
-    // The window does not draw the game yet: only --window asks for it.
-    return secondgear::RunHeadlessInstead(options, root, "the window does not show the game yet");
+    return secondgear::RunWindowed(options, root);
 }

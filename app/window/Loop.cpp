@@ -108,7 +108,7 @@ LoopResult RunLoop(Window& window, Shown& shown, const LoopSettings& settings) {
         window.BeginFrame();
         shown.Draw(window);
         DrawOverlay(window, overlay, shown);
-        window.EndFrame();
+        window.EndFrame(shown.Under());
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - work).count();
         overlay.frameMs = result.frames == 1 ? ms : overlay.frameMs * 0.9 + ms * 0.1;
 

@@ -13,6 +13,7 @@ union SDL_Event;
 namespace secondgear::window {
 
 class Window;
+struct Mesh;
 
 // What the window runs and draws: the game, through its runtime.
 class Shown {
@@ -24,6 +25,9 @@ public:
     virtual void Step(double dt, Window& window) = 0;
     // The frame's picture, between the window's BeginFrame and EndFrame.
     virtual void Draw(Window& window) = 0;
+    // What the frame draws under the picture (the world's boxes); none: the
+    // picture alone.
+    virtual const Mesh* Under() const { return nullptr; }
     virtual bool Done() const { return false; }
     // One line for the overlay (frame count, game time).
     virtual std::string Status() const { return {}; }

@@ -13,3 +13,4 @@ void ScreensStandIn::ShowBuildBuildingPanel(const PanelRecord& r) {
     NotBuilt("building panel " + std::to_string(r.id));
 }
 void ScreensStandIn::ShowOfflineRevenueUI() { NotBuilt("offline revenue panel"); }
+void ScreensStandIn::ShowMainScreens() { NotBuilt("coin bar and main screen"); }

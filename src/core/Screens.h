@@ -32,6 +32,9 @@ public:
     virtual void ShowBuildBuildingPanel(const PanelRecord& record) = 0;
     // The offline revenue panel on the popup layer.
     virtual void ShowOfflineRevenueUI() = 0;
+    // The coin bar, then the main screen: what stays over the garage once the
+    // map is loaded.
+    virtual void ShowMainScreens() = 0;
 
     static Screens& Bound() { return engine::Seam<Screens>(); }
 };
@@ -43,4 +46,5 @@ public:
     void ShowBuildRoomPanel(const PanelRecord& record) override;
     void ShowBuildBuildingPanel(const PanelRecord& record) override;
     void ShowOfflineRevenueUI() override;
+    void ShowMainScreens() override;
 };

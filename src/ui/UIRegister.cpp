@@ -61,6 +61,11 @@ public:
     void ShowTipBar(const std::string& message) override {
         Veltrix::UI::UIManager::Show<BlackToastViewQ>(std::any(message), nullptr);
     }
+    // By id: the two views belong to the panels, above this layer.
+    void ShowMainScreens() override {
+        Veltrix::UI::UIManager::ShowById("CoinUI");
+        Veltrix::UI::UIManager::ShowById("MainPanelUIQ", "MainPanelLayer");
+    }
 };
 }  // namespace
 

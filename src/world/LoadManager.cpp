@@ -1,5 +1,6 @@
 #include "world/LoadManager.h"
 
+#include "core/Screens.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/GameConfig.h"
 #include "data/save/EventManagerQ.h"
@@ -118,6 +119,7 @@ void LoadManager::LoadDone() {
     SceneItemManager::Instance()->LoadSceneInit(Veltrix::Action::Owned(this, 0, [self] {
         if (self) self->gameObject()->SetActive(false);
     }));
+    Screens::Bound().ShowMainScreens();
     EventManagerQ* ticker = EventManagerQ::Instance();
     ticker->canUpdateTimeHouTai = true;
     Veltrix::Data::OfflineRevenue::ShowOffline(false);

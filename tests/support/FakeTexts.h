@@ -29,12 +29,13 @@ class RecordedScreens final : public Screens {
 public:
     std::vector<std::string> tips;
     std::vector<PanelRecord> repair, rooms, buildings;
-    int offlinePanels = 0;
+    int offlinePanels = 0, mainScreens = 0;
     void ShowTipBar(const std::string& message) override { tips.push_back(message); }
     void ShowRepairUI(const PanelRecord& r) override { repair.push_back(r); }
     void ShowBuildRoomPanel(const PanelRecord& r) override { rooms.push_back(r); }
     void ShowBuildBuildingPanel(const PanelRecord& r) override { buildings.push_back(r); }
     void ShowOfflineRevenueUI() override { ++offlinePanels; }
+    void ShowMainScreens() override { ++mainScreens; }
 };
 
 }  // namespace testsupport

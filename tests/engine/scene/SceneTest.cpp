@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -384,13 +385,18 @@ TEST_F(SceneTest, TemplatesThatReferToEachOtherLoadWithTheLoopCut) {
     std::filesystem::remove_all(root);
 }
 
-TEST_F(SceneTest, ShippedLoadSceneIsAnEmptyScene) {
-    engine::SceneManager::SetSceneDirectory(std::filesystem::path(SG_SOURCE_DIR) / "content" / "scenes");
-    engine::LogCapture log;
-    ASSERT_TRUE(engine::SceneManager::LoadScene("LoadScene"));
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LoadScene");
-    EXPECT_EQ(player.world().ActiveScene()->rootCount(), 0u);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+TEST_F(SceneTest, ShippedStartAndLoadingScenesParse) {
+    for (const char* name : {"Start", "LoadScene"}) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        std::ifstream in(std::filesystem::path(SG_SOURCE_DIR) / "content" / "scenes" / (std::string(name) + ".scene"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto specs = engine::SceneFile::Parse(text.str(), name);
+        ASSERT_TRUE(specs);
+        EXPECT_FALSE(specs->empty());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
 }
 
 }  // namespace
