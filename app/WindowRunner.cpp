@@ -1,8 +1,5 @@
 #include "WindowRunner.h"
 
-#include <SDL.h>
-#include <imgui.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -10,6 +7,7 @@
 #include <string>
 
 #include "Console.h"
+#include "GameWindow.h"
 #include "Runner.h"
 #include "Startup.h"
 #include "core/Game.h"
@@ -20,9 +18,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/util/Log.h"
 #include "engine/util/Text.h"
-#include "window/InputFeed.h"
 #include "window/Loop.h"
-#include "window/RunView.h"
 #include "window/Window.h"
 
 namespace secondgear {
@@ -36,91 +32,6 @@ void Say(const std::string& lines) {
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) std::fprintf(stderr, "secondgear: %s\n", line.c_str());
 }
-
-// The game in the window: the window's mouse and keys go to the run's input,
-// the run is stepped by the frame's time, and its picture drawn. While the
-// window is minimised the game is paused, as a phone's game in the background:
-// no frames run, the wall clock goes on, and on its return the game counts the
-// time away as it does after any pause. Losing the focus only tells the run.
-class GameShown final : public window::Shown {
-public:
-    GameShown(engine::Runtime& runtime, window::Window& window) : runtime_(runtime), view_(window) {}
-
-    void Event(const SDL_Event& e, window::Window& w) override {
-        if (e.type == SDL_WINDOWEVENT) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: runtime_.SetFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: runtime_.SetFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: Pause(false); break;
-                default: break;
-            }
-            return;
-        }
-        window::Feed(e, runtime_.input(), view_.map(), PixelsPerPoint(w));
-    }
-
-    void Step(double dt, window::Window&) override {
-        if (paused_) {
-            away_ += dt;
-            return;
-        }
-        view_.Fit(runtime_);
-        runtime_.wallClock().Advance(dt);
-        runtime_.Step(dt);
-        seconds_ += dt;
-        loading_.Frame(seconds_);
-    }
-
-    void Draw(window::Window& w) override {
-        std::optional<ImVec2> pointer;
-        int x = 0, y = 0;
-        if (SDL_GetMouseFocus() == w.sdl()) {
-            SDL_GetMouseState(&x, &y);
-            const float s = PixelsPerPoint(w);
-            pointer = ImVec2{x * s, y * s};
-        }
-        view_.Draw(runtime_, pointer);
-    }
-    const window::Mesh* Under() const override { return view_.under(); }
-
-    std::string Status() const override {
-        char s[96];
-        const LoadingState loading = Loading();
-        if (!loading.done)
-            std::snprintf(s, sizeof s, "%s  loading %.0f %%", ClockText(seconds_).c_str(), loading.percent);
-        else
-            std::snprintf(s, sizeof s, "%s%s", ClockText(seconds_).c_str(), paused_ ? "  paused" : "");
-        return s;
-    }
-
-    double seconds() const { return seconds_; }
-    const LoadingLines& loading() const { return loading_; }
-
-private:
-    static float PixelsPerPoint(window::Window& w) {
-        int pw = 0, ph = 0;
-        SDL_GetWindowSize(w.sdl(), &pw, &ph);
-        return pw > 0 ? static_cast<float>(w.Width()) / static_cast<float>(pw) : 1.0f;
-    }
-    void Pause(bool paused) {
-        if (paused == paused_) return;
-        paused_ = paused;
-        if (!paused) {
-            runtime_.wallClock().Advance(away_);
-            away_ = 0;
-        }
-        runtime_.SetPause(paused);
-    }
-
-    engine::Runtime& runtime_;
-    window::RunView view_;
-    LoadingLines loading_;
-    double seconds_ = 0;
-    bool paused_ = false;
-    double away_ = 0;  // game seconds spent minimised
-};
 
 // The window's run; none when the window cannot open (error says why).
 std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& resourceRoot, std::string& error) {
@@ -143,7 +54,7 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
     // As headless: the start-up's log waits until it has passed, then warnings
     // and errors go to stderr.
     std::optional<engine::LogCapture> startupLog(std::in_place);
-    const GameShown* shownNow = nullptr;
+    const GameInWindow* shownNow = nullptr;
     auto bindMine = [&shownNow](Game& g) {
         g.Bind<Screens>(std::make_unique<ConsoleScreens>(engine::Seam<Screens>(),
                                                          [&shownNow] { return shownNow ? shownNow->seconds() : 0.0; }));
@@ -167,7 +78,7 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
                 o.secondsGiven ? (" for " + ClockText(o.seconds) + " of game time").c_str() : "");
     std::fflush(stdout);
 
-    GameShown shown(runtime, *win);
+    GameInWindow shown(runtime, *win);
     shownNow = &shown;
     window::LoopSettings loop;
     if (o.secondsGiven) loop.seconds = o.seconds;

@@ -162,10 +162,20 @@ void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const en
     const auto [font, px] = fonts.Pick(text.fontSize * scale);
     const float alpha = text.color().a > 0 ? item.color.a / text.color().a : item.color.a;
     const auto* outline = text.gameObject()->GetComponent<engine::ui::Outline>();
-    for (const auto& line : layout.lines)
+    // The face drawn may be narrower or wider than the engine measured (a baked
+    // size below the text's, another rasteriser): each line keeps its alignment
+    // with the widths as drawn.
+    const float along = static_cast<float>(static_cast<int>(text.alignment) % 3) / 2;
+    for (const auto& line : layout.lines) {
+        if (line.runs.empty()) continue;
+        float drawn = 0;
+        for (const auto& run : line.runs) drawn += font->CalcTextSizeA(px, 1e6f, 0, run.text.c_str()).x;
+        const engine::Vector2 start =
+            m.Apply({item.local.x + line.runs.front().x, item.local.y + item.local.height - line.top});
+        float x = map.WindowX(start.x) + (line.width * scale - drawn) * along;
         for (const auto& run : line.runs) {
-            const engine::Vector2 at = m.Apply({item.local.x + run.x, item.local.y + item.local.height - line.top});
-            const ImVec2 pos{map.WindowX(at.x), map.WindowY(at.y)};
+            const ImVec2 pos{x, map.WindowY(start.y)};
+            x += font->CalcTextSizeA(px, 1e6f, 0, run.text.c_str()).x;
             if (outline && outline->enabled()) {
                 engine::Color oc = outline->effectColor;
                 oc.a *= alpha;
@@ -177,6 +187,7 @@ void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const en
             c.a *= alpha;
             dl->AddText(font, px, pos, ToColor(c), run.text.c_str());
         }
+    }
 }
 
 }  // namespace

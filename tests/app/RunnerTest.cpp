@@ -15,24 +15,15 @@
 #include "data/state/SystemData.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SaveFile.h"
+#include "tests/support/Process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+using testsupport::Lines;
+using testsupport::Outcome;
+using testsupport::Read;
 
 std::vector<std::string> Listing(const fs::path& dir) {
     std::vector<std::string> names;
@@ -44,28 +35,14 @@ std::vector<std::string> Listing(const fs::path& dir) {
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("sg-runner-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        data_ = root_ / "data";
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    RunnerTest() : folder_("sg-runner"), root_(folder_.path()), data_(root_ / "data") {}
 
     // The built-in password and a known environment, whatever the caller's.
     static std::string Command(const fs::path& exe, const std::string& args) {
         return "env -u SECONDGEAR_SAVE_PASSWORD LANG=C '" + exe.string() + "' " + args;
     }
     Outcome Secondgear(const std::string& args, const fs::path& exe = SG_SECONDGEAR_EXE) {
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        const std::string cmd = Command(exe, args) + " >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(cmd.c_str());
-        Outcome r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Read(out);
-        r.err = Read(err);
-        return r;
+        return testsupport::Run(Command(exe, args), root_);
     }
     // Runs the commands at the same time and waits for all of them.
     std::vector<Outcome> AllAtOnce(const std::vector<std::string>& commands) {
@@ -95,6 +72,7 @@ protected:
         return store.Load<Veltrix::SystemData>("ZtRecord", "Kest-Ron");
     }
 
+    testsupport::TestFolder folder_;
     fs::path root_, data_;
 };
 

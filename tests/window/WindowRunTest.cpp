@@ -10,29 +10,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "XServer.h"
+#include "tests/support/Process.h"
 #include "engine/io/Preferences.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+using testsupport::Lines;
+using testsupport::Outcome;
 
 struct Image {
     int w = 0, h = 0;
@@ -47,28 +38,22 @@ struct Image {
 class WindowRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("sg-window-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        folder_.emplace("sg-window");
+        root_ = folder_->path();
         data_ = root_ / "data";
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { folder_.reset(); }
 
     // `env`: variables to set; `unset`: "-u NAME" options.
     Outcome Secondgear(const std::string& args, const std::string& env = "", const std::string& unset = "") {
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        const std::string cmd = "env -u SECONDGEAR_SAVE_PASSWORD -u SECONDGEAR_FONT " + unset +
-                                " LANG=C SDL_RENDER_DRIVER=software " + env + " '" + std::string(SG_SECONDGEAR_EXE) + "' " + args + " --data-dir '" +
-                                data_.string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(cmd.c_str());
-        Outcome r;
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Read(out);
-        r.err = Read(err);
-        return r;
+        return testsupport::Run("env -u SECONDGEAR_SAVE_PASSWORD -u SECONDGEAR_FONT " + unset +
+                                    " LANG=C SDL_RENDER_DRIVER=software " + env + " '" +
+                                    std::string(SG_SECONDGEAR_EXE) + "' " + args + " --data-dir '" + data_.string() +
+                                    "'",
+                                root_);
     }
 
+    std::optional<testsupport::TestFolder> folder_;
     fs::path root_, data_;
 };
 

@@ -744,8 +744,9 @@ struct SceneBuilder {
         Node& cam = gameRoot.Child("Main Camera");
         cam.tag = "MainCamera";
         cam.id = NewId("mainCamera");
-        // 50 degrees down over the whole-map view.
-        cam.At({-20, 60, -55.35f}).Turn({50, 0, 0});
+        // 50 degrees down, the first building's rooms a little above the middle of
+        // the screen: between the coin bar and the main screen.
+        cam.At({-20, 60, -83.35f}).Turn({50, 0, 0});
         cam.Add("Camera", "mainCam")
             .F("orthographic", "true")
             .F("orthographicSize", Num(22))
@@ -779,7 +780,7 @@ struct SceneBuilder {
             limits.push_back(RefTo(box.id));
         }
         ctrl.Add("CameraCtrl")
-            .F("StartPos", Vec({-20, 60, -55.35f}))
+            .F("StartPos", Vec({-20, 60, -83.35f}))
             .F("NewCarFocusPos", Vec({-62, 0, -46}))
             .F("MaxExtand", Num(10))
             .F("cameraLimitArray", List(limits));

@@ -122,11 +122,12 @@ Node Label(std::string name, const std::string& text, V2 size, int fontSize = 36
     return n;
 }
 
-Node Button(std::string name, const std::string& label, V2 size, const std::string& type = "UI.Button") {
+Node Button(std::string name, const std::string& label, V2 size, const std::string& type = "UI.Button",
+            int fontSize = 34) {
     Node n = Box(std::move(name), {0, 0}, size);
     AddImage(n, Rgba(0.23f, 0.55f, 0.95f));
     n.C(type);
-    Node t = Label("Text", label, size, 34, Rgba(1, 1, 1));
+    Node t = Label("Text", label, size, fontSize, Rgba(1, 1, 1));
     t.amin = {0, 0};
     t.amax = {1, 1};
     t.size = {0, 0};
@@ -209,15 +210,17 @@ struct Item {
     Kind kind;
 };
 
-Node MakeItem(const Item& it, V2 cell) {
+// `bar`: on a screen bar over the garage (smaller, light texts on a dark strip).
+Node MakeItem(const Item& it, V2 cell, bool bar = false) {
+    const int buttonFont = bar ? 26 : 34;
     switch (it.kind) {
-        case Kind::Btn: return Button(it.name, it.name, cell);
+        case Kind::Btn: return Button(it.name, it.name, cell, "UI.Button", buttonFont);
         case Kind::MyBtn: {
-            Node b = Button(it.name, it.name, cell, "MyButton");
+            Node b = Button(it.name, it.name, cell, "MyButton", buttonFont);
             b.C("UI.UiButtonAnimation");
             return b;
         }
-        case Kind::Txt: return Label(it.name, it.name, cell, 32);
+        case Kind::Txt: return bar ? Label(it.name, it.name, cell, 28, Rgba(1, 1, 1)) : Label(it.name, it.name, cell, 32);
         case Kind::Img: {
             Node n = Box(it.name, {0, 0}, cell);
             AddImage(n, Rgba(0.75f, 0.8f, 0.88f), false);
@@ -275,7 +278,8 @@ struct ViewSpec {
 // A pop-up: a dim backdrop over the whole screen, a centred panel with its title,
 // its controls in a grid and its lists below them, the row templates in an
 // inactive "Templates". The coin bars lie along the top and the main screen
-// along the bottom, without a backdrop, so the scene stays tappable.
+// along the bottom, without a backdrop and on a translucent dark strip in
+// smaller cells, so the garage stays in view between them and tappable.
 Node PopupView(const ViewSpec& v) {
     Node root = Stretch(v.rootName);
     if (v.popup) AddImage(root, Rgba(0, 0, 0, 0.55f));
@@ -286,14 +290,16 @@ Node PopupView(const ViewSpec& v) {
         else if (it.kind == Kind::ScrollV || it.kind == Kind::ScrollH) lists.push_back(it);
         else controls.push_back(it);
     }
-    const int cols = controls.size() > 14 ? 3 : 2;
-    const float cellW = cols == 3 ? 300 : 450, cellH = 90;
+    const bool bar = !v.popup;
+    const int cols = bar ? 4 : controls.size() > 14 ? 3 : 2;
+    const float cellW = bar ? 235 : cols == 3 ? 300 : 450, cellH = bar ? 60 : 90;
+    const float gap = bar ? 10 : 14;
     const int gridRows = static_cast<int>((controls.size() + cols - 1) / cols);
     float listsHeight = 0;
-    for (const Item& it : lists) listsHeight += (it.kind == Kind::ScrollV ? 3 * cellH : 2 * cellH) + 14;
+    for (const Item& it : lists) listsHeight += (it.kind == Kind::ScrollV ? 3 * cellH : 2 * cellH) + gap;
     const bool top = !v.popup && v.title.empty();
     const float titleSpace = v.popup ? 140 : 30;
-    const float height = std::min(1800.0f, titleSpace + gridRows * (cellH + 14) + listsHeight + 50);
+    const float height = std::min(1800.0f, titleSpace + gridRows * (cellH + gap) + listsHeight + (bar ? 20 : 50));
     Node panel = Box("Panel", {0, 0}, {1000, height});
     if (!v.popup) {
         panel.amin = panel.amax = {0.5f, top ? 1.0f : 0.0f};
@@ -301,7 +307,7 @@ Node PopupView(const ViewSpec& v) {
         panel.size = {1040, height};
         panel.pos = {0, top ? -20.0f : 20.0f};
     }
-    AddImage(panel, Rgba(1, 1, 1, v.popup ? 0.97f : 0.85f), v.popup);
+    AddImage(panel, v.popup ? Rgba(1, 1, 1, 0.97f) : Rgba(0.1f, 0.11f, 0.14f, 0.6f), v.popup);
     if (v.animation) panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     if (v.popup) {
         Node title = Label("Title", v.title, {900, 90}, 44);
@@ -313,21 +319,23 @@ Node PopupView(const ViewSpec& v) {
     Node body = Stretch("Body");
     body.size = {-40, -(titleSpace + 20)};
     body.pos = {0, -(titleSpace - 20) / 2};
+    // The group takes the grid's height from its cells, so the lists start below it.
     body.C("UI.VerticalLayoutGroup")
-        .F("spacing", "14")
+        .F("spacing", Num(gap))
         .F("childControlWidth", "true")
+        .F("childControlHeight", "true")
         .F("childForceExpandWidth", "true");
     Node grid = Box("Controls", {0, 0}, {960, 10});
     grid.C("UI.GridLayoutGroup")
         .F("cellSize", Tup({cellW, cellH}))
-        .F("spacing", "(14, 14)")
+        .F("spacing", Tup({gap, gap}))
         .F("constraint", "1")
         .F("constraintCount", Num(static_cast<float>(cols)))
         .F("childAlignment", "1");
     grid.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    for (const Item& it : controls) grid.Kid(MakeItem(it, {cellW, cellH}));
+    for (const Item& it : controls) grid.Kid(MakeItem(it, {cellW, cellH}, bar));
     body.Kid(std::move(grid));
-    for (const Item& it : lists) body.Kid(MakeItem(it, {960, cellH}));
+    for (const Item& it : lists) body.Kid(MakeItem(it, {960, cellH}, bar));
     panel.Kid(std::move(body));
     root.Kid(std::move(panel));
     if (!rows.empty()) {

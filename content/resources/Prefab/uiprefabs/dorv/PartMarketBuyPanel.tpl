@@ -24,6 +24,7 @@ object "PartMarketBuyPanel"
       component UI.VerticalLayoutGroup
         spacing = 14
         childControlWidth = true
+        childControlHeight = true
         childForceExpandWidth = true
       object "Controls"
         rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)

@@ -1,0 +1,47 @@
+#pragma once
+// The game in the window: the window's mouse and keys go to the run's input,
+// the run is stepped by the frame's time, and its picture drawn. While the
+// window is minimised the game is paused, as a phone's game in the background:
+// no frames run, the wall clock goes on, and on its return the game counts the
+// time away as it does after any pause. Losing the focus only tells the run.
+#include <string>
+
+#include "Console.h"
+#include "window/Loop.h"
+#include "window/RunView.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace secondgear {
+
+class GameInWindow final : public window::Shown {
+public:
+    // A run started by StartGame.
+    GameInWindow(engine::Runtime& runtime, window::Window& window) : runtime_(runtime), view_(window) {}
+
+    void Event(const SDL_Event& e, window::Window& w) override;
+    void Step(double dt, window::Window& w) override;
+    void Draw(window::Window& w) override;
+    const window::Mesh* Under() const override { return view_.under(); }
+    std::string Status() const override;
+
+    // Game seconds run in the window.
+    double seconds() const { return seconds_; }
+    bool paused() const { return paused_; }
+    const LoadingLines& loading() const { return loading_; }
+    const window::RunView& view() const { return view_; }
+
+private:
+    void Pause(bool paused);
+
+    engine::Runtime& runtime_;
+    window::RunView view_;
+    LoadingLines loading_;
+    double seconds_ = 0;
+    bool paused_ = false;
+    double away_ = 0;  // game seconds spent minimised
+};
+
+}  // namespace secondgear

@@ -1,0 +1,195 @@
+// The game in its window on a private X server, as a player starts it: a new
+// game reaches load done with the garage and the main screen drawn, and a real
+// click through X on a room opens the room's panel.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameWindow.h"
+#include "Startup.h"
+#include "XServer.h"
+#include "core/Game.h"
+#include "core/Screens.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/util/Log.h"
+#include "tests/support/Process.h"
+#include "window/Window.h"
+#include "world/SceneItemManager.h"
+#include "world/SceneObjects.h"
+#include "world/VoCamera.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using secondgear::window::Window;
+
+// The screens as bound, with the rooms whose panel a tap asked for.
+class SeenScreens final : public Screens {
+public:
+    explicit SeenScreens(Screens& inner) : inner_(inner) {}
+    std::vector<int> repairRooms;
+    void ShowTipBar(const std::string& m) override { inner_.ShowTipBar(m); }
+    void ShowRepairUI(const PanelRecord& r) override {
+        if (!r.infoList.empty()) repairRooms.push_back(r.infoList[0]);
+        inner_.ShowRepairUI(r);
+    }
+    void ShowBuildRoomPanel(const PanelRecord& r) override { inner_.ShowBuildRoomPanel(r); }
+    void ShowBuildBuildingPanel(const PanelRecord& r) override { inner_.ShowBuildBuildingPanel(r); }
+    void ShowOfflineRevenueUI() override { inner_.ShowOfflineRevenueUI(); }
+    void ShowMainScreens() override { inner_.ShowMainScreens(); }
+
+private:
+    Screens& inner_;
+};
+
+// The game, and once it runs a click through X at a window point.
+class ClickOnce : public secondgear::window::Shown {
+public:
+    ClickOnce(secondgear::GameInWindow& game, std::string display, const SeenScreens& seen)
+        : game_(game), display_(std::move(display)), seen_(seen) {}
+    void At(float x, float y) { at_ = {x, y}; }
+    void Event(const SDL_Event& e, Window& w) override { game_.Event(e, w); }
+    void Step(double dt, Window& w) override {
+        game_.Step(dt, w);
+        if (at_ && ++frames_ == 5) {
+            const std::string cmd = "DISPLAY=" + display_ + " xdotool mousemove --sync " +
+                                    std::to_string(std::lround(at_->first)) + " " +
+                                    std::to_string(std::lround(at_->second)) + " click 1 &";
+            launched_ = std::system(cmd.c_str()) == 0;
+        }
+    }
+    void Draw(Window& w) override { game_.Draw(w); }
+    const secondgear::window::Mesh* Under() const override { return game_.Under(); }
+    bool Done() const override { return !seen_.repairRooms.empty(); }
+    bool launched() const { return launched_; }
+
+private:
+    secondgear::GameInWindow& game_;
+    std::string display_;
+    const SeenScreens& seen_;
+    std::optional<std::pair<float, float>> at_;
+    int frames_ = 0;
+    bool launched_ = false;
+};
+
+struct Image {
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
+    bool Load(const fs::path& file) {
+        int n = 0;
+        px.reset(stbi_load(file.c_str(), &w, &h, &n, 3));
+        return px != nullptr;
+    }
+    // Of the rows from y0 to y1 (fractions of the height): the share of pixels
+    // near the colour, and how many colours there are.
+    std::pair<double, size_t> Band(double y0, double y1, int r, int g, int b) const {
+        size_t near = 0, all = 0;
+        std::set<int> colours;
+        for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
+            for (int x = 0; x < w; ++x) {
+                const unsigned char* p = px.get() + (static_cast<size_t>(y) * w + x) * 3;
+                ++all;
+                if (std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3) ++near;
+                colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+            }
+        return {all ? static_cast<double>(near) / static_cast<double>(all) : 0, colours.size()};
+    }
+};
+
+TEST(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickOnARoomOpensItsPanel) {
+    if (!SG_XVFB_TESTS) GTEST_SKIP() << "the window runs under Xvfb in the plain build only";
+    testsupport::XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (Debian package xvfb)";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const testsupport::TestFolder dir("sg-game-window");
+    const fs::path root = SG_BINARY_DIR "/resources";
+
+    Window::Settings settings;
+    settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
+    settings.resourceRoot = root;
+    std::string error, warnings;
+    auto window = Window::Open(settings, error, warnings);
+    ASSERT_TRUE(window) << error;
+
+    engine::Runtime runtime;
+    secondgear::Game game(runtime);
+    auto bound = runtime.Bind();
+    engine::LogCapture quiet;
+    secondgear::Options options;
+    options.dataDir = dir.path() / "data";
+    options.newGame = true;
+    options.seed = 1;
+    SeenScreens* seen = nullptr;
+    auto bindMine = [&seen](secondgear::Game& g) {
+        auto screens = std::make_unique<SeenScreens>(engine::Seam<Screens>());
+        seen = screens.get();
+        g.Bind<Screens>(std::move(screens));
+    };
+    const secondgear::Started started = secondgear::StartGame(game, options, root, bindMine, 1000);
+    ASSERT_TRUE(seen);
+
+    // Load done in real time, then the frame as a picture.
+    secondgear::GameInWindow inWindow(runtime, *window);
+    const fs::path shot = dir.path() / "shot.png";
+    secondgear::window::LoopSettings first;
+    first.seconds = 3;
+    first.screenshot = shot;
+    const auto result = secondgear::window::RunLoop(*window, inWindow, first);
+    ASSERT_TRUE(secondgear::Loading().done) << "no load done in 3 s";
+    ASSERT_TRUE(result.screenshotWritten) << result.error;
+    Image img;
+    ASSERT_TRUE(img.Load(shot));
+    ASSERT_EQ(img.w, 540);
+    // The garage between the coin bar and the main screen: boxes in many shades,
+    // no loading screen left.
+    const auto [loadingScreen, shades] = img.Band(0.15, 0.45, 38, 46, 59);
+    EXPECT_LT(loadingScreen, 0.05);
+    EXPECT_GT(shades, 8u);
+    // The coin bar along the top and the main screen's buttons along the bottom.
+    EXPECT_GT(img.Band(0, 0.06, 59, 140, 242).first, 0.02);
+    EXPECT_GT(img.Band(0.55, 1, 59, 140, 242).first, 0.05);
+
+    // A player brings the first repair room into view and clicks it.
+    Room* room = SceneItemManager::Instance()->GetRoomById(100201);
+    ASSERT_TRUE(room);
+    engine::GameObject* tapArea = room->gameObject()->FindChild("交互区域");
+    ASSERT_TRUE(tapArea);
+    VoCamera::Instance()->MoveTo({-18, 0.4f, -32.4f}, true, engine::Vector3::zero(), {}, true);
+    for (int i = 0; i < 40; ++i) runtime.Step(1.0 / 60);
+    // A window point where the room's tap area is the first thing hit.
+    std::optional<std::pair<float, float>> point;
+    engine::ui::EventSystem& events = engine::ui::UiSystem::Of(runtime.world()).events();
+    const auto& map = inWindow.view().map();
+    for (int wy = 120; wy < 900 && !point; wy += 12)
+        for (int wx = 20; wx < 520 && !point; wx += 12) {
+            const auto hits = events.RaycastAll({map.ScreenX(wx), map.ScreenY(wy)});
+            if (!hits.empty() && hits.front().gameObject.Get() == tapArea) point = {wx, wy};
+        }
+    ASSERT_TRUE(point) << "the room is not in view, or under the screens";
+    ClickOnce clicker(inWindow, x.display(), *seen);
+    clicker.At(point->first, point->second);
+    secondgear::window::LoopSettings second;
+    second.seconds = 10;
+    secondgear::window::RunLoop(*window, clicker, second);
+    EXPECT_TRUE(clicker.launched()) << "xdotool (Debian package xdotool) did not run";
+    EXPECT_EQ(seen->repairRooms, std::vector<int>{100201});
+    EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
+}
+
+}  // namespace
