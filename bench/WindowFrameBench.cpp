@@ -6,6 +6,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "GameWindow.h"
+#include "core/Game.h"
+#include "engine/runtime/Runtime.h"
+#include "Startup.h"
 #include "app/window/RenderTargets.h"
 #include "app/window/UiView.h"
 #include "app/window/Window.h"
@@ -25,6 +34,7 @@
 #include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -219,5 +229,60 @@ void BM_WindowFrameMap1(benchmark::State& state) {
     state.counters["graphics"] = ui.images + ui.texts + ui.rawImages;
 }
 BENCHMARK(BM_WindowFrameMap1)->Unit(benchmark::kMillisecond);
+
+// The running game in a landscape window: a new game started as the window
+// starts it, stepped through its loading screen to load done, then one frame:
+// the run's step of 1/60 s, the garage through the main camera, the coin bar and
+// the main screen, drawn and shown. SG_BENCH_SHOT=FILE writes the last frame.
+void BM_WindowFrameRunningGame(benchmark::State& state) {
+    int w = 1280, h = 720;
+    if (const char* size = std::getenv("SG_BENCH_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
+    auto window = OpenWindow(w, h);
+    if (!window) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sg-window-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        engine::Runtime runtime;
+        secondgear::Game game(runtime);
+        auto bound = runtime.Bind();
+        engine::LogCapture quiet;
+        secondgear::Options options;
+        options.dataDir = dir;
+        options.newGame = true;
+        options.seed = 1;
+        const secondgear::Started started =
+            secondgear::StartGame(game, options, SG_BINARY_DIR "/resources", {}, 1000);
+        secondgear::GameInWindow shown(runtime, *window);
+        auto frame = [&] {
+            shown.Step(1.0 / 60, *window);
+            window->BeginFrame();
+            shown.Draw(*window);
+            window->EndFrame(shown.Under());
+        };
+        for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) frame();
+        if (!secondgear::Loading().done) {
+            state.SkipWithError("no load done in 10 s");
+            return;
+        }
+        for (auto _ : state) {
+            frame();
+            window->Present();
+        }
+        if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
+            frame();
+            std::string error;
+            window->Screenshot(shot, error);
+        }
+        state.counters["boxes"] = shown.view().world().boxes;
+        state.counters["graphics"] = shown.view().ui().images + shown.view().ui().texts + shown.view().ui().rawImages;
+        state.SetLabel(window->rendererName());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WindowFrameRunningGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "Startup.h"
+#include "core/Game.h"
+#include "engine/runtime/Runtime.h"
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/RecordManager.h"
@@ -103,5 +106,51 @@ void BM_TapRaycastOverMap1AfterACameraMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapRaycastOverMap1AfterACameraMove);
+
+// The whole start-up of a run to load done, as a front end does it: the run and
+// its game made, StartGame (tables, seams, every scene and template file parsed,
+// the save loaded, or made for a new game), then frames of 1/60 s until the
+// loading screen's load-done sequence ran (about 1.5 s of game time). The save's
+// key derivation is left out: its files use 1,000 rounds. Arg 1: a new game
+// (its save written at once, the one before kept as the backup); 0: the saved game.
+void BM_StartupToLoadDone(benchmark::State& state) {
+    const bool newGame = state.range(0) != 0;
+    const fs::path dir = fs::temp_directory_path() / ("sg-startup-bench-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    secondgear::Options options;
+    options.dataDir = dir;
+    options.newGame = true;
+    struct Run {
+        engine::Runtime runtime;
+        secondgear::Game game{runtime};
+        engine::RunContext::Binding bound = runtime.Bind();
+        engine::LogCapture quiet;
+    };
+    // Returns the run, to be ended outside the measured time.
+    auto once = [&](bool fresh, int& frames) {
+        auto run = std::make_unique<Run>();
+        options.newGame = fresh;
+        const secondgear::Started started =
+            secondgear::StartGame(run->game, options, SG_BINARY_DIR "/resources", {}, 1000);
+        frames = 0;
+        while (!secondgear::Loading().done && frames < 6000) {
+            run->runtime.wallClock().Advance(1.0 / 60);
+            run->runtime.Step(1.0 / 60);
+            ++frames;
+        }
+        return run;
+    };
+    int frames = 0;
+    once(true, frames).reset();  // the save the runs below continue
+    for (auto _ : state) {
+        auto run = once(newGame, frames);
+        state.PauseTiming();
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_StartupToLoadDone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,6 +45,7 @@ class SeenScreens final : public Screens {
 public:
     explicit SeenScreens(Screens& inner) : inner_(inner) {}
     std::vector<int> repairRooms;
+    int offlinePanels = 0;
     void ShowTipBar(const std::string& m) override { inner_.ShowTipBar(m); }
     void ShowRepairUI(const PanelRecord& r) override {
         if (!r.infoList.empty()) repairRooms.push_back(r.infoList[0]);
@@ -49,7 +53,10 @@ public:
     }
     void ShowBuildRoomPanel(const PanelRecord& r) override { inner_.ShowBuildRoomPanel(r); }
     void ShowBuildBuildingPanel(const PanelRecord& r) override { inner_.ShowBuildBuildingPanel(r); }
-    void ShowOfflineRevenueUI() override { inner_.ShowOfflineRevenueUI(); }
+    void ShowOfflineRevenueUI() override {
+        ++offlinePanels;
+        inner_.ShowOfflineRevenueUI();
+    }
     void ShowMainScreens() override { inner_.ShowMainScreens(); }
 
 private:
@@ -189,6 +196,62 @@ TEST(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickOnA
     secondgear::window::RunLoop(*window, clicker, second);
     EXPECT_TRUE(clicker.launched()) << "xdotool (Debian package xdotool) did not run";
     EXPECT_EQ(seen->repairRooms, std::vector<int>{100201});
+    EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
+}
+
+// The window's own events, on SDL's offscreen display (no X server needed).
+TEST(GameWindow, AMinimisedWindowPausesTheGameAndItsReturnCountsTheTimeAway) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const testsupport::TestFolder dir("sg-game-pause");
+    const fs::path root = SG_BINARY_DIR "/resources";
+    Window::Settings settings;
+    settings.placement = secondgear::window::Placement{{0, 0, 270, 480}, 1.0f};
+    settings.resourceRoot = root;
+    std::string error, warnings;
+    auto window = Window::Open(settings, error, warnings);
+    ASSERT_TRUE(window) << error;
+
+    engine::Runtime runtime;
+    secondgear::Game game(runtime);
+    auto bound = runtime.Bind();
+    engine::LogCapture quiet;
+    secondgear::Options options;
+    options.dataDir = dir.path() / "data";
+    options.newGame = true;
+    SeenScreens* seen = nullptr;
+    auto bindMine = [&seen](secondgear::Game& g) {
+        auto screens = std::make_unique<SeenScreens>(engine::Seam<Screens>());
+        seen = screens.get();
+        g.Bind<Screens>(std::move(screens));
+    };
+    const secondgear::Started started = secondgear::StartGame(game, options, root, bindMine, 1000);
+    secondgear::GameInWindow shown(runtime, *window);
+    for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) shown.Step(1.0 / 60, *window);
+    ASSERT_TRUE(secondgear::Loading().done);
+    for (int i = 0; i < 60; ++i) shown.Step(1.0 / 60, *window);
+
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        shown.Event(e, *window);
+    };
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // in the background the game goes on
+    EXPECT_FALSE(shown.paused());
+    const uint64_t frames = runtime.clock().frameCount();
+    const double wall = runtime.wallClock().Now();
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(shown.paused());
+    for (int i = 0; i < 10; ++i) shown.Step(60, *window);  // ten minutes away
+    EXPECT_EQ(runtime.clock().frameCount(), frames);
+    EXPECT_EQ(seen->offlinePanels, 0);
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(shown.paused());
+    EXPECT_NEAR(runtime.wallClock().Now(), wall + 600, 1e-6);
+    for (int i = 0; i < 30; ++i) shown.Step(1.0 / 60, *window);
+    EXPECT_EQ(seen->offlinePanels, 1);
+    EXPECT_GT(runtime.clock().frameCount(), frames);
     EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
 }
 
