@@ -31,8 +31,9 @@
 // loading, copying), before it joins its object's component list and before any
 // other hook; an exception there drops the component (AddComponent passes it on
 // to its caller, loads and copies log it).
-// Do not call Component::Update/LateUpdate/FixedUpdate from an override: the
-// base versions tell the engine the type has no such hook.
+// Only types that declare (or inherit from a type below Component that declares)
+// FixedUpdate, Update or LateUpdate take part in that per-frame pass; the base
+// versions do nothing, so an override may call them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ struct ComponentType {
     int executionOrder = 0;
     std::unique_ptr<Component> (*create)() = nullptr;  // null when not default-constructible
     Schema schema;
+    // The per-frame hooks the type declares (kHook... bits).
+    uint8_t hooks = 0;
+    static constexpr uint8_t kHookUpdate = 1, kHookLate = 2, kHookFixed = 4;
 };
 
 // Component types by full type name, for scene and template files. A type is
@@ -120,9 +124,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { hooks_ &= ~kHookFixed; }
-    virtual void Update() { hooks_ &= ~kHookUpdate; }
-    virtual void LateUpdate() { hooks_ &= ~kHookLate; }
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) {}
@@ -135,8 +139,6 @@ private:
     template <class T>
     friend const ComponentType& ComponentTypeOf();
 
-    static constexpr uint8_t kHookUpdate = 1, kHookLate = 2, kHookFixed = 4;
-
     GameObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
@@ -146,7 +148,6 @@ private:
     bool pendingStart_ = false;
     bool pendingDestroy_ = false;
     bool destroying_ = false;
-    uint8_t hooks_ = kHookUpdate | kHookLate | kHookFixed;
     int32_t bucketIndex_ = -1;   // place in the per-frame list of its order
     int32_t pendingIndex_ = -1;  // place in the start list
     uint32_t deactivations_ = 0;
@@ -155,6 +156,31 @@ private:
     uint64_t lastFixedStep_ = ~0ull;
 };
 
+namespace detail {
+// Which per-frame hooks T declares: a member pointer to a hook T does not
+// declare has Component's type. A hook the probe cannot name (private in T, or
+// T final) counts as declared, which only costs a call that does nothing.
+template <class T>
+struct HookProbe : T {
+    template <class P = HookProbe>
+    static constexpr uint8_t Mask() {
+        uint8_t m = 0;
+        if constexpr (!requires { &P::Update; }) m |= ComponentType::kHookUpdate;
+        else if constexpr (!std::is_same_v<decltype(&P::Update), void (Component::*)()>) m |= ComponentType::kHookUpdate;
+        if constexpr (!requires { &P::LateUpdate; }) m |= ComponentType::kHookLate;
+        else if constexpr (!std::is_same_v<decltype(&P::LateUpdate), void (Component::*)()>) m |= ComponentType::kHookLate;
+        if constexpr (!requires { &P::FixedUpdate; }) m |= ComponentType::kHookFixed;
+        else if constexpr (!std::is_same_v<decltype(&P::FixedUpdate), void (Component::*)()>) m |= ComponentType::kHookFixed;
+        return m;
+    }
+};
+template <class T>
+constexpr uint8_t DeclaredHooks() {
+    if constexpr (std::is_final_v<T>) return ComponentType::kHookUpdate | ComponentType::kHookLate | ComponentType::kHookFixed;
+    else return HookProbe<T>::Mask();
+}
+}  // namespace detail
+
 template <class T>
 const ComponentType& ComponentTypeOf() {
     static_assert(std::is_base_of_v<Component, T>, "not a component type");
@@ -162,6 +188,7 @@ const ComponentType& ComponentTypeOf() {
         auto* t = new ComponentType();
         t->name = std::string(FullTypeName<T>());
         t->executionOrder = T::kExecutionOrder;
+        t->hooks = detail::DeclaredHooks<T>();
         if constexpr (requires { new T(); })
             t->create = []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); };
         if constexpr (detail::HasDescribe<T>) T::Describe(t->schema);

@@ -195,7 +195,7 @@ void World::AwakeAndEnable(Component* c) {
 
 void World::EnableComponent(Component* c) {
     c->activeEnabled_ = true;
-    if (c->hooks_ && c->bucketIndex_ < 0) {
+    if (c->type_->hooks && c->bucketIndex_ < 0) {
         Bucket& b = buckets_[c->type_->executionOrder];
         c->bucketIndex_ = static_cast<int32_t>(b.items.size());
         b.items.push_back(c);
@@ -233,18 +233,11 @@ void World::RemoveFromPending(Component* c) {
 
 void World::CompactBuckets() {
     for (auto& [order, b] : buckets_) {
-        bool idle = false;
-        for (Component* c : b.items)
-            if (c && c->hooks_ == 0) idle = true;
-        if (b.holes == 0 && !idle) continue;
+        if (b.holes == 0) continue;
         std::vector<Component*> kept;
         kept.reserve(b.items.size() - b.holes);
         for (Component* c : b.items) {
             if (!c) continue;
-            if (c->hooks_ == 0) {
-                c->bucketIndex_ = -1;
-                continue;
-            }
             c->bucketIndex_ = static_cast<int32_t>(kept.size());
             kept.push_back(c);
         }
@@ -275,41 +268,31 @@ void World::RunStartPass() {
     }
 }
 
-void World::RunUpdatePass(uint64_t frame) {
+// The one per-frame pass: each started component whose type declares the hook,
+// by execution order then activation order, at most once per frame or step
+// (`last` remembers it, so one moved within the lists is not called twice).
+void World::RunPass(Hook hook, uint8_t bit, uint64_t Component::*last, uint64_t stamp) {
     Scope scope(this);
     for (auto& [order, b] : buckets_) {
         for (size_t i = 0; i < b.items.size(); ++i) {
             Component* c = b.items[i];
-            if (!c || !(c->hooks_ & Component::kHookUpdate) || !c->started_ || c->lastUpdateFrame_ == frame) continue;
-            c->lastUpdateFrame_ = frame;
-            CallHook(c, Hook::Update);
+            if (!c || !(c->type_->hooks & bit) || !c->started_ || c->*last == stamp) continue;
+            c->*last = stamp;
+            CallHook(c, hook);
         }
     }
+}
+
+void World::RunUpdatePass(uint64_t frame) {
+    RunPass(Hook::Update, ComponentType::kHookUpdate, &Component::lastUpdateFrame_, frame);
 }
 
 void World::RunLateUpdatePass(uint64_t frame) {
-    Scope scope(this);
-    for (auto& [order, b] : buckets_) {
-        for (size_t i = 0; i < b.items.size(); ++i) {
-            Component* c = b.items[i];
-            if (!c || !(c->hooks_ & Component::kHookLate) || !c->started_ || c->lastLateFrame_ == frame) continue;
-            c->lastLateFrame_ = frame;
-            CallHook(c, Hook::LateUpdate);
-        }
-    }
+    RunPass(Hook::LateUpdate, ComponentType::kHookLate, &Component::lastLateFrame_, frame);
 }
 
 void World::RunFixedUpdatePass() {
-    Scope scope(this);
-    const uint64_t step = ++fixedSteps_;
-    for (auto& [order, b] : buckets_) {
-        for (size_t i = 0; i < b.items.size(); ++i) {
-            Component* c = b.items[i];
-            if (!c || !(c->hooks_ & Component::kHookFixed) || !c->started_ || c->lastFixedStep_ == step) continue;
-            c->lastFixedStep_ = step;
-            CallHook(c, Hook::FixedUpdate);
-        }
-    }
+    RunPass(Hook::FixedUpdate, ComponentType::kHookFixed, &Component::lastFixedStep_, ++fixedSteps_);
 }
 
 namespace {

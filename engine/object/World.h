@@ -201,6 +201,7 @@ private:
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void AwakeAndEnable(Component* c);
+    void RunPass(Hook hook, uint8_t bit, uint64_t Component::*last, uint64_t stamp);
     void RemoveFromBucket(Component* c);
     void RemoveFromPending(Component* c);
     static void Recompute(GameObject* o, bool parentActive, std::vector<GameObject*>& on,

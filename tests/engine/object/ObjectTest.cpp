@@ -106,6 +106,26 @@ struct SelfDestruct : Component {
     }
 };
 
+// Overrides that call their base, as a subtype extending a behaviour does.
+struct CallsBase : Component {
+    static constexpr std::string_view kTypeName = "Test.CallsBase";
+    int updates = 0, lates = 0, fixed = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        Component::Update();
+    }
+    void LateUpdate() override {
+        ++lates;
+        Component::LateUpdate();
+    }
+    void FixedUpdate() override {
+        ++fixed;
+        Component::FixedUpdate();
+    }
+};
+
 // A type whose copies may be refused, as a singleton refuses a second instance.
 struct OnlyOne : Component {
     static constexpr std::string_view kTypeName = "Test.OnlyOne";
@@ -290,6 +310,14 @@ TEST_F(ObjectTest, DeactivatingInAwakeEndsTheBatchForThatObject) {
     o->GetComponent<Probe>()->deactivateInAwake = false;
     o->SetActive(true);
     EXPECT_EQ(Joined(), "O.p:OnEnable O.second:Awake O.second:OnEnable");
+}
+
+TEST_F(ObjectTest, AnOverrideCallingItsBaseHookKeepsGettingIt) {
+    auto* c = GameObject::Create("C")->AddComponent<CallsBase>();
+    for (int i = 0; i < 3; ++i) player.Step(0.25);
+    EXPECT_EQ(c->updates, 3);
+    EXPECT_EQ(c->lates, 3);
+    EXPECT_GE(c->fixed, 3);
 }
 
 TEST_F(ObjectTest, DeactivatedDuringUpdatePassGetsNoLaterCall) {
