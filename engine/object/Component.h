@@ -54,6 +54,7 @@ class World;
 // What the engine knows about one component type.
 struct ComponentType {
     std::string name;  // full type name, "VoWork.VoPool"
+    uint32_t id = 0;   // dense, in order of first use (the world's lists by type)
     int executionOrder = 0;
     std::unique_ptr<Component> (*create)() = nullptr;  // null when not default-constructible
     Schema schema;
@@ -138,6 +139,8 @@ private:
     friend class GameObject;
     template <class T>
     friend const ComponentType& ComponentTypeOf();
+    static uint64_t NextSeq();
+    static uint32_t NextTypeId();
 
     GameObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
@@ -151,6 +154,8 @@ private:
     int32_t bucketIndex_ = -1;   // place in the per-frame list of its order
     int32_t pendingIndex_ = -1;  // place in the start list
     uint32_t deactivations_ = 0;
+    int32_t typeSlot_ = -1;  // place in the world's list of its type
+    uint64_t seq_ = NextSeq();  // component order on its object (the transform's is 0)
     uint64_t lastUpdateFrame_ = ~0ull;
     uint64_t lastLateFrame_ = ~0ull;
     uint64_t lastFixedStep_ = ~0ull;
@@ -186,6 +191,7 @@ const ComponentType& ComponentTypeOf() {
     static_assert(std::is_base_of_v<Component, T>, "not a component type");
     static const ComponentType* type = [] {
         auto* t = new ComponentType();
+        t->id = Component::NextTypeId();
         t->name = std::string(FullTypeName<T>());
         t->executionOrder = T::kExecutionOrder;
         t->hooks = detail::DeclaredHooks<T>();

@@ -12,6 +12,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->owner_ = this;
     t->type_ = &ComponentTypeOf<Transform>();
+    t->seq_ = 0;
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -79,6 +80,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(self));
+    if (World* w = world()) w->Reorder(this, static_cast<size_t>(to));
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -131,6 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent_ = nullptr;
         scene_->roots_.push_back(std::move(self));
     }
+    if (w && scene_) w->Reorder(this, (parent_ ? parent_->children_.size() : scene_->roots_.size()) - 1);
 
     if (worldPositionStays) {
         transform_->SetPosition(wp);
@@ -203,6 +206,7 @@ void GameObject::ReplaceTransformWithRect() {
     auto r = std::make_unique<RectTransform>();
     r->owner_ = this;
     r->type_ = &ComponentTypeOf<RectTransform>();
+    r->seq_ = 0;
     r->localRotation_ = transform_->localRotation_;
     r->localScale_ = transform_->localScale_;
     r->anchoredPosition_ = transform_->localPosition_.xy();
@@ -211,7 +215,11 @@ void GameObject::ReplaceTransformWithRect() {
     transform_ = r.get();
     components_[0] = std::move(r);
     old->EndLife();
-    if (World* w = world()) w->Release(std::move(old));
+    if (World* w = world()) {
+        w->ListRemove(old.get());
+        w->ListAdd(transform_);
+        w->Release(std::move(old));
+    }
 }
 
 Component* GameObject::AddComponentImpl(std::unique_ptr<Component> c, const ComponentType& type) {
@@ -220,8 +228,9 @@ Component* GameObject::AddComponentImpl(std::unique_ptr<Component> c, const Comp
     raw->type_ = &type;
     raw->OnConstructed();  // an exception drops the component and reaches the caller
     components_.push_back(std::move(c));
-    if (scene_ && activeInHierarchy_ && !destroying_)
-        if (World* w = world()) w->AwakeAndEnable(raw);
+    World* w = world();
+    if (w) w->ListAdd(raw);
+    if (w && activeInHierarchy_ && !destroying_) w->AwakeAndEnable(raw);
     return raw;
 }
 

@@ -142,6 +142,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     int32_t nameSlot_ = -1;  // place in the world's name index
+    uint64_t order_ = 0;     // place in hierarchy order: grows depth first over the scenes
 };
 
 // ---- template definitions ----

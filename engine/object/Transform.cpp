@@ -29,6 +29,23 @@ void Transform::NoteLayoutChange() const {
     if (World* w = world()) w->NoteLayoutChange();
 }
 
+void Transform::Describe(Schema& s) {
+    s.Field("position", &Transform::localPosition_)
+        .Field("rotation", &Transform::localRotation_)
+        .Field("scale", &Transform::localScale_);
+}
+
+void RectTransform::Describe(Schema& s) {
+    s.Field("rotation", &RectTransform::localRotation_)
+        .Field("scale", &RectTransform::localScale_)
+        .Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("pivot", &RectTransform::pivot_)
+        .Field("size", &RectTransform::sizeDelta_)
+        .Field("position", &RectTransform::anchoredPosition_)
+        .Field("z", &RectTransform::localZ_);
+}
+
 RectTransform* Transform::AsRect() { return isRect_ ? static_cast<RectTransform*>(this) : nullptr; }
 const RectTransform* Transform::AsRect() const {
     return isRect_ ? static_cast<const RectTransform*>(this) : nullptr;

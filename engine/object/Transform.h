@@ -23,6 +23,9 @@ class Transform : public Component {
 public:
     static constexpr std::string_view kTypeName = "Transform";
     static constexpr int kExecutionOrder = 0;
+    // The local values, named as the transform line of scene files names them.
+    // Copies of an object take the transform's values through this list.
+    static void Describe(Schema& s);
 
     // Local values.
     Vector3 localPosition() const;
@@ -128,6 +131,9 @@ public:
     static constexpr std::string_view kTypeName = "RectTransform";
 
     RectTransform() { isRect_ = true; }
+    // Named as the rect line of scene files names them (its own list: a rect
+    // keeps its position as the anchored position and z).
+    static void Describe(Schema& s);
 
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v) {

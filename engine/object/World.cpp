@@ -1,6 +1,7 @@
 #include "engine/object/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "engine/util/Log.h"
@@ -101,6 +102,9 @@ void World::Teardown() {
     destroyQueue_.clear();
     pending_.clear();
     buckets_.clear();
+    typeLists_.clear();
+    presentTypes_.clear();
+    queries_.clear();
 }
 
 // ---- hooks ----
@@ -443,6 +447,7 @@ void World::DestroyObjectNow(GameObject* o) {
         for (auto& c : g->components_) {
             RemoveFromBucket(c.get());
             RemoveFromPending(c.get());
+            ListRemove(c.get());
             c->destroying_ = true;
             c->EndLife();
         }
@@ -473,6 +478,7 @@ void World::DestroyComponentNow(Component* c) {
     }
     RemoveFromBucket(c);
     RemoveFromPending(c);
+    ListRemove(c);
     c->EndLife();
     if (!o) return;
     for (size_t i = 0; i < o->components_.size(); ++i)
@@ -520,9 +526,11 @@ void World::EnterScene(GameObject* o, Scene* scene) {
     if (o->scene_ && !scene) {
         IndexRemove(o);
         --objectCount_;
+        for (auto& c : o->components_) ListRemove(c.get());
     } else if (!o->scene_ && scene) {
         IndexAdd(o);
         ++objectCount_;
+        ListsAdd(o);
     }
     o->scene_ = scene;
     for (auto& c : o->children_) EnterScene(c.get(), scene);
@@ -547,9 +555,11 @@ void World::Attach(std::unique_ptr<GameObject> o, GameObject* parent, Scene* sce
     auto& list = parent ? parent->children_ : scene->roots_;
     NoteLayoutChange();
     raw->parent_ = parent;
+    size_t at = list.size();
     if (index < 0 || static_cast<size_t>(index) >= list.size()) list.push_back(std::move(o));
-    else list.insert(list.begin() + index, std::move(o));
+    else list.insert(list.begin() + (at = static_cast<size_t>(index)), std::move(o));
     EnterScene(raw, parent ? parent->scene_ : scene);
+    Reorder(raw, at);
     // Made under an object being destroyed now: it never wakes and ends with it.
     if (parent && parent->destroying_) raw->ForEachInTree([](GameObject* g) { return g->destroying_ = true; });
 }
@@ -630,6 +640,7 @@ void World::DontDestroyOnLoad(Object* target) {
     if (!self) return;
     survivors_->roots_.push_back(std::move(self));
     EnterScene(g, survivors_.get());
+    Reorder(g, survivors_->roots_.size() - 1);
 }
 
 // ---- objects ----
@@ -668,23 +679,9 @@ GameObject* World::AttachDetached(GameObject* parent, std::unique_ptr<GameObject
 std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<std::pair<Component*, Component*>>& pairs,
                                              std::unordered_map<const Object*, Object*>& map) {
     std::unique_ptr<GameObject> o(new GameObject(src->name_));
-    if (src->transform_->isRect()) {
-        auto r = std::make_unique<RectTransform>();
-        r->owner_ = o.get();
-        r->type_ = &ComponentTypeOf<RectTransform>();
-        const auto* sr = static_cast<const RectTransform*>(src->transform_);
-        r->anchorMin_ = sr->anchorMin_;
-        r->anchorMax_ = sr->anchorMax_;
-        r->pivot_ = sr->pivot_;
-        r->sizeDelta_ = sr->sizeDelta_;
-        r->anchoredPosition_ = sr->anchoredPosition_;
-        r->localZ_ = sr->localZ_;
-        o->transform_ = r.get();
-        o->components_[0] = std::move(r);
-    }
-    o->transform_->localPosition_ = src->transform_->localPosition_;
-    o->transform_->localRotation_ = src->transform_->localRotation_;
-    o->transform_->localScale_ = src->transform_->localScale_;
+    if (src->transform_->isRect()) o->ReplaceTransformWithRect();
+    // The transform's values travel with the components' fields, by declaration.
+    pairs.emplace_back(src->transform_, o->transform_);
     o->tag_ = src->tag_;
     o->layer_ = src->layer_;
     o->activeSelf_ = src->activeSelf_;
@@ -794,30 +791,6 @@ GameObject* World::Instantiate(const GameObject* source, Vector3 position, Quate
 
 // ---- finding ----
 
-int World::SceneOrder(const Scene* s) const {
-    for (size_t i = 0; i < scenes_.size(); ++i)
-        if (scenes_[i].get() == s) return static_cast<int>(i);
-    return static_cast<int>(scenes_.size());
-}
-
-bool World::HierarchyLess(const GameObject* a, const GameObject* b) const {
-    if (a == b) return false;
-    auto chain = [this](const GameObject* o) {
-        std::vector<int> c;
-        for (; o; o = o->parent_) c.push_back(o->GetSiblingIndex());
-        c.push_back(SceneOrder(nullptr));
-        return c;
-    };
-    const int sa = SceneOrder(a->scene_), sb = SceneOrder(b->scene_);
-    if (sa != sb) return sa < sb;
-    std::vector<int> ca = chain(a), cb = chain(b);
-    ca.pop_back();
-    cb.pop_back();
-    std::reverse(ca.begin(), ca.end());
-    std::reverse(cb.begin(), cb.end());
-    return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end());
-}
-
 GameObject* World::WalkPath(GameObject* from, const std::vector<std::string_view>& segs, size_t i,
                             bool includeInactive) const {
     if (i == segs.size()) return from;
@@ -887,7 +860,7 @@ std::vector<GameObject*> World::FindAll(std::string_view name, bool includeInact
     if (it == names_.end()) return out;
     for (GameObject* o : it->second)
         if (includeInactive || o->activeInHierarchy_) out.push_back(o);
-    std::sort(out.begin(), out.end(), [this](GameObject* a, GameObject* b) { return HierarchyLess(a, b); });
+    std::sort(out.begin(), out.end(), HierarchyLess);
     return out;
 }
 
@@ -927,6 +900,216 @@ GameObject* World::FindPrefix(std::string_view prefix, bool includeInactive) con
         },
         includeInactive);
     return found;
+}
+
+// ---- hierarchy order ----
+
+namespace {
+GameObject* LastInTree(GameObject* o) {
+    while (o->childCount() > 0) o = o->GetChild(o->childCount() - 1);
+    return o;
+}
+constexpr uint64_t kNoKey = ~uint64_t{0};
+constexpr uint64_t kSpacing = uint64_t{1} << 40;  // between neighbours when keys are dealt again
+}  // namespace
+
+size_t World::SceneIndex(const Scene* s) const {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].get() == s) return i;
+    return scenes_.size();  // the survivors
+}
+
+uint64_t World::KeyBefore(const GameObject* o, size_t index) const {
+    const auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
+    if (index > 0) return LastInTree(list[index - 1].get())->order_;
+    if (o->parent_) return o->parent_->order_;
+    for (size_t i = SceneIndex(o->scene_); i-- > 0;)
+        if (Scene* s = SceneAt(i); s && !s->roots_.empty()) return LastInTree(s->roots_.back().get())->order_;
+    return 0;
+}
+
+uint64_t World::KeyAfter(const GameObject* o, size_t index) const {
+    {
+        const auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
+        if (index + 1 < list.size()) return list[index + 1]->order_;
+    }
+    // Past the end of its siblings: the next sibling of the nearest ancestor that has one.
+    for (const GameObject* a = o->parent_; a; a = a->parent_) {
+        const auto& list = a->parent_ ? a->parent_->children_ : a->scene_->roots_;
+        auto it = std::lower_bound(list.begin(), list.end(), a->order_,
+                                   [](const std::unique_ptr<GameObject>& g, uint64_t k) { return g->order_ < k; });
+        if (it != list.end() && ++it != list.end()) return (*it)->order_;
+    }
+    for (size_t i = SceneIndex(o->scene_) + 1; i <= scenes_.size(); ++i)
+        if (Scene* s = SceneAt(i); s && !s->roots_.empty()) return s->roots_.front()->order_;
+    return kNoKey;
+}
+
+void World::Reorder(GameObject* o, size_t index) {
+    if (!o->scene_ || o->scene_->world_ != this) return;
+    std::vector<GameObject*> tree;
+    o->ForEachInTree([&](GameObject* g) {
+        tree.push_back(g);
+        return true;
+    });
+    const uint64_t lo = KeyBefore(o, index), hi = KeyAfter(o, index);
+    const uint64_t n = tree.size();
+    if (hi > lo && hi - lo > n) {
+        uint64_t step = std::min(kSpacing, (hi - lo) / (n + 1));
+        // Appended last among its siblings: later appends come after it, so take
+        // little of the gap.
+        const auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
+        if (index + 1 == list.size() && hi != kNoKey && step / 8 > 0) step /= 8;
+        for (uint64_t j = 0; j < n; ++j) tree[j]->order_ = lo + step * (j + 1);
+    } else {
+        Relabel();
+    }
+    // Its components leave their places in the lists by type; a query places them again.
+    for (GameObject* g : tree)
+        for (auto& c : g->components_) {
+            if (c->typeSlot_ < 0) continue;
+            TypeList& l = typeLists_[c->type_->id];
+            const auto slot = static_cast<size_t>(c->typeSlot_);
+            if (slot >= l.sorted) continue;
+            l.items[slot] = nullptr;
+            ++l.holes;
+            c->typeSlot_ = static_cast<int32_t>(l.items.size());
+            l.items.push_back(c.get());
+        }
+}
+
+void World::Relabel() {
+    const uint64_t spacing = std::min(kSpacing, kNoKey / (objectCount_ + 2));
+    uint64_t key = 0;
+    for (size_t i = 0; i <= scenes_.size(); ++i)
+        for (auto& r : SceneAt(i)->roots_)
+            r->ForEachInTree([&](GameObject* g) {
+                g->order_ = key += spacing;
+                return true;
+            });
+}
+
+// ---- components by type ----
+
+bool World::Before(const Component* a, const Component* b) {
+    const uint64_t ka = a->owner_->order_, kb = b->owner_->order_;
+    return ka != kb ? ka < kb : a->seq_ < b->seq_;
+}
+
+bool World::Counts(const Component* c, bool includeInactive) {
+    return c && !c->destroying_ && (includeInactive || c->owner_->activeInHierarchy_);
+}
+
+size_t detail::NextTypeQueryId() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void World::ListAdd(Component* c) {
+    if (c->typeSlot_ >= 0) return;
+    const uint32_t id = c->type_->id;
+    if (typeLists_.size() <= id) typeLists_.resize(id + 1);
+    TypeList& l = typeLists_[id];
+    if (!l.seen) {
+        l.seen = true;
+        presentTypes_.push_back(id);
+    }
+    c->typeSlot_ = static_cast<int32_t>(l.items.size());
+    l.items.push_back(c);
+}
+
+void World::ListRemove(Component* c) {
+    if (c->typeSlot_ < 0) return;
+    TypeList& l = typeLists_[c->type_->id];
+    l.items[static_cast<size_t>(c->typeSlot_)] = nullptr;
+    ++l.holes;
+    c->typeSlot_ = -1;
+}
+
+void World::ListsAdd(GameObject* o) {
+    for (auto& c : o->components_) ListAdd(c.get());
+}
+
+void World::Place(TypeList& l) const {
+    if (l.sorted == l.items.size() && l.holes == 0) return;
+    std::vector<Component*> tail;
+    for (size_t i = l.sorted; i < l.items.size(); ++i)
+        if (l.items[i]) tail.push_back(l.items[i]);
+    std::sort(tail.begin(), tail.end(), Before);
+    std::vector<Component*> out;
+    out.reserve(l.items.size() - l.holes);
+    size_t a = 0, b = 0;
+    while (true) {
+        while (a < l.sorted && !l.items[a]) ++a;
+        if (a == l.sorted && b == tail.size()) break;
+        if (b == tail.size() || (a < l.sorted && !Before(tail[b], l.items[a]))) out.push_back(l.items[a++]);
+        else out.push_back(tail[b++]);
+    }
+    for (size_t i = 0; i < out.size(); ++i) out[i]->typeSlot_ = static_cast<int32_t>(i);
+    l.items = std::move(out);
+    l.sorted = l.items.size();
+    l.holes = 0;
+}
+
+World::TypeQuery& World::Resolve(size_t query, bool (*is)(const Component*)) const {
+    if (queries_.size() <= query) queries_.resize(query + 1);
+    TypeQuery& q = queries_[query];
+    auto check = [&](uint32_t id) {
+        for (Component* c : typeLists_[id].items)
+            if (c) {
+                if (is(c)) q.lists.push_back(id);
+                return true;
+            }
+        return false;  // no member to ask yet
+    };
+    for (size_t i = 0; i < q.unresolved.size();)
+        if (check(q.unresolved[i])) {
+            q.unresolved[i] = q.unresolved.back();
+            q.unresolved.pop_back();
+        } else {
+            ++i;
+        }
+    for (; q.seen < presentTypes_.size(); ++q.seen)
+        if (!check(presentTypes_[q.seen])) q.unresolved.push_back(presentTypes_[q.seen]);
+    return q;
+}
+
+Component* World::FirstOfType(size_t query, bool (*is)(const Component*), bool includeInactive) const {
+    const TypeQuery& q = Resolve(query, is);
+    Component* best = nullptr;
+    for (uint32_t id : q.lists) {
+        TypeList& l = typeLists_[id];
+        // Few unplaced: looked through; many: placed first.
+        if (l.items.size() - l.sorted > 16 || l.holes > 64) Place(l);
+        for (size_t i = 0; i < l.sorted; ++i)
+            if (Component* c = l.items[i]; Counts(c, includeInactive)) {
+                if (!best || Before(c, best)) best = c;
+                break;
+            }
+        for (size_t i = l.sorted; i < l.items.size(); ++i)
+            if (Component* c = l.items[i]; Counts(c, includeInactive) && (!best || Before(c, best))) best = c;
+    }
+    return best;
+}
+
+void World::CollectOfType(size_t query, bool (*is)(const Component*), bool includeInactive,
+                          std::vector<Component*>& out) const {
+    const TypeQuery& q = Resolve(query, is);
+    for (uint32_t id : q.lists) {
+        TypeList& l = typeLists_[id];
+        Place(l);
+        for (Component* c : l.items)
+            if (Counts(c, includeInactive)) out.push_back(c);
+    }
+    if (q.lists.size() > 1) std::sort(out.begin(), out.end(), Before);
+}
+
+size_t World::CountOfType(size_t query, bool (*is)(const Component*), bool includeInactive) const {
+    const TypeQuery& q = Resolve(query, is);
+    size_t n = 0;
+    for (uint32_t id : q.lists)
+        for (Component* c : typeLists_[id].items) n += Counts(c, includeInactive);
+    return n;
 }
 
 // ---- free functions ----

@@ -124,7 +124,9 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     // The first object whose name starts with `prefix`, depth first over the scenes.
     GameObject* FindPrefix(std::string_view prefix, bool includeInactive) const;
-    // The first T on an object active in hierarchy, in hierarchy order.
+    // By type: served from the world's lists of components by type, in
+    // hierarchy order (objects depth first over the scenes, then component
+    // order). The first T on an object active in hierarchy:
     template <class T>
     T* FindFirstComponent(bool includeInactive = false) const;
     template <class T>
@@ -224,8 +226,44 @@ private:
     void Rename(GameObject* o, std::string name);
     std::unique_ptr<GameObject> Detach(GameObject* o);
     void Attach(std::unique_ptr<GameObject> o, GameObject* parent, Scene* scene, int index = -1);
-    bool HierarchyLess(const GameObject* a, const GameObject* b) const;
-    int SceneOrder(const Scene* s) const;
+    static bool HierarchyLess(const GameObject* a, const GameObject* b) { return a->order_ < b->order_; }
+
+    // hierarchy order: every object of the world holds a key that grows depth
+    // first over the scenes (load order, survivors last). A subtree linked at
+    // `index` of its parent's children (or its scene's roots) takes keys in the
+    // gap its neighbours leave; when the gap is too narrow every key is dealt again.
+    void Reorder(GameObject* o, size_t index);
+    void Relabel();
+    uint64_t KeyBefore(const GameObject* o, size_t index) const;
+    uint64_t KeyAfter(const GameObject* o, size_t index) const;
+    Scene* SceneAt(size_t i) const { return i < scenes_.size() ? scenes_[i].get() : i == scenes_.size() ? survivors_.get() : nullptr; }
+    size_t SceneIndex(const Scene* s) const;
+
+    // components by type: one list per type, in hierarchy order up to `sorted`,
+    // then the newly joined or moved ones, not yet placed; null where one left.
+    struct TypeList {
+        std::vector<Component*> items;
+        size_t sorted = 0;
+        size_t holes = 0;
+        bool seen = false;
+    };
+    // Which type lists hold a queried type (checked once per type).
+    struct TypeQuery {
+        size_t seen = 0;  // entries of presentTypes_ checked
+        std::vector<uint32_t> lists;
+        std::vector<uint32_t> unresolved;  // types with no member to check when seen
+    };
+    static bool Before(const Component* a, const Component* b);
+    static bool Counts(const Component* c, bool includeInactive);
+    void ListAdd(Component* c);
+    void ListRemove(Component* c);
+    void ListsAdd(GameObject* o);  // o's components (not its children)
+    void Place(TypeList& l) const;
+    TypeQuery& Resolve(size_t query, bool (*is)(const Component*)) const;
+    Component* FirstOfType(size_t query, bool (*is)(const Component*), bool includeInactive) const;
+    void CollectOfType(size_t query, bool (*is)(const Component*), bool includeInactive,
+                       std::vector<Component*>& out) const;
+    size_t CountOfType(size_t query, bool (*is)(const Component*), bool includeInactive) const;
     GameObject* WalkPath(GameObject* from, const std::vector<std::string_view>& segs, size_t i,
                          bool includeInactive) const;
 
@@ -243,6 +281,10 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> names_;
+
+    mutable std::vector<TypeList> typeLists_;  // by ComponentType::id
+    std::vector<uint32_t> presentTypes_;       // type ids in order of first arrival
+    mutable std::vector<TypeQuery> queries_;   // by detail::TypeQueryId
 
     std::map<int, Bucket> buckets_;
     std::vector<Component*> pending_;  // start list, with null holes
@@ -291,40 +333,45 @@ T* World::Instantiate(const T* component, GameObject* parent, bool keepWorld) {
     return dynamic_cast<T*>(found.Get());
 }
 
+namespace detail {
+// A number per queried type, for the world's cache of which lists hold it.
+size_t NextTypeQueryId();
+template <class T>
+size_t TypeQueryId() {
+    static const size_t id = NextTypeQueryId();
+    return id;
+}
+template <class T>
+bool IsA(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+}
+// Only called on components that IsA<T> said yes to.
+template <class T>
+T* As(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); }) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
 template <class T>
 std::vector<T*> World::FindComponents(bool includeInactive) const {
+    std::vector<Component*> found;
+    CollectOfType(detail::TypeQueryId<T>(), &detail::IsA<T>, includeInactive, found);
     std::vector<T*> out;
-    ForEachObject(
-        [&](GameObject* o) {
-            for (T* t : o->GetComponents<T>()) out.push_back(t);
-            return true;
-        },
-        includeInactive);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(detail::As<T>(c));
     return out;
 }
 
 template <class T>
 T* World::FindFirstComponent(bool includeInactive) const {
-    T* found = nullptr;
-    ForEachObject(
-        [&](GameObject* o) {
-            found = o->GetComponent<T>();
-            return found == nullptr;
-        },
-        includeInactive);
-    return found;
+    Component* c = FirstOfType(detail::TypeQueryId<T>(), &detail::IsA<T>, includeInactive);
+    return c ? detail::As<T>(c) : nullptr;
 }
 
 template <class T>
 size_t World::CountComponents(bool includeInactive) const {
-    size_t n = 0;
-    ForEachObject(
-        [&](GameObject* o) {
-            n += o->GetComponents<T>().size();
-            return true;
-        },
-        includeInactive);
-    return n;
+    return CountOfType(detail::TypeQueryId<T>(), &detail::IsA<T>, includeInactive);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "tests/support/Trace.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -476,6 +477,92 @@ TEST_F(ObjectTest, FirstActiveComponentAndCount) {
     EXPECT_EQ(engine::CountComponents<IView>(), 2u);
 }
 
+// Finds by type against a walk of the tree, through moves that reorder it.
+TEST_F(ObjectTest, FindsByTypeKeepHierarchyOrderThroughMoves) {
+    auto walked = [&](bool includeInactive) {
+        std::vector<View*> out;
+        world.ForEachObject(
+            [&](GameObject* o) {
+                for (View* v : o->GetComponents<View>()) out.push_back(v);
+                return true;
+            },
+            includeInactive);
+        return out;
+    };
+    auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (bool inactive : {false, true}) {
+            const std::vector<View*> expected = walked(inactive);
+            EXPECT_EQ(world.FindComponents<View>(inactive), expected);
+            EXPECT_EQ(world.FindComponents<IView>(inactive).size(), expected.size());
+            EXPECT_EQ(world.FindFirstComponent<View>(inactive), expected.empty() ? nullptr : expected.front());
+            EXPECT_EQ(world.CountComponents<View>(inactive), expected.size());
+        }
+    };
+    // A few members are looked through, many are placed in order first.
+    for (int members : {3, 40}) {
+        SCOPED_TRACE(members);
+        GameObject* a = GameObject::Create("A");
+        GameObject* b = GameObject::Create("B");
+        std::vector<GameObject*> kids;
+        for (int k = 0; k < members; ++k) {
+            kids.push_back(GameObject::Create("K", b));
+            kids.back()->AddComponent<View>()->id = k;
+        }
+        GameObject* late = GameObject::Create("Late", a);
+        auto* lateView = late->AddComponent<View>();  // made last, first in order
+        check("made");
+        EXPECT_EQ(world.FindFirstComponent<View>(), lateView);
+
+        late->SetParent(b);  // now after every K
+        check("moved to the end of another parent");
+        EXPECT_EQ(world.FindFirstComponent<View>(), kids[0]->GetComponent<View>());
+        kids.back()->SetAsFirstSibling();
+        check("last kid made first");
+        EXPECT_EQ(world.FindFirstComponent<View>(), kids.back()->GetComponent<View>());
+        kids.back()->SetActive(false);
+        check("first kid hidden");
+        late->SetParent(kids[1]);
+        late->SetSiblingIndex(0);
+        kids[1]->AddComponent<View>();  // a second on the same object comes after its first
+        check("nested and a second view");
+        engine::Instantiate(kids[1], a);  // a copy under A, before all of B
+        check("copied into the middle");
+        engine::DestroyImmediate(a->GetChild(0));
+        check("copy destroyed");
+
+        // Keep prepending: the gaps between keys run out and every key is dealt again.
+        for (int i = 0; i < 100; ++i) {
+            GameObject* front = GameObject::Create("F", b);
+            if (i % 10 == 0) front->AddComponent<View>();
+            front->SetAsFirstSibling();
+        }
+        check("many prepends");
+
+        // Scenes in load order, survivors last.
+        engine::Scene* second = world.CreateScene("Second");
+        GameObject* there = GameObject::Create("There");
+        there->SetParent(nullptr);
+        world.SetActiveScene(second);
+        GameObject* other = GameObject::Create("Other");
+        other->AddComponent<View>();
+        kids[2]->SetParent(other);
+        check("moved into a later scene");
+        engine::DontDestroyOnLoad(a);
+        check("a root made a survivor");
+        b->AddComponent<View>();
+        check("added to a parent");
+        world.UnloadScene(second);
+        check("later scene unloaded");
+        engine::DestroyImmediate(a);
+        engine::DestroyImmediate(b);
+        engine::DestroyImmediate(there);
+        world.SetActiveScene(world.scenes().front().get());
+        check("all gone");
+        EXPECT_EQ(world.FindFirstComponent<View>(true), nullptr);
+    }
+}
+
 TEST_F(ObjectTest, InstantiateNamesCopyAndRemapsInnerReferences) {
     GameObject* outside = GameObject::Create("Outside");
     GameObject* tpl = GameObject::Create("Car");
@@ -524,6 +611,53 @@ TEST_F(ObjectTest, InstantiateNamesCopyAndRemapsInnerReferences) {
     EXPECT_TRUE(Trace().empty());
     sleeping->SetActive(true);
     EXPECT_EQ(Joined(), "Wheel.w:Awake Wheel.w:OnEnable");
+}
+
+// Every declared field of a transform, set off its default, reaches the copy:
+// a field added to the declaration travels without more code.
+TEST_F(ObjectTest, CopiesTakeEveryDeclaredTransformField) {
+    struct Reads : engine::ReadContext {
+        engine::Object* Resolve(const std::string&) override { return nullptr; }
+        void Error(const std::string& message, int) override { ADD_FAILURE() << message; }
+    } reads;
+    struct Names : engine::WriteContext {
+        std::string Name(const engine::Object*) const override { return ""; }
+    } names;
+    std::function<void(engine::Value&)> shift = [&](engine::Value& v) {
+        if (v.kind == engine::Value::Kind::Number) {
+            v.number += v.integral ? 1 : 0.375;
+            v.integer += 1;
+        }
+        for (auto& item : v.items) shift(item);
+    };
+    std::function<std::string(const engine::Value&)> text = [&](const engine::Value& v) {
+        std::string out = v.Describe();
+        for (const auto& item : v.items) out += " " + text(item);
+        return out;
+    };
+    for (bool rect : {false, true}) {
+        SCOPED_TRACE(rect ? "rect" : "transform");
+        GameObject* parent = GameObject::Create("Parent", nullptr, rect);
+        GameObject* src = GameObject::Create("Src", parent, rect);
+        engine::Transform* t = src->transform();
+        const auto& fields = t->type().schema.fields();
+        ASSERT_FALSE(fields.empty());
+        std::vector<std::string> before;
+        for (const auto& f : fields) {
+            engine::Value v = f.write(static_cast<const Component*>(t), names);
+            before.push_back(text(v));
+            shift(v);
+            ASSERT_TRUE(f.read(static_cast<Component*>(t), v, reads)) << f.name;
+        }
+        GameObject* copy = engine::Instantiate(src, parent);
+        ASSERT_EQ(copy->transform()->isRect(), rect);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const auto& f = fields[i];
+            const std::string source = text(f.write(static_cast<const Component*>(t), names));
+            EXPECT_NE(source, before[i]) << f.name;  // the field was set off its default
+            EXPECT_EQ(text(f.write(static_cast<const Component*>(copy->transform()), names)), source) << f.name;
+        }
+    }
 }
 
 TEST_F(ObjectTest, InstantiatingAComponentGivesItsOwnCopyWhenAnotherIsRefused) {
