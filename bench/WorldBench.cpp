@@ -61,7 +61,7 @@ void BM_LoadAndDressCarScene01(benchmark::State& state) {
         game.LoadMap();
         state.PauseTiming();
         game.player.Step(1.0 / 60);  // the old scene's objects go at the end of the frame
-        objects = game.player.world().ObjectCount();
+        objects = game.player.world().objectCount();
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);

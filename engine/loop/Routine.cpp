@@ -43,7 +43,7 @@ void RoutineScheduler::Clear() {
 bool RoutineScheduler::Valid(const State& s) const {
     if (s.done) return false;
     Component* c = s.host.Get();
-    return c && !c->IsDestroying() && c->DeactivationCount() == s.epoch && c->gameObject()->activeInHierarchy();
+    return c && !c->isDestroying() && c->deactivationCount() == s.epoch && c->gameObject()->activeInHierarchy();
 }
 
 void RoutineScheduler::Finish(State& s) {
@@ -79,12 +79,12 @@ void RoutineScheduler::Resume(State& s) {
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     auto h = routine.Release();
     if (!h) return {};
-    if (!host || !host->Alive() || host->IsDestroying()) {
+    if (!host || !host->Alive() || host->isDestroying()) {
         h.destroy();
         Log::Error("A routine cannot start on a destroyed or missing component");
         return {};
     }
-    if (!host->gameObject()->activeInHierarchy() || host->gameObject()->IsDetached()) {
+    if (!host->gameObject()->activeInHierarchy() || host->gameObject()->isDetached()) {
         h.destroy();
         Log::Error("Routine couldn't be started because the game object '" + host->name() + "' is inactive!",
                    host->ToString());
@@ -93,7 +93,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     auto state = std::make_unique<State>();
     state->id = nextId_++;
     state->host = host;
-    state->epoch = host->DeactivationCount();
+    state->epoch = host->deactivationCount();
     state->h = h;
     State& s = *state;
     list_.push_back(std::move(state));

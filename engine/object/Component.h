@@ -107,10 +107,10 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
     // Pending a deferred destroy, or being destroyed now.
-    bool IsDestroying() const { return pendingDestroy_ || destroying_; }
+    bool isDestroying() const { return pendingDestroy_ || destroying_; }
 
     // Bumped each time its object leaves active-in-hierarchy; routines stop on it.
-    uint32_t DeactivationCount() const { return deactivations_; }
+    uint32_t deactivationCount() const { return deactivations_; }
 
     template <class T>
     T* GetComponent() const;

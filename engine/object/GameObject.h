@@ -47,9 +47,9 @@ public:
     Scene* scene() const { return scene_; }
     // The world of its scene; null for a detached (template) object.
     World* world() const;
-    bool IsDetached() const { return scene_ == nullptr; }
+    bool isDetached() const { return scene_ == nullptr; }
     // Pending a deferred destroy, or being destroyed now.
-    bool IsDestroying() const { return pendingDestroy_ || destroying_; }
+    bool isDestroying() const { return pendingDestroy_ || destroying_; }
 
     // Hierarchy.
     GameObject* parent() const { return parent_; }

@@ -135,7 +135,7 @@ public:
     size_t CountComponents(bool includeInactive = false) const;
     // Depth first over every scene (loaded in order, survivors last).
     bool ForEachObject(const std::function<bool(GameObject*)>& visit, bool includeInactive) const;
-    size_t ObjectCount() const { return objectCount_; }
+    size_t objectCount() const { return objectCount_; }
 
     // ---- per-frame passes (the Runtime calls these) ----
     void RunStartPass();

@@ -18,10 +18,10 @@ class Names : public WriteContext {
 public:
     std::string Name(const Object* target) const override {
         if (!target) return {};
-        if (auto* g = dynamic_cast<const GameObject*>(target)) return g->IsDetached() ? "@" + g->name() : PathOf(g);
+        if (auto* g = dynamic_cast<const GameObject*>(target)) return g->isDetached() ? "@" + g->name() : PathOf(g);
         if (auto* c = dynamic_cast<const Component*>(target)) {
             const GameObject* g = c->gameObject();
-            const std::string where = !g ? std::string() : g->IsDetached() ? "@" + g->name() : PathOf(g);
+            const std::string where = !g ? std::string() : g->isDetached() ? "@" + g->name() : PathOf(g);
             return where + ":" + std::string(c->typeName());
         }
         return target->ToString();

@@ -172,7 +172,7 @@ void Canvas::Visit(GameObject* o, const Affine2& parentToScreen, Vector2 parentM
     const Rect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Affine2 m = parentToScreen * LocalAffine(rt, position);
 
-    if (Graphic* g = ui_->graphics.Get(o); g && !g->IsDestroying()) {
+    if (Graphic* g = ui_->graphics.Get(o); g && !g->isDestroying()) {
         DrawItem item;
         item.graphic = g;
         item.canvas = this;

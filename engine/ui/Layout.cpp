@@ -94,7 +94,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     const UiSystem* ui = UiSystem::Of(o);
     for (size_t i = 0; i < o->childCount(); ++i) {
         GameObject* c = o->GetChild(i);
-        if (!c->activeSelf() || c->IsDestroying()) continue;
+        if (!c->activeSelf() || c->isDestroying()) continue;
         RectTransform* rt = c->rectTransform();
         if (!rt) continue;
         if (const LayoutElement* e = ui ? ui->elements.Get(c) : nullptr; e && e->ignoreLayout) continue;

@@ -22,7 +22,7 @@ engine::Transform* RenderCamera::GetCurShowCar() const {
     // A model replaced in this frame goes at its end: the newest one is shown.
     for (size_t i = targetParent->childCount(); i-- > 0;) {
         engine::Transform* c = targetParent->GetChild(i);
-        if (!c->gameObject()->IsDestroying()) return c;
+        if (!c->gameObject()->isDestroying()) return c;
     }
     return nullptr;
 }

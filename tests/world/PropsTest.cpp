@@ -196,7 +196,7 @@ TEST_F(PropsTest, WhenEverySlotHoldsACardTheFirstOneMakesRoom) {
     engine::Transform* first = sim->carPartTargetList[0].Get();
     const engine::Ref<engine::GameObject> old(first->GetChild(0)->gameObject());
     EXPECT_EQ(sim->GetCarPartTargetTransform(), first);
-    EXPECT_TRUE(old->IsDestroying());
+    EXPECT_TRUE(old->isDestroying());
     Frames(1);
     EXPECT_FALSE(old);
     EXPECT_EQ(first->childCount(), 0u);

@@ -347,7 +347,7 @@ TEST_F(ObjectTest, DestroyDefersToFrameEndAndRefsReadNullAfter) {
     Ref<Probe> rp(kid->GetComponent<Probe>());
     engine::Destroy(a);
     EXPECT_TRUE(ra);
-    EXPECT_TRUE(a->IsDestroying());
+    EXPECT_TRUE(a->isDestroying());
     EXPECT_EQ(engine::Find("Kid"), kid);  // still findable until the frame ends
     EXPECT_TRUE(Trace().empty());
     player.Step(0.25);
@@ -357,7 +357,7 @@ TEST_F(ObjectTest, DestroyDefersToFrameEndAndRefsReadNullAfter) {
     EXPECT_FALSE(rp);
     EXPECT_TRUE(rp.Expired());
     EXPECT_EQ(engine::Find("Kid"), nullptr);
-    EXPECT_EQ(world.ObjectCount(), 0u);
+    EXPECT_EQ(world.objectCount(), 0u);
 }
 
 TEST_F(ObjectTest, DestroyImmediateInsideOwnHookIsSafe) {

@@ -99,7 +99,7 @@ TEST(Runtime, AFrameActsOnItsOwnRunWhateverIsBound) {
     engine::Destroy(object);
     second.Step(0.1);
     EXPECT_EQ(second.world().Find("Host"), nullptr);
-    EXPECT_EQ(first.world().ObjectCount(), 0u);
+    EXPECT_EQ(first.world().objectCount(), 0u);
 }
 
 TEST(Runtime, PartsBelongToTheirRun) {

@@ -344,7 +344,7 @@ TEST_F(SceneTest, TemplatesLoadFromFilesStayInertAndInstantiate) {
     auto tpl = engine::Resources::Load<GameObject>("Prefabs/Car");
     ASSERT_TRUE(tpl);
     EXPECT_EQ(tpl.Get(), engine::Templates::Load("Prefabs/Car"));  // one cached template
-    EXPECT_TRUE(tpl->IsDetached());
+    EXPECT_TRUE(tpl->isDetached());
     EXPECT_EQ(engine::Find("Car"), nullptr);
     EXPECT_EQ(engine::Templates::Load("Prefabs/Nothing"), nullptr);
     EXPECT_TRUE(Trace().empty());
