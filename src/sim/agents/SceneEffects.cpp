@@ -6,6 +6,7 @@
 #include "sim/agents/VoAILerp.h"
 #include "world/EffectLookups.h"
 #include "world/EffectsManager.h"
+#include "world/SceneItemManager.h"
 #include "world/SkinManager.h"
 #include "world/UIEffectDialog.h"
 #include "world/WorldEffect.h"
@@ -34,8 +35,9 @@ void ShowCustomerAngryBubble(VoAILerp& ai, bool scoreTooHigh) {
            engine::Delegate<>());
 }
 
-// The part's flight to the slots belongs to the scene item manager.
-void ShowCarPartDrop(const RowPakSpace::CardConfigData*) {}
+void ShowCarPartDrop(const RowPakSpace::CardConfigData* part) {
+    if (part) SceneItemManager::Instance()->ShowCarPartEffect(part);
+}
 
 void ShowExpText(VoAILerp& ai, const std::string& text) {
     if (EffectsManager* effects = EffectsManager::Instance()) effects->ShowExpText(ai.transform(), text);

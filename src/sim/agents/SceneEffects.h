@@ -1,8 +1,7 @@
 #pragma once
 // What the agents and spawners show through the scene's effects, skins and
 // props: speech bubbles, faces, floating texts, dropped parts, a worker's dress
-// and tool light. The scene's effect and skin services answer these; until a
-// scene provides them, nothing is shown and play goes on unchanged.
+// and tool light. A scene without those services shows nothing and play goes on.
 #include <functional>
 #include <string>
 
