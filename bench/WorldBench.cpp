@@ -18,8 +18,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
-#include "world/SceneItemManager.h"
+#include "guide/GuideComponents.h"
+#include "sim/SimComponents.h"
 #include "tests/support/TestGame.h"
+#include "world/SceneItemManager.h"
 #include "world/WorldComponents.h"
 
 namespace {
@@ -40,6 +42,8 @@ struct Game {
         secondgear::BindLayerSeams(player.game());
         secondgear::BindStandIns(player.game());
         RegisterWorldComponents();
+        VoWork::RegisterSimComponents();
+        RegisterGuideComponents();
         VoWork::VoSave::Instance().InitRecord("Kest-Ron");
         Veltrix::RecordManager::Instance().LoadSystemRecord();
     }

@@ -41,6 +41,8 @@ void SimTest::SetUp() {
     log_ = std::make_unique<engine::LogCapture>();
     names_ = 0;
     player_ = std::make_unique<testsupport::TestGame>();
+    // Agent templates are the ones the tests make, never the shipped ones.
+    player_->paths().SetResourceRoot(std::filesystem::path(::testing::TempDir()) / "sg-sim-no-resources");
     player_->random().Seed(7);
     GameConfig::enableVisitorSpawners = true;
     if (resourceRoot_) player_->paths().SetResourceRoot(*resourceRoot_);

@@ -22,6 +22,8 @@
 #include "engine/util/WallClock.h"
 #include "world/PrefabManager.h"
 #include "world/SceneItemManager.h"
+#include "guide/GuideComponents.h"
+#include "sim/SimComponents.h"
 #include "world/WorldComponents.h"
 
 namespace worldtest {
@@ -55,6 +57,8 @@ void WorldTest::SetUp() {
     VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
     ASSERT_NO_THROW(Veltrix::ConfigManager::Instance()) << "build the packed tables (target sg_config_data)";
     RegisterWorldComponents();
+    VoWork::RegisterSimComponents();
+    RegisterGuideComponents();
     log_ = std::make_unique<engine::LogCapture>();
 }
 

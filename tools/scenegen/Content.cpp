@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "tools/scenegen/Effects.h"
+#include "tools/scenegen/Layout.h"
+#include "tools/scenegen/Network.h"
 #include "tools/scenegen/Picture.h"
 #include "tools/scenegen/SceneText.h"
 
@@ -350,6 +353,8 @@ std::unique_ptr<Node> ItemModel(const std::string& name) {
     return m;
 }
 
+float DoorWidth(float buildingWidth) { return std::min(10.0f, buildingWidth / 3); }
+
 // Walls along the edges of an area, with a gap for the door in the south wall.
 std::vector<Box> Walls(float w, float d, float h, float t, float door) {
     const float side = (w - door) / 2;
@@ -364,7 +369,7 @@ std::unique_ptr<Node> BuildingModel(const BuildingDef& b, const std::string& nam
     auto m = std::make_unique<Node>(name);
     const float w = b.area.w(), d = b.area.d();
     Scenery(m->Child("Floor"), b.look.floor, {Up(0, 0, 0, w, 0.08f, d)});
-    Scenery(m->Child("Walls"), kWall, Walls(w, d, 3, 0.5f, std::min(10.0f, w / 3)));
+    Scenery(m->Child("Walls"), kWall, Walls(w, d, 3, 0.5f, DoorWidth(w)));
     Scenery(m->Child("Fascia"), b.look.accent, {Up(0, 3, -d / 2, w + 0.3f, 0.6f, 0.8f), Up(0, 3, d / 2, w + 0.3f, 0.6f, 0.8f),
                                                 Up(-w / 2, 3, 0, 0.8f, 0.6f, d), Up(w / 2, 3, 0, 0.8f, 0.6f, d)});
     std::vector<Box> pillars;
@@ -381,7 +386,8 @@ std::unique_ptr<Node> RoomModel(const BuildingDef& b, const Rect2& room, const s
     // Painted edges in the building's colour, a partition on the north side.
     Scenery(m->Child("Markings"), b.look.accent,
             {Up(0, 0.12f, -d / 2 + 0.3f, w - 0.8f, 0.02f, 0.2f), Up(0, 0.12f, d / 2 - 0.3f, w - 0.8f, 0.02f, 0.2f)});
-    Scenery(m->Child("Partition"), kWall, {Up(0, 0, d / 2, w, 1.2f, 0.2f)});
+    // The partition leaves a way through at its east end to the room behind.
+    Scenery(m->Child("Partition"), kWall, {Up(-kPassage / 2, 0, d / 2, w - kPassage, 1.2f, 0.2f)});
     // Painted bays where the equipment stands, so an empty room still reads.
     auto outline = [](std::vector<Box>& out, V3 c, float bw, float bd) {
         const float t = 0.18f, y = 0.12f;
@@ -413,7 +419,9 @@ std::unique_ptr<Node> RoomModel(const BuildingDef& b, const Rect2& room, const s
         Scenery(m->Child("Drain"), 0x4a5560, {Up(0, 0.12f, 0, w * 0.5f, 0.02f, 0.6f)});
     if (functional == static_cast<int>(FunctionalAreaEnum::SellArea)) {
         Scenery(m->Child("Plinths"), 0xf0ece0, {Up(-w / 4, 0.12f, -d / 4, 5.5f, 0.3f, 3.5f), Up(w / 4, 0.12f, -d / 4, 5.5f, 0.3f, 3.5f)});
-        Scenery(m->Child("Windows"), kGlass, {Up(0, 0, -d / 2 - 0.3f, w - 2, 2, 0.1f)});
+        const float pane = (w - 2 - DoorWidth(b.area.w())) / 2;
+        Scenery(m->Child("Windows"), kGlass, {Up(-w / 2 + 1 + pane / 2, 0, -d / 2 - 0.3f, pane, 2, 0.1f),
+                                              Up(w / 2 - 1 - pane / 2, 0, -d / 2 - 0.3f, pane, 2, 0.1f)});
     }
     Scenery(m->Child("Lights"), 0xfff5d0, {Up(-w / 4, 2.6f, 0, 0.4f, 0.1f, d * 0.6f), Up(w / 4, 2.6f, 0, 0.4f, 0.1f, d * 0.6f)});
     return m;
@@ -609,6 +617,23 @@ std::string ItemIconPicture(const std::string& name) {
 
 // ---------------------------------------------------------------- the scene
 
+// The fence round the yard, open at the three gates of the south side.
+constexpr float kGates[3] = {-62, 55, 100};
+
+std::vector<Box> FenceBoxes() {
+    std::vector<Box> fence = {Up(-82, 0, 2, 0.3f, 1.6f, 78), Up(172, 0, 2, 0.3f, 1.6f, 78), Up(45, 0, 41, 254, 1.6f, 0.3f)};
+    float x = -82;
+    for (float g : kGates) {
+        fence.push_back(Up((x + g - 4) / 2, 0, -40, g - 4 - x, 1.6f, 0.3f));
+        x = g + 4;
+    }
+    fence.push_back(Up((x + 172) / 2, 0, -40, 172 - x, 1.6f, 0.3f));
+    return fence;
+}
+
+// The garage sign by the north lane.
+const Box kGarageSign = Up(55, 0, 33, 8, 2.5f, 0.3f);
+
 struct SceneBuilder {
     const Table& t;
     Files& out;
@@ -642,17 +667,9 @@ struct SceneBuilder {
                                                     Up(45, 0.04f, 35, 254, 0.02f, 4)});
         Scenery(inner.Child("DrivewayLines"), kYellowLine, {Up(45, 0.06f, -37, 254, 0.01f, 0.2f)});
         // Fences with the three gates.
-        std::vector<Box> fence = {Up(-82, 0, 2, 0.3f, 1.6f, 78), Up(172, 0, 2, 0.3f, 1.6f, 78), Up(45, 0, 41, 254, 1.6f, 0.3f)};
-        const float gates[3] = {-62, 55, 100};
-        float x = -82;
-        for (float g : gates) {
-            fence.push_back(Up((x + g - 4) / 2, 0, -40, g - 4 - x, 1.6f, 0.3f));
-            x = g + 4;
-        }
-        fence.push_back(Up((x + 172) / 2, 0, -40, 172 - x, 1.6f, 0.3f));
-        Scenery(inner.Child("Fence"), kFence, fence);
+        Scenery(inner.Child("Fence"), kFence, FenceBoxes());
         for (int i = 0; i < 3; ++i) {
-            Node& gate = inner.Child("道闸" + std::to_string(i + 1)).At({gates[i], 0, -40});
+            Node& gate = inner.Child("道闸" + std::to_string(i + 1)).At({kGates[i], 0, -40});
             Scenery(gate.Child("Post"), 0xf0c419, {Up(-3.6f, 0, 0, 0.6f, 1.2f, 0.6f), Up(3.6f, 0, 0, 0.4f, 1, 0.4f)});
             Node& arm = gate.Child("Car_SO_DZ_03");
             Scenery(arm, 0xe74c3c, {Up(0, 1, 0, 7, 0.15f, 0.15f), Up(-1.5f, 1, 0, 1, 0.16f, 0.16f, 0xffffff),
@@ -665,7 +682,7 @@ struct SceneBuilder {
             for (int row = 0; row <= 20; ++row)
                 bays.push_back(Up(col == 0 ? 44.5f : 65.5f, 0.05f, -31 + static_cast<float>(row) * 3.1f, 6, 0.01f, 0.12f));
         Scenery(inner.Child("Garage"), kLine, bays);
-        Scenery(inner.Child("GarageSign"), 0x2e6fb5, {Up(55, 0, 33, 8, 2.5f, 0.3f), Up(55, 2.5f, 33, 8.4f, 0.4f, 0.4f, 0xffffff)});
+        Scenery(inner.Child("GarageSign"), 0x2e6fb5, {kGarageSign, Up(55, 2.5f, 33, 8.4f, 0.4f, 0.4f, 0xffffff)});
         std::vector<Box> trunks, crowns;
         for (float tx = -90; tx <= 180; tx += 15) {
             trunks.push_back(Up(tx, 0, -56, 0.4f, 1.6f, 0.4f));
@@ -735,6 +752,7 @@ struct SceneBuilder {
         path.id = NewId("pathRoot");
         path.active = false;
         env.Add("ActiveVoPath", envId).F("guideRoot", RefTo(guide.id)).F("pathRoot", RefTo(path.id));
+        Network(t, Layout(t), path, guide, [this](const std::string& base) { return NewId(base); });
     }
 
     void Build() {
@@ -981,13 +999,57 @@ void Pictures(const Table& t, Files& out) {
 
 }  // namespace
 
+MapLayout Layout(const Table& t) {
+    MapLayout m;
+    auto solid = [&](const Box& b, V3 at) { m.solids.push_back({b.center + at, b.size}); };
+    std::map<int, Rect2> roomAreas;
+    for (const BuildConfigData& row : t.BuildConfigData) {
+        const BuildingDef& def = BuildingOf(row.ID);
+        BuildingPlace b;
+        b.id = row.ID;
+        b.area = {def.area.x0, def.area.z0, def.area.x1, def.area.z1};
+        const float door = DoorWidth(def.area.w());
+        b.doorX0 = def.area.cx() - door / 2;
+        b.doorX1 = def.area.cx() + door / 2;
+        const V3 centre{def.area.cx(), 0, def.area.cz()};
+        for (const Box& w : Walls(def.area.w(), def.area.d(), 3, 0.5f, door)) solid(w, centre);
+        std::vector<const RoomConfigData*> rooms;
+        for (const RoomConfigData& r : t.RoomConfigData)
+            if (r.ID / 100 == row.ID) rooms.push_back(&r);
+        for (size_t i = 0; i < rooms.size(); ++i) {
+            const Rect2 a = RoomArea(def, static_cast<int>(i), static_cast<int>(rooms.size()));
+            roomAreas[rooms[i]->ID] = a;
+            b.rooms.push_back({rooms[i]->ID, static_cast<int>(rooms[i]->FunctionalAreaType), {a.x0, a.z0, a.x1, a.z1}});
+            // The partition on the north side, and the shop window beside the door.
+            solid(Up(-kPassage / 2, 0, a.d() / 2, a.w() - kPassage, 1.2f, 0.2f), {a.cx(), 0, a.cz()});
+            if (rooms[i]->FunctionalAreaType == FunctionalAreaEnum::SellArea) {
+                const float pane = (a.w() - 2 - door) / 2;
+                solid(Up(-a.w() / 2 + 1 + pane / 2, 0, -a.d() / 2 - 0.3f, pane, 2, 0.1f), {a.cx(), 0, a.cz()});
+                solid(Up(a.w() / 2 - 1 - pane / 2, 0, -a.d() / 2 - 0.3f, pane, 2, 0.1f), {a.cx(), 0, a.cz()});
+            }
+        }
+        m.buildings.push_back(std::move(b));
+    }
+    for (const WupinConfigData& w : t.WupinConfigData) {
+        if (w.goodsTypeEnum == GoodsTypeEnum::Staff || w.ID % 100 == 30) continue;
+        auto a = roomAreas.find(w.ID / 100);
+        if (a == roomAreas.end()) continue;
+        const ItemSpot spot = SpotOf(KindOf(w.goodsTypeEnum), w.ID % 100, a->second);
+        m.items.push_back({w.ID, static_cast<int>(w.goodsTypeEnum), spot.position + V3{a->second.cx(), 0, a->second.cz()}});
+    }
+    for (const Box& f : FenceBoxes()) solid(f, {});
+    solid(kGarageSign, {});
+    m.gates.assign(std::begin(kGates), std::end(kGates));
+    return m;
+}
+
 const std::vector<std::string>& OwnedFolders() {
     static const std::vector<std::string> f = [] {
         std::vector<std::string> owned = {
         kRes + kModels,          kRes + "RenderCar/",      kRes + "Prefabs/SceneEffects/", kRes + "Materials/Scene/",
         kRes + "RenderTexture/", kRes + "buildRoomBuildingPic/", kRes + "carPic/",          kRes + "partPic/",
         kRes + "partBoxPic/",    kRes + "tianfuPic/",      kRes + "RepairUI/",             kRes + "弹窗广告/",
-        kRes + "RewardUI/",
+        kRes + "RewardUI/",      kRes + "Prefabs/AI/",
         };
         for (const auto& folder : EffectFolders()) owned.push_back(folder);
         return owned;
@@ -1071,6 +1133,7 @@ Files Generate(const Table& t) {
     for (const auto& r : effectRoots) roots.push_back(r.get());
     out["content/scenes/Car_Scene_01.scene"] = Write(roots, std::string(kHeader) + "\nThe garage of map 1.");
 
+    AgentTemplates(t, out);
     Pictures(t, out);
     EffectContent(t, out);
     return out;

@@ -443,6 +443,16 @@ std::unique_ptr<Node> Character(const Kind& k) {
     return r;
 }
 
+}  // namespace
+
+std::unique_ptr<Node> CharacterBody(int aiName) {
+    for (const Kind& k : Kinds())
+        if (k.aiName == aiName) return Character(k);
+    return nullptr;
+}
+
+namespace {
+
 // ---------------------------------------------------------------- hand props
 
 struct PropLook {

@@ -22,6 +22,9 @@ std::vector<std::unique_ptr<Node>> EffectSceneRoots(const RowPakSpace::Table& ta
 // manager pools, and the components of the scene's sign canvas.
 std::unique_ptr<Node> SceneSignTemplate(const std::string& name);
 void SignCanvas(Node& canvas, Node& itemRoot, Node& npcRoot);
+// The character body of an agent kind (AIEnum value) that has one: workers,
+// attendants and the factory head; none for the others.
+std::unique_ptr<Node> CharacterBody(int aiName);
 // The folders whose every file EffectContent owns.
 const std::vector<std::string>& EffectFolders();
 

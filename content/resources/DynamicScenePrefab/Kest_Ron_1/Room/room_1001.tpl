@@ -12,7 +12,7 @@ object "room_1001"
   object "Partition"
     component MeshRenderer
       color = (0.851, 0.839, 0.8, 1)
-      boxes = [{"center": (0, 0.6, 12), "size": (30, 1.2, 0.2)}]
+      boxes = [{"center": (-1.2, 0.6, 12), "size": (27.6, 1.2, 0.2)}]
   object "Inspection"
     component MeshRenderer
       color = (0.91, 0.765, 0.227, 1)

@@ -12,7 +12,7 @@ object "room_1002"
   object "Partition"
     component MeshRenderer
       color = (0.851, 0.839, 0.8, 1)
-      boxes = [{"center": (0, 0.6, 7.375), "size": (42, 1.2, 0.2)}]
+      boxes = [{"center": (-1.2, 0.6, 7.375), "size": (39.6, 1.2, 0.2)}]
   object "ToolArea"
     component MeshRenderer
       color = (0.69, 0.227, 0.18, 1)

@@ -12,7 +12,7 @@ object "room_1007"
   object "Partition"
     component MeshRenderer
       color = (0.851, 0.839, 0.8, 1)
-      boxes = [{"center": (0, 0.6, 4.875), "size": (26, 1.2, 0.2)}]
+      boxes = [{"center": (-1.2, 0.6, 4.875), "size": (23.6, 1.2, 0.2)}]
   object "Bays"
     component MeshRenderer
       color = (0.91, 0.765, 0.227, 1)

@@ -12,7 +12,7 @@ object "room_1010"
   object "Partition"
     component MeshRenderer
       color = (0.851, 0.839, 0.8, 1)
-      boxes = [{"center": (0, 0.6, 7), "size": (26, 1.2, 0.2)}]
+      boxes = [{"center": (-1.2, 0.6, 7), "size": (23.6, 1.2, 0.2)}]
   object "Plinths"
     component MeshRenderer
       color = (0.941, 0.925, 0.878, 1)
@@ -20,7 +20,7 @@ object "room_1010"
   object "Windows"
     component MeshRenderer
       color = (0.498, 0.655, 0.769, 1)
-      boxes = [{"center": (0, 1, -7.3), "size": (24, 2, 0.1)}]
+      boxes = [{"center": (-8.333, 1, -7.3), "size": (7.333, 2, 0.1)}, {"center": (8.333, 1, -7.3), "size": (7.333, 2, 0.1)}]
   object "Lights"
     component MeshRenderer
       color = (1, 0.961, 0.816, 1)

@@ -1,0 +1,443 @@
+#include "tools/scenegen/Network.h"
+
+#include "tools/scenegen/Effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace scenegen {
+
+using namespace RowPakSpace;
+
+namespace {
+
+constexpr const char* kHeader =
+    "Written by tools/scenegen from content/config; do not edit by hand.\n"
+    "Change the generator and run: scenegen write <repository>";
+
+// Values of the game's enumerations as the scene stores them.
+constexpr int kCustomer = 23, kWorker = 22, kFuWuYuan = 25, kChangZhang = 24, kTuanGouMan = 26, kTuHao = 27,
+              kVIPMan = 90, kVIPTuNvLang = 91;
+constexpr int kTypeWorker = 1, kTypeCustomer = 3;
+constexpr int kSexMale = 1, kSexFemale = 2;
+constexpr int kDirZP = 2;
+
+std::string MapOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string s = "{";
+    for (size_t i = 0; i < entries.size(); ++i) s += (i ? ", " : "") + entries[i].first + ": " + entries[i].second;
+    return s + "}";
+}
+
+// ---------------------------------------------------------------- the corridors
+
+struct Corridors {
+    std::vector<V3> nodes;
+    std::vector<int> links;
+    std::map<std::pair<int, int>, int> at;  // by rounded (x * 10, z * 10)
+
+    int Node(float x, float z) {
+        const auto key = std::make_pair(static_cast<int>(std::lround(x * 10)), static_cast<int>(std::lround(z * 10)));
+        auto it = at.find(key);
+        if (it != at.end()) return it->second;
+        nodes.push_back({x, 0, z});
+        return at[key] = static_cast<int>(nodes.size()) - 1;
+    }
+    void Link(int a, int b) {
+        if (a == b) return;
+        links.push_back(a);
+        links.push_back(b);
+    }
+    // Nodes along a line, each joined to the next.
+    void Line(const std::vector<std::pair<float, float>>& points) {
+        for (size_t i = 0; i + 1 < points.size(); ++i)
+            Link(Node(points[i].first, points[i].second), Node(points[i + 1].first, points[i + 1].second));
+    }
+};
+
+// The driveway along the south fence, the street beyond the gates, the aisles
+// between the buildings, the lane between the wash and the showroom, the north
+// lane, the doors, and inside each building a lane along its east side through
+// the rooms' passages.
+Corridors LayCorridors(const MapLayout& m) {
+    Corridors c;
+    const float s = m.driveZ, north = 35, mid = 12;
+    // Columns from the driveway to the north lane, in the gaps between buildings
+    // and fences; the garage's middle column stops short of its sign.
+    const std::vector<float> columns = {-80, -43, 6.5f, 39, 71.5f, 120.5f, 170};
+    const float garageColumn = 55;
+    std::vector<float> south = columns;
+    south.push_back(garageColumn);
+    for (float g : m.gates) south.push_back(g);
+    for (const auto& b : m.buildings)
+        if (b.area.z0 <= s + 4) south.push_back((b.doorX0 + b.doorX1) / 2);
+    std::sort(south.begin(), south.end());
+    south.erase(std::unique(south.begin(), south.end()), south.end());
+    std::vector<std::pair<float, float>> row;
+    for (float x : south) row.push_back({x, s});
+    c.Line(row);
+    std::vector<std::pair<float, float>> lane;
+    for (float x : columns) lane.push_back({x, north});
+    c.Line(lane);
+    for (float x : columns) {
+        std::vector<std::pair<float, float>> col = {{x, s}, {x, -20}, {x, 0}};
+        if (x == 6.5f || x == 39) col.push_back({x, mid});
+        col.push_back({x, 20});
+        col.push_back({x, north});
+        c.Line(col);
+    }
+    c.Line({{garageColumn, s}, {garageColumn, -20}, {garageColumn, 0}, {garageColumn, 20}});
+    std::vector<std::pair<float, float>> middle = {{6.5f, mid}, {39, mid}};
+    for (const auto& b : m.buildings)
+        if (b.area.z0 > s + 4) middle.push_back({(b.doorX0 + b.doorX1) / 2, mid});
+    std::sort(middle.begin(), middle.end());
+    c.Line(middle);
+    // The gates, out to the street.
+    for (float g : m.gates) c.Line({{g, s}, {g, m.fenceZ}, {g, m.streetZ + 3}});
+    std::vector<std::pair<float, float>> street;
+    for (float g : m.gates) street.push_back({g, m.streetZ + 3});
+    c.Line(street);
+    // Each door: a node outside and one inside, joined to the corridor in front;
+    // inside, east to the lane and north through every room.
+    for (const auto& b : m.buildings) {
+        const float x = (b.doorX0 + b.doorX1) / 2;
+        const float front = b.area.z0 <= s + 4 ? s : mid;
+        const float inside = b.area.z0 + 1.5f;
+        c.Line({{x, front}, {x, b.area.z0 - 1.5f}, {x, inside}});
+        if (b.rooms.empty()) continue;
+        const float laneX = b.rooms.front().area.x1 - kPassage / 2;
+        std::vector<std::pair<float, float>> in = {{x, inside}, {laneX, inside}};
+        for (const auto& room : b.rooms) in.push_back({laneX, room.area.cz()});
+        c.Line(in);
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------- the network
+
+struct NetworkBuilder {
+    const Table& t;
+    const MapLayout& m;
+    Node& root;
+    const NewIdFn& newId;
+
+    Node& GroupNode(Node& parent, const std::string& name, const char* type = "VoWork.TargetGroup") {
+        Node& g = parent.Child(name);
+        g.id = newId("wp_" + name);
+        g.Add(type).F("Name", Str(name));
+        return g;
+    }
+    Comp& GroupComp(Node& g) { return g.comps.front(); }
+
+    Node& PointNode(Node& group, const std::string& name, V3 at, int roomId = -1) {
+        Node& p = group.Child(name);
+        p.id = newId("wp_" + group.name + "_" + name);
+        p.position = at;
+        Comp& c = p.Add("TargetPoint");
+        if (roomId >= 0) c.F("RoomID", Int(roomId));
+        return p;
+    }
+
+    static void Stop(Node& p, float delay, bool enableAngry = true) {
+        Comp& c = p.Add("LinkSelector").F("DelayTime", Num(delay));
+        if (!enableAngry) c.F("EnableAngry", "false");
+    }
+
+    static void Exit(Node& p) {
+        p.Add("LinkBase");
+        p.Add("ActionDestroy").F("DelayTime", Num(0));
+    }
+
+    const ItemPlace* Item(int id) const {
+        for (const auto& i : m.items)
+            if (i.id == id) return &i;
+        return nullptr;
+    }
+
+    bool HasItemRow(int id) const {
+        for (const auto& w : t.WupinConfigData)
+            if (w.ID == id) return true;
+        return false;
+    }
+
+    // An unlock gate on a group object: each listed object shows once its item is bought.
+    static void Gate(Node& group, const std::vector<std::pair<int, std::vector<std::string>>>& byItem) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        for (const auto& [item, ids] : byItem) {
+            std::vector<std::string> refs;
+            for (const auto& id : ids) refs.push_back(RefTo(id));
+            entries.push_back({Int(item), List(refs)});
+        }
+        if (!entries.empty()) group.Add("UnlockTarget").F("IDTargets", MapOf(entries));
+    }
+
+    // ---- customers
+
+    void Customers(const BuildingPlace& showroom) {
+        Node& flow = root.Child("GuKe");
+        const float doorX = (showroom.doorX0 + showroom.doorX1) / 2;
+        const float z0 = showroom.area.z0;
+        const RoomPlace& room = showroom.rooms.front();
+
+        Node& arrive = GroupNode(flow, "GuKe1");
+        for (int i = 0; i < 3; ++i) Stop(PointNode(arrive, "Point" + std::to_string(i + 1), {doorX - 4 + 4.0f * i, 0, 12}), 1);
+
+        Node& line = GroupNode(flow, "GuKe2");
+        Node& queue = line.Child("Queue");
+        queue.id = newId("wp_GuKe2_Queue");
+        queue.position = {doorX, 0, z0 + 1.5f};
+        queue.Add("TargetQueue")
+            .F("RoomID", Int(room.id))
+            .F("LimitCount", Int(4))
+            .F("MaxQueuePosCount", Int(5))
+            .F("QueueDirection", Int(kDirZP))
+            .F("QueueInterval", Num(1.5f));
+        Stop(queue, 4);
+        queue.Add("ActionDynamicLeave").F("isDynamicTargetGroup", "true");
+
+        // The buyer pays at a desk; the rest leave angry by the door.
+        Node& pay = GroupNode(flow, "GuKe3");
+        std::vector<std::pair<int, std::vector<std::string>>> gates;
+        for (const auto& item : m.items) {
+            if (item.id / 100 != room.id) continue;
+            Node& p = PointNode(pay, "Desk" + std::to_string(item.id % 100), item.position + V3{0, 0, -1.6f}, room.id);
+            Stop(p, 2);
+            gates.push_back({item.id, {p.id}});
+        }
+        Gate(pay, gates);
+
+        Node& angry = GroupNode(flow, "GuKe4");
+        Stop(PointNode(angry, "Left", {doorX - 9, 0, 12}), 0.5f);
+        Stop(PointNode(angry, "Right", {doorX + 9, 0, 12}), 0.5f);
+
+        Node& leave = GroupNode(flow, "GuKe5");
+        const float gate = m.gates[1];
+        Exit(PointNode(leave, "StreetLeft", {gate - 6, 0, m.streetZ}));
+        Exit(PointNode(leave, "StreetRight", {gate + 6, 0, m.streetZ}));
+
+        GroupComp(arrive).F("NextTargetGroupList", List({RefTo(line.id)}));
+        GroupComp(line).F("NextTargetGroupList", List({RefTo(pay.id), RefTo(angry.id)})).F("AngryTargetGroup", RefTo(angry.id));
+        GroupComp(pay).F("NextTargetGroupList", List({RefTo(leave.id)})).F("AngryTargetGroup", RefTo(angry.id));
+        GroupComp(angry).F("NextTargetGroupList", List({RefTo(leave.id)}));
+
+        Node& pool = flow.Child("CustomerPool");
+        pool.position = {gate, 0, m.streetZ - 2};
+        pool.Add("AIPoolAuto")
+            .F("SpawnType", Int(kCustomer))
+            .F("SpawnCount", Int(-1))
+            .F("SpawnTime", Num(8))
+            .F("DelayTime", Num(2))
+            .F("TargetGroupList", List({RefTo(arrive.id)}))
+            .F("MonitorTargetGroupList", List({RefTo(line.id)}));
+    }
+
+    // ---- workers: a post and the room's stations, for every room with staff
+
+    void Workers() {
+        Node& staff = root.Child("YuanGong");
+        int next = 1;
+        for (const auto& b : m.buildings)
+            for (const auto& room : b.rooms) {
+                const int staffItem = room.id * 100 + 30;
+                if (!HasItemRow(staffItem)) continue;
+                if (next + 1 > 50) return;
+                const std::string postName = "YuanGong" + std::to_string(next++);
+                const std::string workName = "YuanGong" + std::to_string(next++);
+                Node& post = GroupNode(staff, postName);
+                Node& postPoint = PointNode(post, "Post", {room.area.x1 - 2.5f, 0, room.area.z0 + 2}, room.id);
+                postPoint.Add("LinkRandomSelector").F("DelayTime", Num(4));
+
+                Node& work = GroupNode(staff, workName);
+                std::vector<std::pair<int, std::vector<std::string>>> gates;
+                std::vector<std::pair<std::string, std::string>> points;
+                int key = 1;
+                for (const auto& item : m.items) {
+                    if (item.id / 100 != room.id) continue;
+                    const V3 at = item.position + V3{0, 0, -std::min(4.5f, (room.area.z1 - room.area.z0) / 2 - 1)};
+                    Node& p = PointNode(work, "Item" + std::to_string(item.id % 100), at, room.id);
+                    p.Add("LinkRandomSelector").F("DelayTime", Num(3));
+                    gates.push_back({item.id, {p.id}});
+                    points.push_back({Int(key++), RefTo(p.id)});
+                }
+                Gate(work, gates);
+
+                // The pool stands by the post and shows with the room's staff.
+                Node& pool = post.Child("WorkerPool");
+                pool.id = newId("wp_pool_" + std::to_string(room.id));
+                pool.position = postPoint.position + V3{-2, 0, 1};
+                pool.Add("AIPoolAuto")
+                    .F("SpawnType", Int(kWorker))
+                    .F("SpawnCount", Int(1))
+                    .F("DelayTime", Num(0.5f))
+                    .F("roomId", Int(room.id))
+                    .F("isWorkerPool", "true")
+                    .F("TargetGroupList", List({RefTo(post.id), RefTo(work.id)}));
+                pool.Add("AITargetDic").F("AiTargetDic", MapOf(points));
+                // The staff has no item level of its own: the worker shows with any of the
+                // room's items. A gate starts in the state of the last item listed, so the
+                // items a built room starts with come last.
+                std::vector<std::pair<int, std::vector<std::string>>> shows, initial;
+                for (const auto& w : t.WupinConfigData)
+                    if (w.ID / 100 == room.id && w.ID != staffItem)
+                        (w.level > 0 ? initial : shows).push_back({w.ID, {postPoint.id, pool.id}});
+                shows.insert(shows.end(), initial.begin(), initial.end());
+                Gate(post, shows);
+            }
+    }
+
+    // ---- the car road's stations: intake bays, repair rooms, wash bays
+
+    void CarStations() {
+        Node& cars = root.Child("Cars");
+        int yanChe = 1, xiuChe = 1, xiChe = 1;
+        Node* intake = nullptr;
+        std::map<int, Node*> repairAreas;
+        Node* wash = nullptr;
+        int repairArea = 0;
+        for (const auto& b : m.buildings)
+            for (const auto& room : b.rooms) {
+                const auto area = static_cast<FunctionalAreaEnum>(room.functional);
+                Node* parent = nullptr;
+                std::string name;
+                if (area == FunctionalAreaEnum::CheckArea) {
+                    if (!intake) intake = &GroupNode(cars, "YanCheArea1", "VoWork.TargetArea");
+                    parent = intake;
+                } else if (area == FunctionalAreaEnum::RepairArea1 || area == FunctionalAreaEnum::RepairArea2 ||
+                           area == FunctionalAreaEnum::RepairArea3) {
+                    auto it = repairAreas.find(room.functional);
+                    if (it == repairAreas.end() && repairArea < 3)
+                        it = repairAreas
+                                 .emplace(room.functional, &GroupNode(cars, "XiuCheArea" + std::to_string(++repairArea),
+                                                                      "VoWork.TargetArea"))
+                                 .first;
+                    if (it == repairAreas.end()) continue;
+                    parent = it->second;
+                } else if (area == FunctionalAreaEnum::WashArea) {
+                    if (!wash) wash = &GroupNode(cars, "XiCheArea", "VoWork.TargetArea");
+                    parent = wash;
+                } else {
+                    continue;
+                }
+                // One group per station item for the intake bays, one per room elsewhere.
+                std::vector<const ItemPlace*> stations;
+                for (const auto& item : m.items) {
+                    if (item.id / 100 != room.id) continue;
+                    const auto goods = static_cast<GoodsTypeEnum>(item.goodsType);
+                    if (goods == GoodsTypeEnum::XiuLi || goods == GoodsTypeEnum::CheWei || goods == GoodsTypeEnum::ClearCar1)
+                        stations.push_back(&item);
+                }
+                if (area == FunctionalAreaEnum::CheckArea) {
+                    for (const ItemPlace* s : stations) {
+                        if (yanChe > 19) break;
+                        Node& g = GroupNode(*parent, "YanChe" + std::to_string(yanChe++));
+                        Node& p = PointNode(g, "Bay", s->position, room.id);
+                        Stop(p, 5);
+                        Gate(g, {{s->id, {p.id}}});
+                    }
+                    continue;
+                }
+                const bool isWash = area == FunctionalAreaEnum::WashArea;
+                if (isWash ? xiChe > 15 : xiuChe > 24) continue;
+                Node& g = GroupNode(*parent, isWash ? "XiChe" + std::to_string(xiChe++) : "XiuChe" + std::to_string(xiuChe++));
+                std::vector<std::pair<int, std::vector<std::string>>> gates;
+                for (const ItemPlace* s : stations) {
+                    const V3 at = isWash ? V3{room.area.cx(), 0, room.area.cz()} : s->position;
+                    Node& p = PointNode(g, "Station" + std::to_string(s->id % 100), at, room.id);
+                    Stop(p, 5);
+                    gates.push_back({s->id, {p.id}});
+                }
+                Gate(g, gates);
+            }
+        Node& out = GroupNode(cars, "ChuChang1");
+        Exit(PointNode(out, "Street", {m.gates.front() - 8, 0, m.streetZ}));
+    }
+
+    void Build() {
+        Corridors c = LayCorridors(m);
+        std::vector<std::string> nodes, obstacles;
+        for (const V3& n : c.nodes) nodes.push_back(Vec(n));
+        std::vector<std::string> links;
+        for (int i : c.links) links.push_back(Int(i));
+        for (const Solid& s : m.solids) obstacles.push_back(Struct({{"center", Vec(s.center)}, {"size", Vec(s.size)}}));
+        root.Add("VoWork.TargetGroupManager");
+        root.Add("VoWork.VoPath");
+        root.Add("NavGraph").F("nodes", List(nodes)).F("links", List(links)).F("obstacles", List(obstacles));
+
+        for (const auto& b : m.buildings)
+            if (b.id == 1010) Customers(b);
+        Workers();
+        CarStations();
+    }
+};
+
+// ---------------------------------------------------------------- agent templates
+
+struct AgentLook {
+    std::string name;
+    int kind, type;
+    float speed;
+    uint32_t color;
+    int sex = 0;
+};
+
+std::unique_ptr<Node> AgentModel(const AgentLook& a) {
+    // Workers, attendants and the factory head wear the scene's character bodies.
+    std::unique_ptr<Node> root = CharacterBody(a.kind);
+    const bool body = root != nullptr;
+    if (!body) root = std::make_unique<Node>(a.name);
+    root->name = a.name;
+    std::vector<Comp> own;
+    own.push_back({"Seeker", "", true, {}});
+    Comp ai{"VoWork.VoAILerp", "", true, {}};
+    ai.F("AIName", Int(a.kind)).F("AiType", Int(a.type)).F("speed", Num(a.speed)).F("rotationSpeed", Num(8));
+    own.push_back(std::move(ai));
+    own.push_back({"Animator", "", true, {}});
+    if (a.sex) {
+        Comp sex{"VoWork.PropertySex", "", true, {}};
+        sex.F("Sex", Int(a.sex));
+        own.push_back(std::move(sex));
+    }
+    root->comps.insert(root->comps.begin(), own.begin(), own.end());
+    if (body) return root;
+    // Others: a plain body to see, with a light face toward their front.
+    const float h = 1.7f;
+    Node& model = root->Child("Model");
+    model.Add("MeshRenderer")
+        .F("color", Color(Rgb(a.color)))
+        .F("boxes", List({Struct({{"center", Vec({0, h / 2, 0})}, {"size", Vec({0.6f, h, 0.4f})}}),
+                          Struct({{"center", Vec({0, h * 0.75f, 0.25f})}, {"size", Vec({0.3f, 0.2f, 0.2f})},
+                                  {"color", Color(Rgb(0xffffff))}})}));
+    return root;
+}
+
+}  // namespace
+
+void Network(const Table& t, const MapLayout& layout, Node& pathRoot, Node& guideRoot, const NewIdFn& newId) {
+    NetworkBuilder{t, layout, pathRoot, newId}.Build();
+    Node& guide = guideRoot.Child("VoGuidManager");
+    guide.Add("VoGuidManager");
+    guide.Add("VoGuidStageManager");
+}
+
+void AgentTemplates(const Table&, Files& out) {
+    std::vector<AgentLook> looks;
+    const uint32_t customerColors[15] = {0x2e86de, 0x10ac84, 0xee5253, 0x5f27cd, 0xff9f43, 0x54a0ff, 0x1dd1a1, 0xf368e0,
+                                         0x576574, 0x48dbfb, 0xff6b6b, 0x00d2d3, 0x8395a7, 0xc8d6e5, 0xfeca57};
+    for (int skin = 1; skin <= 15; ++skin)
+        looks.push_back({"Customer" + std::to_string(skin), kCustomer, kTypeCustomer, 4, customerColors[skin - 1],
+                         skin % 2 ? kSexMale : kSexFemale});
+    looks.push_back({"Worker1", kWorker, kTypeWorker, 5, 0x1e3799});
+    looks.push_back({"FuWuYuan1", kFuWuYuan, kTypeWorker, 5, 0xe55039});
+    looks.push_back({"ChangZhang1", kChangZhang, kTypeWorker, 5, 0x3c6382});
+    looks.push_back({"TuanGouMan1", kTuanGouMan, kTypeCustomer, 4, 0xf6b93b});
+    looks.push_back({"TuHao1", kTuHao, kTypeCustomer, 4, 0xfad390});
+    looks.push_back({"VIPMan1", kVIPMan, kTypeCustomer, 4, 0x78e08f, kSexMale});
+    looks.push_back({"VIPTuNvLang1", kVIPTuNvLang, kTypeCustomer, 4, 0xb71540, kSexFemale});
+    for (const auto& a : looks) {
+        auto model = AgentModel(a);
+        out["content/resources/Prefabs/AI/" + a.name + ".tpl"] = Write({model.get()}, kHeader);
+    }
+}
+
+}  // namespace scenegen
