@@ -170,6 +170,51 @@ void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const Wor
     }
 }
 
+// The front end's lines and markers, through the main camera, over the boxes.
+void DrawMarkers(const engine::Camera& cam, ImDrawList* dl, const WorldViewOptions& options, const ScreenMap& map,
+                 WorldViewStats& stats) {
+    auto at = [&](Vector3 p, bool& ahead) {
+        const Vector3 s = cam.WorldToScreenPoint(p);
+        ahead = s.z > 0;
+        return ImVec2{map.WindowX(s.x), map.WindowY(s.y)};
+    };
+    if (options.lines)
+        for (const WorldLine& l : *options.lines) {
+            bool a = false, b = false;
+            const ImVec2 pa = at(l.a, a), pb = at(l.b, b);
+            if (a && b) dl->AddLine(pa, pb, l.color, 1.5f);
+        }
+    if (!options.markers) return;
+    const Vector3 right = cam.transform()->right();
+    for (const WorldMarker& m : *options.markers) {
+        bool ahead = false, edge = false;
+        const ImVec2 c = at(m.at, ahead);
+        if (!ahead) continue;
+        const ImVec2 e = at(m.at + right * m.radius, edge);
+        // Never smaller than a player can pick out over the whole garage.
+        const float r = std::max(4.5f, std::hypot(e.x - c.x, e.y - c.y));
+        const ImU32 outline = IM_COL32(20, 20, 24, 230);
+        const float length = std::hypot(m.heading.x, m.heading.z);
+        if (length > 1e-4f) {
+            // The nose: a triangle from the disc's rim toward the heading.
+            const Vector3 f{m.heading.x / length, 0, m.heading.z / length};
+            bool nose = false;
+            const ImVec2 tip = at(m.at + f * (m.radius * 2.2f), nose);
+            float dx = tip.x - c.x, dy = tip.y - c.y;
+            const float d = std::max(1e-3f, std::hypot(dx, dy));
+            dx /= d;
+            dy /= d;
+            const ImVec2 farTip{c.x + dx * std::max(d, r * 2.0f), c.y + dy * std::max(d, r * 2.0f)};
+            const ImVec2 l{c.x - dy * r * 0.8f, c.y + dx * r * 0.8f}, rr{c.x + dy * r * 0.8f, c.y - dx * r * 0.8f};
+            dl->AddTriangleFilled(l, farTip, rr, m.color);
+            dl->AddTriangle(l, farTip, rr, outline, 1.0f);
+        }
+        dl->AddCircleFilled(c, r, m.color, 16);
+        dl->AddCircle(c, r, outline, 16, 1.2f);
+        ++stats.markers;
+    }
+}
+
 }  // namespace
 
 WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
@@ -190,6 +235,7 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         DrawCamera(world, *cam, mesh, own, map, first, stats, cam == main ? &hoveredBox : nullptr);
         first = false;
     }
+    if (dl) DrawMarkers(*main, dl, options, map, stats);
 
     if (options.pointer) {
         engine::RaycastHit hit;

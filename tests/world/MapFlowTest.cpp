@@ -5,7 +5,19 @@
 #include <map>
 #include <set>
 
+#include <imgui.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "WorldFixture.h"
+#include "app/AgentView.h"
+#include "app/window/Mesh.h"
+#include "app/window/Placement.h"
+#include "app/window/Window.h"
+#include "app/window/WorldView.h"
+#include "engine/render/Camera.h"
 #include "engine/nav/NavGraph.h"
 #include "guide/VoGuidManager.h"
 #include "sim/SimSeams.h"
@@ -61,10 +73,15 @@ TEST_F(MapFlowTest, ANewGamesCustomersWalkInAndLeaveAndTheWorkersOfTheBuiltRooms
     std::set<const VoAILerp*> customers, returned;
     std::map<std::string, int> reached;  // group name -> customers that stood at one of its waypoints
     std::set<std::pair<const VoAILerp*, const VoWork::TargetBase*>> counted;
-    for (int f = 0; f < 64 * 150; ++f) {
+    std::map<const VoAILerp*, int> stranded;  // frames in a row waiting without a waypoint
+    int longest = 0;
+    for (int f = 0; f < 64 * 240; ++f) {
         Frames(1);
         for (VoAILerp* ai : Active(AIEnum::Customer)) {
             customers.insert(ai);
+            int& waited = stranded[ai];
+            waited = ai->curTarget ? 0 : waited + 1;
+            longest = std::max(longest, waited);
             const VoWork::TargetBase* at = ai->curTarget.Get();
             if (!at) continue;
             const engine::Vector3 d = ai->transform()->position() - at->transform()->position();
@@ -76,6 +93,7 @@ TEST_F(MapFlowTest, ANewGamesCustomersWalkInAndLeaveAndTheWorkersOfTheBuiltRooms
             if (!c->gameObject()->activeInHierarchy()) returned.insert(c);
     }
     EXPECT_GE(customers.size(), 5u);
+    EXPECT_LT(longest, 64 * 3) << "a customer waited for a free waypoint for " << longest / 64 << " s";
     EXPECT_GE(returned.size(), 3u) << "customers that left went back to their pool";
     // No car in the garage of a new game: they queue, leave angry and go.
     EXPECT_GT(reached["GuKe1"], 0);
@@ -89,6 +107,75 @@ TEST_F(MapFlowTest, ANewGamesCustomersWalkInAndLeaveAndTheWorkersOfTheBuiltRooms
         EXPECT_EQ(w->curTarget->RoomID, w->RoomID) << w->gameObject()->name();
     }
     for (const auto& e : log_->Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+}
+
+// The window draws the walking agents as markers coloured by kind, and the
+// network on request; the pictures are written for a look.
+TEST_F(MapFlowTest, TheWindowDrawsTheAgentsWalkingAndOnRequestTheNetwork) {
+    namespace fs = std::filesystem;
+    namespace win = secondgear::window;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    win::Window::Settings settings;
+    settings.placement = win::Placement{{0, 0, 960, 640}, 1.0f};
+    settings.resourceRoot = fs::path(SG_BINARY_DIR) / "resources";
+    std::string error, warnings;
+    auto window = win::Window::Open(settings, error, warnings);
+    ASSERT_TRUE(window) << error;
+    engine::Display::Of(world()) = {960, 640};
+    const win::ScreenMap screen = win::ScreenMap::Of({0, 0, 960, 640});
+
+    LoadMap();
+    dm().Guide.SaveGuidStep(1001);
+    ShowPath();
+    Frames(64 * 70);
+    std::vector<win::WorldMarker> agents, points;
+    std::vector<win::WorldLine> lines;
+    win::Mesh mesh;
+    auto shoot = [&](const fs::path& shot, bool network) {
+        secondgear::AgentMarkers(world(), agents);
+        if (network) secondgear::NetworkView(world(), lines, points);
+        std::vector<win::WorldMarker> all = network ? points : std::vector<win::WorldMarker>{};
+        all.insert(all.end(), agents.begin(), agents.end());
+        window->BeginFrame();
+        const win::WorldViewStats stats = win::DrawWorld(
+            world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(),
+            {.tapAreas = false, .lines = network ? &lines : nullptr, .markers = &all}, screen);
+        window->EndFrame(&mesh);
+        fs::remove(shot);
+        EXPECT_TRUE(window->Screenshot(shot, error)) << error;
+        window->Present();
+        return stats;
+    };
+    const fs::path plain = fs::path(SG_BINARY_DIR) / "map-agents.png";
+    const fs::path withNetwork = fs::path(SG_BINARY_DIR) / "map-agents-network.png";
+    // The whole garage, then the showroom, the wash and the street the customers come from.
+    engine::Camera* cam = engine::Camera::Main(world());
+    ASSERT_TRUE(cam);
+    cam->transform()->SetPosition(engine::Vector3{45, 0, -3} + engine::Vector3{0, 50, -42});
+    cam->orthographicSize = 50;
+    const win::WorldViewStats seen = shoot(plain, false);
+    EXPECT_GE(seen.markers, 5);
+    cam->transform()->SetPosition(engine::Vector3{22, 0, -6} + engine::Vector3{0, 50, -42});
+    cam->orthographicSize = 26;
+    shoot(withNetwork, true);
+
+    // Customers' blue and workers' orange are in both pictures.
+    for (const fs::path& shot : {plain, withNetwork}) {
+        int w = 0, h = 0, n = 0;
+        unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
+        ASSERT_NE(px, nullptr);
+        int blue = 0, orange = 0;
+        for (int i = 0; i < w * h; ++i) {
+            const int r = px[3 * i], g = px[3 * i + 1], b = px[3 * i + 2];
+            blue += r < 90 && g > 120 && g < 160 && b > 230;
+            orange += r > 240 && g > 120 && g < 160 && b < 60;
+        }
+        stbi_image_free(px);
+        EXPECT_GT(blue, 40) << shot;
+        EXPECT_GT(orange, 40) << shot;
+    }
+    std::printf("the pictures: %s %s\n", plain.c_str(), withNetwork.c_str());
 }
 
 }  // namespace

@@ -631,6 +631,9 @@ std::vector<Box> FenceBoxes() {
     return fence;
 }
 
+// The garage's rows of parking bays, by their middle.
+constexpr float kGarageRows[2] = {44.5f, 65.5f};
+
 // The garage sign by the north lane.
 const Box kGarageSign = Up(55, 0, 33, 8, 2.5f, 0.3f);
 
@@ -678,9 +681,9 @@ struct SceneBuilder {
         }
         // Parking for the repaired cars (the garage) and trees along the street.
         std::vector<Box> bays;
-        for (int col = 0; col < 2; ++col)
+        for (float col : kGarageRows)
             for (int row = 0; row <= 20; ++row)
-                bays.push_back(Up(col == 0 ? 44.5f : 65.5f, 0.05f, -31 + static_cast<float>(row) * 3.1f, 6, 0.01f, 0.12f));
+                bays.push_back(Up(col, 0.05f, -31 + static_cast<float>(row) * 3.1f, 6, 0.01f, 0.12f));
         Scenery(inner.Child("Garage"), kLine, bays);
         Scenery(inner.Child("GarageSign"), 0x2e6fb5, {kGarageSign, Up(55, 2.5f, 33, 8.4f, 0.4f, 0.4f, 0xffffff)});
         std::vector<Box> trunks, crowns;
@@ -1039,6 +1042,8 @@ MapLayout Layout(const Table& t) {
     }
     for (const Box& f : FenceBoxes()) solid(f, {});
     solid(kGarageSign, {});
+    // The garage's two rows of parked cars.
+    for (float x : kGarageRows) solid(Up(x, 0, 0, 6, 1.5f, 64), {});
     m.gates.assign(std::begin(kGates), std::end(kGates));
     return m;
 }

@@ -208,13 +208,19 @@ struct NetworkBuilder {
         Gate(pay, gates);
 
         Node& angry = GroupNode(flow, "GuKe4");
-        Stop(PointNode(angry, "Left", {doorX - 9, 0, 12}), 0.5f);
-        Stop(PointNode(angry, "Right", {doorX + 9, 0, 12}), 0.5f);
+        for (int i = 0; i < 2; ++i) {
+            Stop(PointNode(angry, "Left" + std::to_string(i + 1), {doorX - 9 - 2.0f * i, 0, 12}), 0.5f);
+            Stop(PointNode(angry, "Right" + std::to_string(i + 1), {doorX + 9 + 2.0f * i, 0, 12}), 0.5f);
+        }
 
+        // Walking out takes a while and holds its street point all the way: enough
+        // points that the leaving never waits for one.
         Node& leave = GroupNode(flow, "GuKe5");
         const float gate = m.gates[1];
-        Exit(PointNode(leave, "StreetLeft", {gate - 6, 0, m.streetZ}));
-        Exit(PointNode(leave, "StreetRight", {gate + 6, 0, m.streetZ}));
+        for (int i = 1; i <= 4; ++i) {
+            Exit(PointNode(leave, "StreetLeft" + std::to_string(i), {gate - 3 - 3.0f * i, 0, m.streetZ}));
+            Exit(PointNode(leave, "StreetRight" + std::to_string(i), {gate + 3 + 3.0f * i, 0, m.streetZ}));
+        }
 
         GroupComp(arrive).F("NextTargetGroupList", List({RefTo(line.id)}));
         GroupComp(line).F("NextTargetGroupList", List({RefTo(pay.id), RefTo(angry.id)})).F("AngryTargetGroup", RefTo(angry.id));
