@@ -1,7 +1,7 @@
 #pragma once
-// What the front ends show of the agents: the markers the window lays over the
-// map (coloured by kind, nosed along their heading), the walkable network on
-// request, and the counts of active agents by kind for the status line.
+// What a window shows of the agents over the map: markers coloured by kind
+// (AgentKinds.h) and nosed along their heading, and the walkable network on
+// request.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,4 @@ namespace secondgear {
 void AgentMarkers(engine::World& world, std::vector<window::WorldMarker>& out);
 // The corridors as lines, and a small marker at every waypoint that is on.
 void NetworkView(engine::World& world, std::vector<window::WorldLine>& lines, std::vector<window::WorldMarker>& points);
-// "agents: 4 customers, 5 workers" (kinds with none are left out; "agents: none").
-std::string AgentCounts(engine::World& world);
-
 }  // namespace secondgear

@@ -83,6 +83,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& file = value();
             if (file.empty()) throw UsageError("--screenshot needs a file");
             o.screenshot = file;
+        } else if (a == "--dump-tree") {
+            const std::string& file = value();
+            if (file.empty()) throw UsageError("--dump-tree needs a file");
+            o.dumpTree = file;
         } else if (a == "--seconds") {
             o.seconds = PositiveNumber(a, value());
             // Beyond this the frame count no longer fits the run's counters.
@@ -113,6 +117,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (o.headless && !o.secondsGiven) throw UsageError("--headless needs --seconds N");
     if (o.screenshot && o.headless) throw UsageError("--screenshot needs the window, not --headless");
     if (o.screenshot && !o.secondsGiven) throw UsageError("--screenshot needs --seconds N");
+    if (o.dumpTree && !o.headless) throw UsageError("--dump-tree needs --headless");
     if (o.passwordEnv && o.passwordFile) throw UsageError("give --save-password-env or --save-password-file, not both");
     return o;
 }
@@ -128,10 +133,10 @@ window is closed (or for --seconds N), and is saved when it ends.
 Both start the same way: the save "Kest-Ron" is loaded or a new game is made,
 the language is chosen, the loading screen loads the garage of map 1 and puts
 the saved game into it, and the game runs (the game state, the ticker, the
-timers, the scene). Headless, the frame loop advances at a fixed step of 1/60 s
-for N simulated seconds (the loading included), the loading screen's steps and
-one status line per simulated minute are printed, and the game is saved when
-the run ends. A second run with
+timers, the scene, whose customers and workers walk the garage). Headless, the
+frame loop advances at a fixed step of 1/60 s for N simulated seconds (the
+loading included), the loading screen's steps and one status line per simulated
+minute are printed, and the game is saved when the run ends. A second run with
 the same data folder continues the game. One data folder is played by one game
 at a time: a start on a folder that a running game holds is refused.
 
@@ -142,6 +147,11 @@ Options:
                           0 < N <= 1e12, fractions allowed); needed with --headless
   --screenshot FILE       in the window: write the last frame as a PNG file
                           (needs --seconds N)
+  --dump-tree FILE        headless: write the objects of the running game at
+                          the end of the run as JSON (every object with its
+                          path, whether it is active, its place and its
+                          components' fields: the agents with their kind and
+                          waypoint; inactive ones wait in their pool)
   --speed X               run at X times real time (0.001 <= X <= 1000000,
                           a decimal number); without it a
                           headless run goes as fast as it can and the window

@@ -16,6 +16,7 @@ struct Options {
     double seconds = 0;                 // simulated seconds to run
     bool secondsGiven = false;
     std::optional<std::filesystem::path> screenshot;  // the window's last frame, as a PNG file
+    std::optional<std::filesystem::path> dumpTree;    // headless: the object hierarchy at the end, as JSON
     std::optional<double> speed;        // times real time; none: as fast as possible
     std::optional<uint64_t> seed;       // the shared random generator
     std::optional<std::filesystem::path> dataDir;

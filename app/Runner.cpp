@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "AgentKinds.h"
 #include "Console.h"
 #include "Startup.h"
 #include "core/Game.h"
@@ -20,6 +22,7 @@
 #include "data/state/DataManager.h"
 #include "data/state/StateEvents.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/TreeDump.h"
 #include "engine/util/Log.h"
 #include "engine/util/Text.h"
 
@@ -88,7 +91,7 @@ private:
     int bought_ = 0, repaired_ = 0, sold_ = 0;
 };
 
-std::string Status(double simSeconds, DataManager& dm, RoadCounts& road) {
+std::string Status(double simSeconds, DataManager& dm, RoadCounts& road, engine::World& world) {
     EventManagerQ* ticker = EventManagerQ::Instance();
     const Veltrix::MapData* map = dm.GetMapData();
     std::string window = "not open yet";
@@ -100,12 +103,18 @@ std::string Status(double simSeconds, DataManager& dm, RoadCounts& road) {
         std::snprintf(rates, sizeof rates, "last minute %.0f from %d cars, reward rate %.0f", map->minGet,
                       map->minSaleCarNum, map->minGetForCoin);
     return "[" + ClockText(simSeconds) + "] coins " + dm.systemData->coinNum + " | autosaves " +
-           std::to_string(ticker->autoSaveCount) + " | income window " + window + " | " + rates + " | " + road.Minute();
+           std::to_string(ticker->autoSaveCount) + " | income window " + window + " | " + rates + " | " + road.Minute() +
+           " | " + AgentCounts(world);
 }
 
 }  // namespace
 
 int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
+    // A tree file that cannot be written is known before the game is touched.
+    if (o.dumpTree && !std::ofstream(*o.dumpTree, std::ios::binary | std::ios::app)) {
+        Fail("cannot write the object tree to " + engine::Quote(o.dumpTree->string()));
+        return 2;
+    }
     engine::Runtime runtime;
     Game game(runtime);
     auto bound = runtime.Bind();
@@ -142,18 +151,30 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
         simulated = static_cast<double>(f) * kStep;
         loading.Frame(simulated);
         if (f % kFramesPerMinute == 0) {
-            std::printf("%s\n", Status(simulated, dm, road).c_str());
+            std::printf("%s\n", Status(simulated, dm, road, runtime.world()).c_str());
             std::fflush(stdout);
         }
         if (o.speed) std::this_thread::sleep_until(start + std::chrono::duration<double>(simulated / *o.speed));
     }
     if (const std::string line = loading.Unfinished(simulated); !line.empty()) std::printf("%s\n", line.c_str());
 
+    // The objects as the run leaves them, before the quit puts anything away.
+    const std::string tree = o.dumpTree ? engine::DumpTreeJson(runtime.world()) : std::string();
     if (const auto error = QuitAndSave(runtime, started)) {
         Fail(*error);
         return 1;
     }
     std::printf("[%s] saved: coins %s\n", ClockText(simulated).c_str(), dm.systemData->coinNum.c_str());
+    if (o.dumpTree) {
+        std::ofstream out(*o.dumpTree, std::ios::binary | std::ios::trunc);
+        out << tree;
+        out.close();
+        if (!out) {
+            Fail("cannot write the object tree to " + engine::Quote(o.dumpTree->string()));
+            return 1;
+        }
+        std::printf("[%s] object tree written to %s\n", ClockText(simulated).c_str(), engine::Quote(o.dumpTree->string()).c_str());
+    }
     return 0;
 }
 

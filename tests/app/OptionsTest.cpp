@@ -73,4 +73,15 @@ TEST(OptionsTest, AnythingElseIsRefusedNamingTheText) {
         EXPECT_NE(Refusal("--seed", text).find("0 to 18446744073709551615"), std::string::npos) << "[" << text << "]";
 }
 
+TEST(OptionsTest, TheTreeDumpIsAHeadlessRunsAndNeedsAFile) {
+    EXPECT_EQ(Headless("--dump-tree", "t.json").dumpTree, std::filesystem::path("t.json"));
+    EXPECT_NE(Refusal("--dump-tree", "").find("--dump-tree needs a file"), std::string::npos);
+    try {
+        ParseOptions({"--window", "--dump-tree", "t.json"});
+        ADD_FAILURE() << "accepted in the window";
+    } catch (const UsageError& e) {
+        EXPECT_STREQ(e.what(), "--dump-tree needs --headless");
+    }
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/state/SystemData.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SaveFile.h"
@@ -256,6 +258,42 @@ TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--data-dir", "--new-game",
                              "--save-password-env", "--save-password-file", "--help"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+}
+
+TEST_F(RunnerTest, AgentsAreCountedEachMinuteAndTheTreeShowsThemWithTheirWaypoints) {
+    const fs::path tree = root_ / "t.json";
+    const Outcome r = Secondgear(Headless(240) + " --new-game --dump-tree '" + tree.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("[00:04:00] coins "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" customers, 3 workers\n"), std::string::npos) << r.out;
+
+    const nlohmann::json j = nlohmann::json::parse(Read(tree));
+    int walking = 0, working = 0, pooled = 0;
+    for (const auto& scene : j["scenes"])
+        for (const auto& o : scene["objects"])
+            for (const auto& c : o["components"]) {
+                if (c["type"] != "VoWork.VoAILerp") continue;
+                const auto& f = c["fields"];
+                if (!o["activeInHierarchy"].get<bool>()) {
+                    ++pooled;
+                    continue;
+                }
+                const std::string at = f["curTarget"].is_string() ? f["curTarget"].get<std::string>() : "";
+                EXPECT_EQ(at.rfind("&/Environment/VoPath/", 0), 0u) << o["path"] << " " << at;
+                walking += f["AIName"] == 23;
+                working += f["AIName"] == 22;
+            }
+    EXPECT_GE(walking, 2);
+    EXPECT_EQ(working, 3);
+    EXPECT_GE(pooled, 14) << "the other customer skins wait in their pools";
+}
+
+TEST_F(RunnerTest, ATreeFileThatCannotBeWrittenStopsTheStartWithNothingWritten) {
+    const Outcome r = Secondgear(Headless(60) + " --dump-tree '" + (root_ / "no/such/folder/t.json").string() + "'");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(Lines(r.err), 1u) << r.err;
+    EXPECT_NE(r.err.find("cannot write the object tree to"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(data_));
 }
 
 }  // namespace

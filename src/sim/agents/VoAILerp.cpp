@@ -46,7 +46,10 @@ void VoAILerp::Describe(engine::Schema& s) {
         .Field("CarID", &VoAILerp::CarID)
         .Field("handLPath", &VoAILerp::handLPath)
         .Field("handRPath", &VoAILerp::handRPath)
-        .Field("footMPath", &VoAILerp::footMPath);
+        .Field("footMPath", &VoAILerp::footMPath)
+        // Where it is in its route, for the hierarchy dump; a spawn sets them anew.
+        .Field("AIState", &VoAILerp::AIState)
+        .Field("curTarget", &VoAILerp::curTarget);
 }
 
 VoAILerp::VoAILerp() { destination_ = {kInf, kInf, kInf}; }
