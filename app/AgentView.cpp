@@ -47,4 +47,20 @@ void NetworkView(engine::World& world, std::vector<window::WorldLine>& lines, st
     }
 }
 
+bool AgentLayer::Key(SDL_Keycode key) {
+    if (key != kNetworkKey) return false;
+    network_ = !network_;
+    return true;
+}
+
+void AgentLayer::Lay(engine::World& world, window::WorldViewOptions& options) {
+    AgentMarkers(world, agents_);
+    markers_.clear();
+    lines_.clear();
+    if (network_) NetworkView(world, lines_, markers_);
+    markers_.insert(markers_.end(), agents_.begin(), agents_.end());  // the agents over the waypoints
+    options.lines = network_ ? &lines_ : nullptr;
+    options.markers = &markers_;
+}
+
 }  // namespace secondgear

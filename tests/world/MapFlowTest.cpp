@@ -129,18 +129,14 @@ TEST_F(MapFlowTest, TheWindowDrawsTheAgentsWalkingAndOnRequestTheNetwork) {
     dm().Guide.SaveGuidStep(1001);
     ShowPath();
     Frames(64 * 70);
-    std::vector<win::WorldMarker> agents, points;
-    std::vector<win::WorldLine> lines;
+    secondgear::AgentLayer layer;
     win::Mesh mesh;
-    auto shoot = [&](const fs::path& shot, bool network) {
-        secondgear::AgentMarkers(world(), agents);
-        if (network) secondgear::NetworkView(world(), lines, points);
-        std::vector<win::WorldMarker> all = network ? points : std::vector<win::WorldMarker>{};
-        all.insert(all.end(), agents.begin(), agents.end());
+    auto shoot = [&](const fs::path& shot) {
+        win::WorldViewOptions options{.tapAreas = false};
+        layer.Lay(world(), options);
         window->BeginFrame();
-        const win::WorldViewStats stats = win::DrawWorld(
-            world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(),
-            {.tapAreas = false, .lines = network ? &lines : nullptr, .markers = &all}, screen);
+        const win::WorldViewStats stats =
+            win::DrawWorld(world(), mesh, ImGui::GetBackgroundDrawList(), window->fonts(), options, screen);
         window->EndFrame(&mesh);
         fs::remove(shot);
         EXPECT_TRUE(window->Screenshot(shot, error)) << error;
@@ -154,11 +150,12 @@ TEST_F(MapFlowTest, TheWindowDrawsTheAgentsWalkingAndOnRequestTheNetwork) {
     ASSERT_TRUE(cam);
     cam->transform()->SetPosition(engine::Vector3{45, 0, -3} + engine::Vector3{0, 50, -42});
     cam->orthographicSize = 50;
-    const win::WorldViewStats seen = shoot(plain, false);
+    const win::WorldViewStats seen = shoot(plain);
     EXPECT_GE(seen.markers, 5);
     cam->transform()->SetPosition(engine::Vector3{22, 0, -6} + engine::Vector3{0, 50, -42});
     cam->orthographicSize = 26;
-    shoot(withNetwork, true);
+    EXPECT_TRUE(layer.Key(secondgear::AgentLayer::kNetworkKey));
+    EXPECT_GT(shoot(withNetwork).markers, seen.markers) << "the waypoints join the agents";
 
     // Customers' blue and workers' orange are in both pictures.
     for (const fs::path& shot : {plain, withNetwork}) {
