@@ -41,7 +41,14 @@ void Seeker::CancelCurrentPathRequest() {
 }
 
 const NavGraph* Seeker::Graph() {
-    if (!graph && gameObject() && gameObject()->world()) graph = gameObject()->world()->FindFirstComponent<NavGraph>();
+    if (graph) return graph.Get();
+    // A world without a graph is searched again only once objects came or went,
+    // not at every request of every agent.
+    World* w = gameObject() ? gameObject()->world() : nullptr;
+    if (w && w->layoutRevision() != searchedAt_) {
+        searchedAt_ = w->layoutRevision();
+        graph = w->FindFirstComponent<NavGraph>();
+    }
     return graph.Get();
 }
 

@@ -10,8 +10,9 @@
 //
 // A new request cancels the one pending: a cancelled path is marked failed
 // ("Canceled") and never delivered. The seeker searches the scene's NavGraph
-// (the one set in `graph`, else the first one in its world); without any, a
-// path is the straight line.
+// (the one set in `graph`, else the first active one in its world, looked for
+// again when objects have come or gone since); without any, a path is the
+// straight line.
 #include <functional>
 #include <string_view>
 
@@ -63,6 +64,7 @@ private:
     std::function<Vector3(Vector3)> adjuster_;
     std::weak_ptr<const void> adjusterLife_;
     bool hasAdjuster_ = false;
+    uint64_t searchedAt_ = 0;  // the world's layout revision at the last look for a graph
 };
 
 }  // namespace engine

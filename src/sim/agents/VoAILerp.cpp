@@ -1,5 +1,6 @@
 #include "sim/agents/VoAILerp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -317,10 +318,20 @@ engine::Quaternion VoAILerp::SimulateRotationTowards(engine::Vector3 dir, float 
     const engine::Vector3 flat{dir.x, 0, dir.z};
     if (flat.x == 0 && flat.z == 0) return simulatedRotation_;
     engine::Quaternion look;
-    if (orientation == OrientationMode::YAxisForward)
+    if (orientation == OrientationMode::YAxisForward) {
         look = engine::Quaternion::LookRotation(flat, engine::Vector3::back()) * engine::Quaternion::Euler(90, 0, 0);
-    else
-        look = engine::Quaternion::LookRotation(flat, engine::Vector3::up());
+    } else {
+        // Facing a level direction is a turn about the up axis alone: its half
+        // angle straight from the direction, without the general look rotation.
+        const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
+        const float cosine = flat.z / length;
+        const float half = std::sqrt(std::max(0.0f, (1 - cosine) * 0.5f));
+        look = {0, flat.x < 0 ? -half : half, 0, std::sqrt(std::max(0.0f, (1 + cosine) * 0.5f))};
+    }
+    // Already facing it (the usual case on a straight way): nothing to turn.
+    const engine::Quaternion& q = simulatedRotation_;
+    const float dot = q.x * look.x + q.y * look.y + q.z * look.z + q.w * look.w;
+    if (std::abs(dot) > 1 - 1e-7f) return simulatedRotation_;
     return engine::Quaternion::Slerp(simulatedRotation_, look, rotationSpeed * deltaTime);
 }
 
