@@ -35,6 +35,11 @@ void GameInWindow::Event(const SDL_Event& e, window::Window& w) {
         }
         return;
     }
+    // The network's key is the window's own, not the game's.
+    if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == AgentLayer::kNetworkKey) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) agents_.Key(e.key.keysym.sym);
+        return;
+    }
     window::Feed(e, runtime_.input(), view_.map(), PixelsPerPoint(w));
 }
 
@@ -58,7 +63,9 @@ void GameInWindow::Draw(window::Window& w) {
         const float s = PixelsPerPoint(w);
         pointer = ImVec2{x * s, y * s};
     }
-    view_.Draw(runtime_, pointer);
+    window::WorldViewOptions overlay;
+    agents_.Lay(runtime_.world(), overlay);
+    view_.Draw(runtime_, pointer, overlay);
 }
 
 std::string GameInWindow::Status() const {

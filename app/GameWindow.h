@@ -4,8 +4,10 @@
 // window is minimised the game is paused, as a phone's game in the background:
 // no frames run, the wall clock goes on, and on its return the game counts the
 // time away as it does after any pause. Losing the focus only tells the run.
+// Over the map walk the agents' markers; the key N shows the walkable network.
 #include <string>
 
+#include "AgentView.h"
 #include "Console.h"
 #include "window/Loop.h"
 #include "window/RunView.h"
@@ -32,12 +34,14 @@ public:
     bool paused() const { return paused_; }
     const LoadingLines& loading() const { return loading_; }
     const window::RunView& view() const { return view_; }
+    const AgentLayer& agents() const { return agents_; }
 
 private:
     void Pause(bool paused);
 
     engine::Runtime& runtime_;
     window::RunView view_;
+    AgentLayer agents_;
     LoadingLines loading_;
     double seconds_ = 0;
     bool paused_ = false;

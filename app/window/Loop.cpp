@@ -41,7 +41,7 @@ void DrawOverlay(Window& window, const Overlay& o, const Shown& shown) {
     if (o.help) {
         static const char* kHelp =
             "Click: tap (a button, or a room, an item, a car)\n"
-            "Drag: move the view    Wheel: zoom\n"
+            "Drag: move the view    Wheel: zoom    N: the walkable network\n"
             "Ctrl + / Ctrl - / Ctrl 0: larger, smaller, normal screens\n"
             "F1: this help    F3: frame time    Close the window to save and quit";
         const ImVec2 extent = font->CalcTextSizeA(size, 10000, 0, kHelp);

@@ -17,11 +17,13 @@ const ScreenMap& RunView::Fit(engine::Runtime& runtime) {
     return map_;
 }
 
-void RunView::Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer) {
+void RunView::Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer, const WorldViewOptions& overlay) {
     engine::World& world = runtime.world();
     targets_.Update(world);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     WorldViewOptions options;
+    options.lines = overlay.lines;
+    options.markers = overlay.markers;
     options.pointer = pointer;
     options.scale = window_.uiScale();
     worldStats_ = DrawWorld(world, mesh_, dl, window_.fonts(), options, map_);

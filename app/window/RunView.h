@@ -32,8 +32,9 @@ public:
     const ScreenMap& map() const { return map_; }
 
     // The frame's picture, between the window's BeginFrame and EndFrame(under()).
-    // `pointer`: the mouse in window pixels, for the name of what is under it.
-    void Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer);
+    // `pointer`: the mouse in window pixels, for the name of what is under it;
+    // `overlay`: the front end's lines and markers over the map, under the screens.
+    void Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer, const WorldViewOptions& overlay = {});
     const Mesh* under() const { return &mesh_; }
 
     const WorldViewStats& world() const { return worldStats_; }

@@ -255,4 +255,53 @@ TEST(GameWindow, AMinimisedWindowPausesTheGameAndItsReturnCountsTheTimeAway) {
     EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
 }
 
+// The running game's agents walk over the map as markers, and the key N lays the
+// walkable network under them without reaching the game's input.
+TEST(GameWindow, TheAgentsAreDrawnOverTheMapAndTheKeyNShowsTheNetwork) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    const testsupport::TestFolder dir("sg-game-agents");
+    const fs::path root = SG_BINARY_DIR "/resources";
+    Window::Settings settings;
+    settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
+    settings.resourceRoot = root;
+    std::string error, warnings;
+    auto window = Window::Open(settings, error, warnings);
+    ASSERT_TRUE(window) << error;
+
+    engine::Runtime runtime;
+    secondgear::Game game(runtime);
+    auto bound = runtime.Bind();
+    engine::LogCapture quiet;
+    secondgear::Options options;
+    options.dataDir = dir.path() / "data";
+    options.newGame = true;
+    options.seed = 1;
+    const secondgear::Started started = secondgear::StartGame(game, options, root, {}, 1000);
+    secondgear::GameInWindow shown(runtime, *window);
+    for (int i = 0; i < 60 * 40; ++i) shown.Step(1.0 / 60, *window);
+    ASSERT_TRUE(secondgear::Loading().done);
+    auto draw = [&] {
+        window->BeginFrame();
+        shown.Draw(*window);
+        window->EndFrame(shown.Under());
+        window->Present();
+        return shown.view().world().markers;
+    };
+    const int agents = draw();
+    EXPECT_GE(agents, 3) << "the first building's workers at least";
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_n;
+    shown.Event(key, *window);
+    key.type = SDL_KEYUP;
+    shown.Event(key, *window);
+    EXPECT_TRUE(shown.agents().network());
+    runtime.Step(1.0 / 60);
+    EXPECT_FALSE(runtime.input().GetKeyUp(engine::Key::N)) << "the key is the window's";
+    EXPECT_GT(draw(), agents + 20) << "the waypoints join the agents";
+    EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
+}
+
 }  // namespace
