@@ -8,16 +8,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/ConfigManager.h"
+#include "data/config/ConfigSeams.h"
 #include "data/state/SystemData.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SaveFile.h"
 #include "tests/support/Process.h"
+#include "tests/support/TestGame.h"
 
 namespace {
 
@@ -286,6 +290,57 @@ TEST_F(RunnerTest, AgentsAreCountedEachMinuteAndTheTreeShowsThemWithTheirWaypoin
     EXPECT_GE(walking, 2);
     EXPECT_EQ(working, 3);
     EXPECT_GE(pooled, 14) << "the other customer skins wait in their pools";
+}
+
+// Map 1's buildings, rooms and items as the tables name them, each in a short
+// run's tree at its path with its id.
+TEST_F(RunnerTest, TheTreeHoldsEveryBuildingRoomAndItemOfTheTablesAtItsPath) {
+    const fs::path tree = root_ / "t.json";
+    const Outcome r = Secondgear(Headless(10) + " --new-game --dump-tree '" + tree.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("load done"), std::string::npos) << r.out;
+    std::map<std::string, std::map<std::string, nlohmann::json>> fieldsAt;  // path, component type
+    std::map<std::string, int> typeCount;
+    const nlohmann::json j = nlohmann::json::parse(Read(tree));
+    for (const auto& scene : j["scenes"])
+        for (const auto& o : scene["objects"])
+            for (const auto& c : o["components"]) {
+                fieldsAt[o["path"]][c["type"]] = c["fields"];
+                ++typeCount[c["type"]];
+            }
+
+    testsupport::TestGame tables;
+    tables.paths().SetResourceRoot(SG_BINARY_DIR "/resources");
+    Veltrix::BindConfigurationSeams(tables.game());
+    const auto* config = Veltrix::ConfigManager::Instance().Config();
+    auto onMap1 = [](int id) { return std::to_string(id).front() == '1'; };
+    auto expectAt = [&](const std::string& path, const char* type, const char* field, int id) {
+        const auto o = fieldsAt.find(path);
+        if (o == fieldsAt.end()) return ADD_FAILURE() << id << ": nothing at " << path;
+        const auto c = o->second.find(type);
+        if (c == o->second.end()) return ADD_FAILURE() << id << ": no " << type << " at " << path;
+        EXPECT_EQ(c->second[field], id) << path;
+    };
+    int buildings = 0, rooms = 0, items = 0;
+    for (const auto& b : config->BuildConfigData)
+        if (onMap1(b.ID)) expectAt("/SceneItemManager/" + b.Path, "Building", "id", b.ID), ++buildings;
+    for (const auto& room : config->RoomConfigData)
+        if (onMap1(room.ID)) expectAt("/SceneItemManager/" + room.Path, "Room", "roomId", room.ID), ++rooms;
+    for (const auto& w : config->WupinConfigData) {
+        if (!onMap1(w.ID) || w.isWokrer) continue;
+        const auto row = std::find_if(config->PrefabLevelData.begin(), config->PrefabLevelData.end(),
+                                      [&](const auto& p) { return p.ID == w.ID; });
+        ASSERT_NE(row, config->PrefabLevelData.end()) << w.ID;
+        expectAt("/" + row->ParentName, "Item", "id", w.ID);
+        ++items;
+    }
+    EXPECT_GE(buildings, 4);
+    EXPECT_GE(rooms, 10);
+    EXPECT_GE(items, 30);
+    // and nothing else of their kinds
+    EXPECT_EQ(typeCount["Building"], buildings);
+    EXPECT_EQ(typeCount["Room"], rooms);
+    EXPECT_EQ(typeCount["Item"], items);
 }
 
 TEST_F(RunnerTest, ATreeFileThatCannotBeWrittenStopsTheStartWithNothingWritten) {
