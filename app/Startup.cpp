@@ -169,7 +169,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     } catch (const engine::DataFolderError& e) {
         throw StartupError(2, e.what());
     }
-    Started started{std::move(*folder)};
+    Started started(std::move(*folder));
     folder.reset();
 
     // 2. tables

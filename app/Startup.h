@@ -62,6 +62,8 @@ std::vector<std::string_view> BindStandIns(Game& game);
 void RequireSeams(const Game& game);
 
 struct Started {
+    explicit Started(engine::DataFolder f) : folder(std::move(f)) {}
+
     engine::DataFolder folder;
     Veltrix::Data::DataManager* dm = nullptr;
     std::filesystem::path savePath;

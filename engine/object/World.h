@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -264,7 +265,7 @@ private:
     void CollectOfType(size_t query, bool (*is)(const Component*), bool includeInactive,
                        std::vector<Component*>& out) const;
     size_t CountOfType(size_t query, bool (*is)(const Component*), bool includeInactive) const;
-    GameObject* WalkPath(GameObject* from, const std::vector<std::string_view>& segs, size_t i,
+    GameObject* WalkPath(GameObject* from, std::span<const std::string_view> segs, size_t i,
                          bool includeInactive) const;
 
     std::unique_ptr<GameObject> CloneTree(const GameObject* src, std::vector<std::pair<Component*, Component*>>& pairs,

@@ -3,13 +3,14 @@
 #include "engine/object/World.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 namespace engine {
 
 // ---- finding ----
 
-GameObject* World::WalkPath(GameObject* from, const std::vector<std::string_view>& segs, size_t i,
+GameObject* World::WalkPath(GameObject* from, std::span<const std::string_view> segs, size_t i,
                             bool includeInactive) const {
     if (i == segs.size()) return from;
     for (auto& c : from->children_)
@@ -19,17 +20,36 @@ GameObject* World::WalkPath(GameObject* from, const std::vector<std::string_view
 }
 
 namespace {
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> segs;
-    size_t pos = 0;
-    while (pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > pos) segs.push_back(path.substr(pos, slash - pos));
-        pos = slash + 1;
+// A path's names between slashes. Paths are short: they split into a buffer on
+// the stack, so a find by path allocates nothing.
+class PathSegments {
+public:
+    explicit PathSegments(std::string_view path) {
+        size_t pos = 0;
+        while (pos <= path.size()) {
+            size_t slash = path.find('/', pos);
+            if (slash == std::string_view::npos) slash = path.size();
+            if (slash > pos) Push(path.substr(pos, slash - pos));
+            pos = slash + 1;
+        }
     }
-    return segs;
-}
+    std::span<const std::string_view> span() const {
+        return more_.empty() ? std::span<const std::string_view>(few_.data(), n_) : std::span<const std::string_view>(more_);
+    }
+
+private:
+    void Push(std::string_view seg) {
+        if (n_ < few_.size()) {
+            few_[n_++] = seg;
+            return;
+        }
+        if (more_.empty()) more_.assign(few_.begin(), few_.end());
+        more_.push_back(seg);
+    }
+    std::array<std::string_view, 16> few_;
+    size_t n_ = 0;
+    std::vector<std::string_view> more_;
+};
 }  // namespace
 
 GameObject* World::Find(std::string_view nameOrPath) const {
@@ -44,7 +64,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindPath(std::string_view path, bool includeInactive) const {
-    const std::vector<std::string_view> segs = SplitPath(path);
+    const PathSegments split(path);
+    const std::span<const std::string_view> segs = split.span();
     if (segs.empty()) return nullptr;
     if (path.front() == '/') {
         auto tryScene = [&](const Scene* s) -> GameObject* {
