@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "window/InputFeed.h"
 #include "window/Window.h"
+#include "world/SceneObjects.h"
 
 namespace secondgear {
 
@@ -22,6 +23,10 @@ float PixelsPerPoint(window::Window& w) {
 }
 
 }  // namespace
+
+GameInWindow::GameInWindow(engine::Runtime& runtime, window::Window& window) : runtime_(runtime), view_(window) {
+    view_.SetNamer([](const engine::GameObject& o) { return SceneObjectTitle(o); });
+}
 
 void GameInWindow::Event(const SDL_Event& e, window::Window& w) {
     if (e.type == SDL_WINDOWEVENT) {

@@ -21,7 +21,7 @@ namespace secondgear {
 class GameInWindow final : public window::Shown {
 public:
     // A run started by StartGame.
-    GameInWindow(engine::Runtime& runtime, window::Window& window) : runtime_(runtime), view_(window) {}
+    GameInWindow(engine::Runtime& runtime, window::Window& window);
 
     void Event(const SDL_Event& e, window::Window& w) override;
     void Step(double dt, window::Window& w) override;

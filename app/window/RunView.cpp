@@ -26,6 +26,7 @@ void RunView::Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer, cons
     options.markers = overlay.markers;
     options.pointer = pointer;
     options.scale = window_.uiScale();
+    options.nameOf = namer_;
     worldStats_ = DrawWorld(world, mesh_, dl, window_.fonts(), options, map_);
     uiStats_ = DrawUi(world, dl, window_.fonts(), window_.textures(), &targets_, map_, &blits_);
 }

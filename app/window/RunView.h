@@ -36,6 +36,8 @@ public:
     // `overlay`: the front end's lines and markers over the map, under the screens.
     void Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer, const WorldViewOptions& overlay = {});
     const Mesh* under() const { return &mesh_; }
+    // Who names what the pointer is over (the game knows its rooms' names).
+    void SetNamer(decltype(WorldViewOptions::nameOf) namer) { namer_ = std::move(namer); }
 
     const WorldViewStats& world() const { return worldStats_; }
     const UiViewStats& ui() const { return uiStats_; }
@@ -48,6 +50,7 @@ private:
     UiBlits blits_;
     WorldViewStats worldStats_;
     UiViewStats uiStats_;
+    decltype(WorldViewOptions::nameOf) namer_;
 };
 
 }  // namespace secondgear::window

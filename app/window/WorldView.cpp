@@ -245,7 +245,9 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         if (engine::Physics::Raycast(world, ray, hit, engine::Physics::kInfinity, TapMask(*main))) under = hit.gameObject();
         if (!under) under = hoveredBox;
         if (under && dl) {
-            stats.hovered = under->name();
+            std::optional<std::string> named;
+            if (options.nameOf) named = options.nameOf(*under);
+            stats.hovered = named ? *std::move(named) : under->name();
             Label(dl, fonts, *options.pointer, stats.hovered, options.scale);
         }
     }

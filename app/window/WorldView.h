@@ -4,6 +4,7 @@
 // they are on, all of them on request; the name of what the pointer is over;
 // over it all, markers (the agents, with their heading) and lines (the
 // walkable network) that the front end lays on.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 namespace engine {
 class Camera;
+class GameObject;
 class World;
 }
 
@@ -43,6 +45,9 @@ struct WorldViewOptions {
     bool allTapAreas = false;       // switched-off colliders too
     const std::vector<WorldLine>* lines = nullptr;      // drawn first
     const std::vector<WorldMarker>* markers = nullptr;  // over the lines
+    // The name to show for the object under the pointer; its own name where
+    // this is empty or gives none.
+    std::function<std::optional<std::string>(const engine::GameObject&)> nameOf;
 };
 
 struct WorldViewStats {

@@ -1,6 +1,7 @@
 #include "world/SceneObjects.h"
 
 #include "core/EventManager.h"
+#include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/util/Log.h"
@@ -173,4 +174,17 @@ void Item::OnTap(const engine::Finger& finger) {
     const int room = Parent() ? Parent()->roomId : id / 100;
     EventManager::Instance().Broadcast<EventType::halfPanelShow>(room, id, before.zoom, before.pos);
     engine::Log::Info("点击物品：" + std::to_string(id));
+}
+
+std::optional<std::string> SceneObjectTitle(const engine::GameObject& object) {
+    const auto& config = Veltrix::ConfigManager::Instance();
+    auto text = [&](const auto* row) -> std::optional<std::string> {
+        if (!row || row->titleID <= 0) return std::nullopt;
+        return config.GetCurLan(row->titleID);
+    };
+    // Items sit inside rooms inside buildings: the nearest owner names the object.
+    if (const Item* item = object.GetComponentInParent<Item>(true)) return text(config.GetWuPin(item->id));
+    if (const Room* room = object.GetComponentInParent<Room>(true)) return text(config.GetRoom(room->roomId));
+    if (const Building* b = object.GetComponentInParent<Building>(true)) return text(config.GetBuild(b->id));
+    return std::nullopt;
 }

@@ -7,6 +7,8 @@
 // decoration, "交互区域/建造" a building's build marker. A tap that started
 // over the UI does nothing; otherwise it records the camera's zoom and position
 // (before any move of its own), moves the camera and sends a panel event.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/EventArgs.h"
@@ -125,3 +127,7 @@ private:
     engine::Ref<Room> _parent;
     engine::Vector3 _focusPos;
 };
+
+// The player's name of the item, room or building an object belongs to (the
+// nearest one up its parents), in the current language; none for other objects.
+std::optional<std::string> SceneObjectTitle(const engine::GameObject& object);

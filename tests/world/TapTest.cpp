@@ -8,7 +8,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Register.h"
 #include "engine/physics/BoxCollider.h"
+#include "data/config/ConfigManager.h"
 #include "world/SceneItemManager.h"
+#include "world/SceneObjects.h"
 #include "world/VoCamera.h"
 
 namespace worldtest {
@@ -212,6 +214,32 @@ TEST_F(TapTest, TapsThatBeganOverTheUiDoNothing) {
     input.PointerUp(at);
     Frames(1);
     EXPECT_EQ(buildRoom.count, 1);
+}
+
+// What the window shows for the object under the pointer: the title of the
+// nearest item, room or building up its parents, not the tap area's own name.
+TEST_F(TapTest, SceneObjectsAreNamedByTheirTitles) {
+    const auto& config = Veltrix::ConfigManager::Instance();
+    Room* room = SceneItemManager::Instance()->GetRoomById(100201);
+    Item* item = room->gameObject()->GetComponentInChildren<Item>(true);
+    Building* building = SceneItemManager::Instance()->GetBuildingById(1001);
+    ASSERT_TRUE(item);
+    struct Case {
+        const engine::GameObject* object;
+        int titleId;
+    } cases[] = {
+        {room->gameObject()->FindChild("交互区域"), config.GetRoom(room->roomId)->titleID},
+        {item->gameObject(), config.GetWuPin(item->id)->titleID},
+        {building->gameObject()->FindChild("交互区域"), config.GetBuild(1001)->titleID},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.object);
+        const std::optional<std::string> title = SceneObjectTitle(*c.object);
+        ASSERT_TRUE(title) << c.object->name();
+        EXPECT_EQ(*title, config.GetCurLan(c.titleId).value()) << c.object->name();
+        EXPECT_FALSE(title->empty());
+    }
+    EXPECT_FALSE(SceneObjectTitle(*engine::Camera::Main(world())->gameObject()));
 }
 
 }  // namespace
