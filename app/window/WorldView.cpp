@@ -244,12 +244,11 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         const engine::GameObject* under = nullptr;
         if (engine::Physics::Raycast(world, ray, hit, engine::Physics::kInfinity, TapMask(*main))) under = hit.gameObject();
         if (!under) under = hoveredBox;
-        if (under && dl) {
-            std::optional<std::string> named;
-            if (options.nameOf) named = options.nameOf(*under);
-            stats.hovered = named ? *std::move(named) : under->name();
-            Label(dl, fonts, *options.pointer, stats.hovered, options.scale);
+        if (under) {
+            std::optional<std::string> named = options.nameOf ? options.nameOf(*under) : under->name();
+            if (named) stats.hovered = *std::move(named);
         }
+        if (!stats.hovered.empty() && dl) Label(dl, fonts, *options.pointer, stats.hovered, options.scale);
     }
     return stats;
 }

@@ -45,9 +45,9 @@ struct WorldViewOptions {
     bool allTapAreas = false;       // switched-off colliders too
     const std::vector<WorldLine>* lines = nullptr;      // drawn first
     const std::vector<WorldMarker>* markers = nullptr;  // over the lines
-    // The name to show for the object under the pointer; its own name where
-    // this is empty or gives none.
-    std::function<std::optional<std::string>(const engine::GameObject&)> nameOf;
+    // The name to show for the object under the pointer, none for no label
+    // (the ground); without it, the object's own name.
+    std::function<std::optional<std::string>(const engine::GameObject&)> nameOf = {};
 };
 
 struct WorldViewStats {

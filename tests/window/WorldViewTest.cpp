@@ -93,6 +93,13 @@ TEST_F(WorldViewTest, BoxesAreShadedNearestInFrontAndNamedUnderThePointer) {
     EXPECT_EQ(stats.boxes, 2);
     EXPECT_EQ(stats.tapAreas, 1);
     EXPECT_EQ(stats.hovered, "Red room");
+    // The one who knows the objects names them, or asks for no label at all.
+    auto namedAs = [](std::optional<std::string> name) {
+        return [name](const engine::GameObject&) { return name; };
+    };
+    EXPECT_EQ(Frame({.pointer = ImVec2{w_ / 2.0f, h_ / 2.0f}, .nameOf = namedAs("Tyre shop")}).hovered, "Tyre shop");
+    EXPECT_EQ(Frame({.pointer = ImVec2{w_ / 2.0f, h_ / 2.0f}, .nameOf = namedAs(std::nullopt)}).hovered, "");
+    Frame({.pointer = ImVec2{w_ / 2.0f, h_ / 2.0f}});  // the picture the probes below read
     const Rgb centre = At(0.5f, 0.5f), wall = At(0.9f, 0.5f), sky = At(0.5f, 0.1f);
     EXPECT_GT(centre.r, 120);  // the cube's front, in shade
     EXPECT_LT(centre.r, 250);
