@@ -392,7 +392,9 @@ EQUIP = {1: ["Hand_L_YKQ_0"], 2: ["Hand_R_CQ_0"], 3: ["Hand_L_BJ_0"], 4: ["Hand_
          6: ["Hand_L_DPWX_0", "Hand_R_DPWX_0"], 7: ["Hand_L_Oil_0"], 8: ["Hand_R_PM_0"], 9: ["Hand_R_PM_0"],
          10: ["Hand_L_DLJX_0", "Hand_R_DLJX_0"], 11: ["Hand_L_Oil_0"], 12: ["Hand_L_PM_0"], 13: ["Hand_L_CQ_0"],
          14: ["Hand_L_CQ_0"]}
-CAR_POINT = {1: 2, 2: 4, 3: 5, 4: 6, 5: 3, 6: 7, 7: 8, 8: 9, 9: 1, 10: 10, 11: 11, 12: 1, 13: 12, 14: 12}
+# The car's point where a mechanic works on each trouble. Point6 is the inspector's
+# (the intake calls the intake's worker there), so no repair sends a mechanic to it.
+CAR_POINT = {1: 2, 2: 4, 3: 5, 4: 13, 5: 3, 6: 7, 7: 8, 8: 9, 9: 1, 10: 10, 11: 11, 12: 1, 13: 12, 14: 12}
 ANIM = {1: "XiuLi_DaQi", 2: "XiuLi_CheChuang", 3: "XiuLi_BanJin", 4: "XiuLi_PenQi", 5: "XiuLi_LunTai",
         6: "XiuLi_DiPan", 7: "XiuLi_LouYou", 8: "XiuLi_DingWei", 9: "XiuLi_FaDongJi", 10: "XiuLi_DianLu",
         11: "XiuLi_RunHua", 12: "XiuLi_QianQiao", 13: "XiCheZi", 14: "XiCheZi"}
