@@ -1,6 +1,8 @@
 // The agent's route (the waypoint groups it walks) and the roles that live on
 // the agent: the buyer's choice, the room workers, the inspecting worker's
 // queue of cars, the special visitors, fright counting and visit limits.
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "data/state/StateEvents.h"
 #include "core/VoPool.h"
@@ -221,6 +223,13 @@ void VoAILerp::ForceMoveToTarget(TargetBase* targetBase, bool canSkipAction, boo
     } else {
         moveState = dynamic_cast<TargetCarPoint*>(targetBase) ? MoveState::Run : MoveState::Walk;
     }
+    // A waypoint of its own room that it was still walking to stays reserved for
+    // nobody once it is called away: it is free again.
+    if (TargetBase* was = curTarget.Get(); was && was != targetBase && AIState == AIStateEnum::ToTarget && !was->AI &&
+                                           !was->IsEmpty && was->Group &&
+                                           std::any_of(randomTargetGroups.begin(), randomTargetGroups.end(),
+                                                       [&](const auto& g) { return g.Get() == was->Group.Get(); }))
+        was->IsEmpty = true;
     curTarget = targetBase;
     AIState = AIStateEnum::ToTarget;
     engine::Vector3 goal = targetBase->Position;

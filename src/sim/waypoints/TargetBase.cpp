@@ -161,6 +161,9 @@ void TargetPoint::OnLeave(VoAILerp* ai, VoWork::WaitingAction waitingAction) {
     engine::StartRoutine(this, VoWork::RetryEverySecond(
                                    agent,
                                    [this, agent] {
+                                       // Sent on by someone else while it waited (a worker called
+                                       // to a car): that move stands, and the waypoint lets it go.
+                                       if (agent->AIState == AIStateEnum::ToTarget) return true;
                                        TryMoveOn(agent.Get());
                                        return agent->AIState == AIStateEnum::ToTarget;
                                    },
