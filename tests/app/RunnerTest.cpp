@@ -269,7 +269,8 @@ TEST_F(RunnerTest, AgentsAreCountedEachMinuteAndTheTreeShowsThemWithTheirWaypoin
     const Outcome r = Secondgear(Headless(240) + " --new-game --dump-tree '" + tree.string() + "'");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("[00:04:00] coins "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(" customers, 3 workers\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" customers, 3 workers, "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" cars\n"), std::string::npos) << r.out;
 
     const nlohmann::json j = nlohmann::json::parse(Read(tree));
     int walking = 0, working = 0, pooled = 0;
@@ -283,9 +284,13 @@ TEST_F(RunnerTest, AgentsAreCountedEachMinuteAndTheTreeShowsThemWithTheirWaypoin
                     continue;
                 }
                 const std::string at = f["curTarget"].is_string() ? f["curTarget"].get<std::string>() : "";
-                EXPECT_EQ(at.rfind("&/Environment/VoPath/", 0), 0u) << o["path"] << " " << at;
                 walking += f["AIName"] == 23;
                 working += f["AIName"] == 22;
+                // A car waiting for its next place stands where it was, without a target.
+                if (f["AiType"] == 2 && f["AIState"] == 0 && at.empty()) continue;
+                // A waypoint of the network, or a point of the car a worker is busy at.
+                const bool onCar = f["AIName"] == 22 && at.find("/交互点位/Point") != std::string::npos;
+                EXPECT_TRUE(at.rfind("&/Environment/VoPath/", 0) == 0 || onCar) << o["path"] << " " << at;
             }
     EXPECT_GE(walking, 2);
     EXPECT_EQ(working, 3);

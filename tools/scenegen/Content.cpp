@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tools/scenegen/Cars.h"
 #include "tools/scenegen/Effects.h"
 #include "tools/scenegen/Layout.h"
 #include "tools/scenegen/Network.h"
@@ -1044,6 +1045,9 @@ MapLayout Layout(const Table& t) {
     solid(kGarageSign, {});
     // The garage's two rows of parked cars.
     for (float x : kGarageRows) solid(Up(x, 0, 0, 6, 1.5f, 64), {});
+    m.garageX = (kGarageRows[0] + kGarageRows[1]) / 2;
+    m.garageZ0 = -32;
+    m.garageAisle = (kGarageRows[1] - kGarageRows[0]) / 2 - 3 - 2.5f;
     m.gates.assign(std::begin(kGates), std::end(kGates));
     return m;
 }
@@ -1063,7 +1067,8 @@ const std::vector<std::string>& OwnedFolders() {
 }
 
 const std::vector<std::string>& OwnedFiles() {
-    static const std::vector<std::string> f = {"content/scenes/Car_Scene_01.scene", kRes + "Settings/Layers.txt"};
+    static const std::vector<std::string> f = {"content/scenes/Car_Scene_01.scene", kRes + "Settings/Layers.txt",
+                                                kRes + kCarPaint + ".mat"};
     return f;
 }
 
@@ -1139,6 +1144,7 @@ Files Generate(const Table& t) {
     out["content/scenes/Car_Scene_01.scene"] = Write(roots, std::string(kHeader) + "\nThe garage of map 1.");
 
     AgentTemplates(t, out);
+    CarTemplates(t, out);
     Pictures(t, out);
     EffectContent(t, out);
     return out;

@@ -51,6 +51,11 @@ struct MapLayout {
     float fenceZ = -40;            // the south fence
     float driveZ = -37;            // the driveway along the south fence
     float streetZ = -47;           // the street outside
+    // The garage: the aisle between its two rows of parked cars, from its mouth
+    // on the driveway side northward.
+    float garageX = 0;             // the middle of the aisle
+    float garageZ0 = 0;            // the south end of the rows
+    float garageAisle = 0;         // from the middle to where a parked car stands
     float wallThickness = 0.5f;
 };
 

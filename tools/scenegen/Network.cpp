@@ -20,9 +20,15 @@ constexpr const char* kHeader =
 // Values of the game's enumerations as the scene stores them.
 constexpr int kCustomer = 23, kWorker = 22, kFuWuYuan = 25, kChangZhang = 24, kTuanGouMan = 26, kTuHao = 27,
               kVIPMan = 90, kVIPTuNvLang = 91;
-constexpr int kTypeWorker = 1, kTypeCustomer = 3;
+constexpr int kCarSuv1 = 41;
+constexpr int kTypeWorker = 1, kTypeCar = 2, kTypeCustomer = 3;
 constexpr int kSexMale = 1, kSexFemale = 2;
 constexpr int kDirZP = 2;
+constexpr int kReach = 1, kLeave = 2, kBoth = 3;          // TriggerTimeEnum
+constexpr int kArea1 = 1, kArea2 = 2, kArea3 = 3;         // the car road's VoPath_Area*_Trigger events
+constexpr int kHide = 2;                                  // AnimTriggerState
+constexpr int kWashCar = 13;                              // CarRepairEnum
+constexpr int kGaragePoint = 101101;                      // GameConfig::CAR_GARAGE_POINT
 
 std::string MapOf(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string s = "{";
@@ -203,6 +209,9 @@ struct NetworkBuilder {
             if (item.id / 100 != room.id) continue;
             Node& p = PointNode(pay, "Desk" + std::to_string(item.id % 100), item.position + V3{0, 0, -1.6f}, room.id);
             Stop(p, 2);
+            // The buyer pays the car it chose while it stands here; the desk's item sets the fee.
+            p.Add("ActionCustomerReachOrLeave").F("TriggerTime", Int(kBoth));
+            p.Add("LvUpTarget").F("ID", Int(item.id));
             gates.push_back({item.id, {p.id}});
         }
         Gate(pay, gates);
@@ -240,6 +249,27 @@ struct NetworkBuilder {
 
     // ---- workers: a post and the room's stations, for every room with staff
 
+    // The keys of the room's work points that the repair steps of the area's
+    // troubles send the worker to (the other steps send it to the car's points).
+    std::set<int> StepPointKeys(FunctionalAreaEnum area) const {
+        std::set<int> keys;
+        for (const auto& row : t.EventActionData) {
+            if (AreaOf(row.ID - 3000) != area) continue;
+            for (int id : row.StepActionList)
+                if (const ActionStepData* step = t.ActionStepDataByID.Find(id))
+                    if (step->StepType == ActionStepType::PersonMove && !step->IsCarPoint) keys.insert(step->Target);
+        }
+        return keys;
+    }
+
+    static FunctionalAreaEnum AreaOf(int trouble) {
+        if (trouble >= 1 && trouble <= 4) return FunctionalAreaEnum::RepairArea1;
+        if (trouble >= 5 && trouble <= 8) return FunctionalAreaEnum::RepairArea2;
+        if (trouble >= 9 && trouble <= 12) return FunctionalAreaEnum::RepairArea3;
+        if (trouble == 13 || trouble == 14) return FunctionalAreaEnum::WashArea;
+        return FunctionalAreaEnum::None;
+    }
+
     void Workers() {
         Node& staff = root.Child("YuanGong");
         int next = 1;
@@ -257,13 +287,20 @@ struct NetworkBuilder {
                 Node& work = GroupNode(staff, workName);
                 std::vector<std::pair<int, std::vector<std::string>>> gates;
                 std::vector<std::pair<std::string, std::string>> points;
+                const std::set<int> stepKeys = StepPointKeys(static_cast<FunctionalAreaEnum>(room.functional));
                 int key = 1;
                 for (const auto& item : m.items) {
                     if (item.id / 100 != room.id) continue;
                     const V3 at = item.position + V3{0, 0, -std::min(4.5f, (room.area.z1 - room.area.z0) / 2 - 1)};
                     Node& p = PointNode(work, "Item" + std::to_string(item.id % 100), at, room.id);
                     p.Add("LinkRandomSelector").F("DelayTime", Num(3));
-                    gates.push_back({item.id, {p.id}});
+                    // A point a repair step sends the worker to tells the car when the
+                    // worker is there, and stays open whatever the room has bought.
+                    if (stepKeys.count(key)) {
+                        p.Add("ActionPersonMoveEnd").F("TriggerTime", Int(kReach)).F("SpecifyAIList", List({Int(kWorker)}));
+                    } else {
+                        gates.push_back({item.id, {p.id}});
+                    }
                     points.push_back({Int(key++), RefTo(p.id)});
                 }
                 Gate(work, gates);
@@ -292,71 +329,174 @@ struct NetworkBuilder {
             }
     }
 
-    // ---- the car road's stations: intake bays, repair rooms, wash bays
+    // ---- the car road: the intake bays, a bay in every repair and wash room, the
+    // garage point, the parked rows and the way out, and the pools that bring the
+    // cars and drive the sold ones out.
 
-    void CarStations() {
+    // A car's stand in a room: the room's reach action, the sign hidden when it
+    // leaves, and the hold its room's event releases. The stop never sends a car
+    // to the angry group: a car that finds its next place taken waits for it.
+    void CarStand(Node& p, int reachEvent, bool dynamic) {
+        Stop(p, 1, false);
+        p.Add("ActionCarReachOrLeave").F("TriggerTime", Int(kReach)).F("EventName", Int(reachEvent));
+        p.Add("ActionCarReachOrLeave").F("TriggerTime", Int(kLeave));
+        Comp& hold = p.Add("ActionTriggerLeave").F("EventName", Int(reachEvent));
+        if (dynamic) hold.F("isDynamicTargetGroup", "true");
+    }
+
+    // A room's bay shows with any of the room's stations; the items a built room
+    // starts with come last, since a gate starts in the state of the last item listed.
+    std::vector<std::pair<int, std::vector<std::string>>> RoomGate(int roomId, const std::string& point) const {
+        std::vector<std::pair<int, std::vector<std::string>>> later, initial;
+        for (const auto& w : t.WupinConfigData) {
+            if (w.ID / 100 != roomId || !IsStation(w.goodsTypeEnum)) continue;
+            (w.level > 0 ? initial : later).push_back({w.ID, {point}});
+        }
+        later.insert(later.end(), initial.begin(), initial.end());
+        return later;
+    }
+
+    static bool IsStation(GoodsTypeEnum g) {
+        return g == GoodsTypeEnum::XiuLi || g == GoodsTypeEnum::ClearCar1 || g == GoodsTypeEnum::ClearCar2;
+    }
+
+    const RoomPlace* Room(int id) const {
+        for (const auto& b : m.buildings)
+            for (const auto& r : b.rooms)
+                if (r.id == id) return &r;
+        return nullptr;
+    }
+
+    // The rooms of an area in the order of its stations: the rooms of the items
+    // that serve a trouble of the area (station i of a car is child i of the area).
+    std::vector<int> StationRooms(FunctionalAreaEnum area) const {
+        for (const auto& row : t.EventActionData) {
+            const int trouble = row.ID - 3000;
+            if (AreaOf(trouble) != area) continue;
+            std::vector<int> rooms;
+            for (int item : row.ItemIdList) rooms.push_back(item / 100);
+            return rooms;
+        }
+        return {};
+    }
+
+    void CarRoad() {
         Node& cars = root.Child("Cars");
-        int yanChe = 1, xiuChe = 1, xiChe = 1;
-        Node* intake = nullptr;
-        std::map<int, Node*> repairAreas;
-        Node* wash = nullptr;
-        int repairArea = 0;
+
+        // The way out: the street east and west of the middle gate.
+        Node& out = GroupNode(cars, "ChuChang1");
+        const float exitGate = m.gates[1];
+        for (int i = 1; i <= 3; ++i) {
+            Exit(PointNode(out, "StreetWest" + std::to_string(i), {exitGate - 14 - 4.0f * i, 0, m.streetZ}));
+            Exit(PointNode(out, "StreetEast" + std::to_string(i), {exitGate + 14 + 4.0f * i, 0, m.streetZ}));
+        }
+
+        // The intake: a bay group per car bay of the intake room.
+        Node& intake = GroupNode(cars, "YanCheArea1", "VoWork.TargetArea");
+        std::vector<Node*> intakeGroups;
         for (const auto& b : m.buildings)
             for (const auto& room : b.rooms) {
-                const auto area = static_cast<FunctionalAreaEnum>(room.functional);
-                Node* parent = nullptr;
-                std::string name;
-                if (area == FunctionalAreaEnum::CheckArea) {
-                    if (!intake) intake = &GroupNode(cars, "YanCheArea1", "VoWork.TargetArea");
-                    parent = intake;
-                } else if (area == FunctionalAreaEnum::RepairArea1 || area == FunctionalAreaEnum::RepairArea2 ||
-                           area == FunctionalAreaEnum::RepairArea3) {
-                    auto it = repairAreas.find(room.functional);
-                    if (it == repairAreas.end() && repairArea < 3)
-                        it = repairAreas
-                                 .emplace(room.functional, &GroupNode(cars, "XiuCheArea" + std::to_string(++repairArea),
-                                                                      "VoWork.TargetArea"))
-                                 .first;
-                    if (it == repairAreas.end()) continue;
-                    parent = it->second;
-                } else if (area == FunctionalAreaEnum::WashArea) {
-                    if (!wash) wash = &GroupNode(cars, "XiCheArea", "VoWork.TargetArea");
-                    parent = wash;
-                } else {
-                    continue;
-                }
-                // One group per station item for the intake bays, one per room elsewhere.
-                std::vector<const ItemPlace*> stations;
+                if (static_cast<FunctionalAreaEnum>(room.functional) != FunctionalAreaEnum::CheckArea) continue;
                 for (const auto& item : m.items) {
-                    if (item.id / 100 != room.id) continue;
-                    const auto goods = static_cast<GoodsTypeEnum>(item.goodsType);
-                    if (goods == GoodsTypeEnum::XiuLi || goods == GoodsTypeEnum::CheWei || goods == GoodsTypeEnum::ClearCar1)
-                        stations.push_back(&item);
+                    if (item.id / 100 != room.id || static_cast<GoodsTypeEnum>(item.goodsType) != GoodsTypeEnum::CheWei)
+                        continue;
+                    if (intakeGroups.size() >= 19) break;
+                    Node& g = GroupNode(intake, "YanChe" + std::to_string(intakeGroups.size() + 1));
+                    Node& p = PointNode(g, "Bay", item.position, room.id);
+                    CarStand(p, kArea1, true);
+                    p.Add("LvUpTarget").F("ID", Int(item.id));
+                    Gate(g, {{item.id, {p.id}}});
+                    intakeGroups.push_back(&g);
                 }
-                if (area == FunctionalAreaEnum::CheckArea) {
-                    for (const ItemPlace* s : stations) {
-                        if (yanChe > 19) break;
-                        Node& g = GroupNode(*parent, "YanChe" + std::to_string(yanChe++));
-                        Node& p = PointNode(g, "Bay", s->position, room.id);
-                        Stop(p, 5);
-                        Gate(g, {{s->id, {p.id}}});
-                    }
-                    continue;
-                }
-                const bool isWash = area == FunctionalAreaEnum::WashArea;
-                if (isWash ? xiChe > 15 : xiuChe > 24) continue;
-                Node& g = GroupNode(*parent, isWash ? "XiChe" + std::to_string(xiChe++) : "XiuChe" + std::to_string(xiuChe++));
-                std::vector<std::pair<int, std::vector<std::string>>> gates;
-                for (const ItemPlace* s : stations) {
-                    const V3 at = isWash ? V3{room.area.cx(), 0, room.area.cz()} : s->position;
-                    Node& p = PointNode(g, "Station" + std::to_string(s->id % 100), at, room.id);
-                    Stop(p, 5);
-                    gates.push_back({s->id, {p.id}});
-                }
-                Gate(g, gates);
             }
-        Node& out = GroupNode(cars, "ChuChang1");
-        Exit(PointNode(out, "Street", {m.gates.front() - 8, 0, m.streetZ}));
+
+        // The repair areas and the wash: a group per room, in the order of the
+        // area's stations, with one bay where the car stands for all the room's work.
+        auto stationArea = [&](FunctionalAreaEnum area, const std::string& areaName, const std::string& groupName,
+                               int& next, int last) -> Node* {
+            const std::vector<int> rooms = StationRooms(area);
+            if (rooms.empty()) return nullptr;
+            Node& a = GroupNode(cars, areaName, "VoWork.TargetArea");
+            for (int roomId : rooms) {
+                const RoomPlace* room = Room(roomId);
+                if (!room || next > last) break;
+                Node& g = GroupNode(a, groupName + std::to_string(next++));
+                V3 at{room->area.cx(), 0, room->area.cz()};
+                if (area != FunctionalAreaEnum::WashArea)
+                    if (const ItemPlace* lift = Item(roomId * 100 + 1)) at = lift->position;
+                Node& p = PointNode(g, "Bay", at, roomId);
+                if (area == FunctionalAreaEnum::WashArea) {
+                    CarStand(p, kArea3, false);
+                    // The water runs while the clean car rolls out.
+                    p.Add("ActionCarAnimate")
+                        .F("delayTime", Num(0.5f))
+                        .F("lastTime", Num(2))
+                        .F("TriggerTime", Int(kLeave))
+                        .F("LeaveTriggerState", Int(kHide))
+                        .F("CarRepairType", Int(kWashCar));
+                } else {
+                    CarStand(p, kArea2, true);
+                }
+                Gate(g, RoomGate(roomId, p.id));
+            }
+            return &a;
+        };
+        int xiuChe = 1, xiChe = 1;
+        Node* a1 = stationArea(FunctionalAreaEnum::RepairArea1, "XiuCheArea1", "XiuChe", xiuChe, 24);
+        Node* a2 = stationArea(FunctionalAreaEnum::RepairArea2, "XiuCheArea2", "XiuChe", xiuChe, 24);
+        Node* a3 = stationArea(FunctionalAreaEnum::RepairArea3, "XiuCheArea3", "XiuChe", xiuChe, 24);
+        Node* wash = stationArea(FunctionalAreaEnum::WashArea, "XiCheArea", "XiChe", xiChe, 15);
+        if (!wash) throw ContentError("the car road has no wash");
+
+        // The garage point at the mouth of the parking: a repaired car is stored
+        // when it leaves; while the garage is full it holds the car standing there.
+        const float garageX = m.garageX;
+        Node& garage = GroupNode(cars, "ShouChe1");
+        Node& park = PointNode(garage, "Park", {garageX, 0, m.garageZ0}, kGaragePoint);
+        Stop(park, 1, false);
+        park.Add("ActionDynamicUnlockTarget");
+        park.Add("ActionCarStatisticData").F("TriggerTime", Int(kLeave));
+        // The parked cars stand along the rows, where they leave the road.
+        Node& parked = GroupNode(cars, "XiaoHui");
+        for (int i = 0; i < 6; ++i) {
+            const float z = m.garageZ0 + 8 + 9.0f * static_cast<float>(i / 2);
+            const float side = i % 2 ? 1.0f : -1.0f;
+            Exit(PointNode(parked, "Lot" + std::to_string(i + 1), {garageX + side * m.garageAisle, 0, z}));
+        }
+
+        // Where each stand sends the car by the branch its troubles give: 0 straight
+        // on (out of the intake for a car that cannot be repaired, to the wash after a
+        // repair), 1 to 3 the repair areas, 4 the wash of the guide's car.
+        auto refs = [](std::initializer_list<Node*> nodes) {
+            std::vector<std::string> r;
+            for (Node* n : nodes) r.push_back(n ? RefTo(n->id) : std::string("null"));
+            return List(r);
+        };
+        for (Node* g : intakeGroups)
+            GroupComp(*g).F("NextTargetGroupList", refs({&out, a1, a2, a3, wash})).F("AngryTargetGroup", RefTo(out.id));
+        for (Node* a : {a1, a2, a3})
+            if (a)
+                for (auto& g : a->children)
+                    GroupComp(*g).F("NextTargetGroupList", refs({wash, a1, a2, a3, wash})).F("AngryTargetGroup", RefTo(wash->id));
+        for (auto& g : wash->children)
+            GroupComp(*g).F("NextTargetGroupList", refs({&garage})).F("AngryTargetGroup", RefTo(garage.id));
+        GroupComp(garage).F("NextTargetGroupList", refs({&parked}));
+
+        // The cars come along the street from the west, each of a model of the collection.
+        Node& pool = cars.Child("CarPool");
+        pool.position = {m.gates.front() - 30, 0, m.streetZ};
+        pool.Add("AIPoolAuto")
+            .F("SpawnType", Int(kCarSuv1))
+            .F("SpawnCount", Int(-1))
+            .F("SpawnTime", Num(12))
+            .F("DelayTime", Num(3))
+            .F("TargetGroupList", refs({&intake}))
+            .F("MonitorTargetGroupList", refs({&intake}));
+        pool.Add("AIPoolDynamicCreate");
+        // A sold car drives out of the parking.
+        Node& sold = cars.Child("SoldCarPool");
+        sold.position = {garageX, 0, m.garageZ0 + 20};
+        sold.Add("AIPoolCarPoolInit").F("TargetGroupList", refs({&out}));
     }
 
     void Build() {
@@ -373,7 +513,7 @@ struct NetworkBuilder {
         for (const auto& b : m.buildings)
             if (b.id == 1010) Customers(b);
         Workers();
-        CarStations();
+        CarRoad();
     }
 };
 
