@@ -38,6 +38,10 @@ function(sg_test target)
     SG_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SG_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES LABELS ${target})
+  # The whole executable once more as one process, as it runs by hand: what one
+  # test leaves behind (statics, environment, singletons) must not break the next.
+  add_test(NAME ${target}.OneProcess COMMAND ${target} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  set_tests_properties(${target}.OneProcess PROPERTIES LABELS ${target})
 endfunction()
 
 # sg_bench(<target> SOURCES <files>... DEPS <targets>...)

@@ -62,8 +62,9 @@ TEST(Singleton, InitReadingItsOwnInstanceFailsInsteadOfRecursing) {
 TEST(VoSingleton, MakesThroughThePrivateConstructorOnce) {
     testsupport::TestGame run;
     static_assert(!VoWork::HasPublicConstructor<Hidden>);
+    const int before = Hidden::made;  // other tests' games made their own
     EXPECT_EQ(&Hidden::Instance(), &Hidden::Instance());
-    EXPECT_EQ(Hidden::made, 1);
+    EXPECT_EQ(Hidden::made, before + 1);
 }
 
 TEST(VoSingleton, PublicConstructorIsRefusedOnEveryRead) {

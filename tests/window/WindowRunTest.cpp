@@ -111,7 +111,7 @@ TEST_F(WindowOnX, MissingFontIsReportedAndTheWindowGoesOn) {
 TEST_F(WindowRunTest, WithoutADisplayTheGameRunsHeadlessAfterANotice) {
     const fs::path shot = root_ / "shot.png";
     const Outcome r = Secondgear("--window --seconds 60 --screenshot '" + shot.string() + "'",
-                                 "", "-u DISPLAY -u WAYLAND_DISPLAY");
+                                 "", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
