@@ -22,7 +22,14 @@
 #include "guide/VoGuidManager.h"
 #include "sim/SimSeams.h"
 #include "sim/agents/VoAILerp.h"
+#include "sim/waypoints/CarRoadCheck.h"
 #include "sim/waypoints/NetworkCheck.h"
+#include "data/config/ConfigManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "sim/actions/ActionBase.h"
+#include "sim/actions/GarageActions.h"
+#include "sim/spawners/SpecialSpawners.h"
+#include "world/SceneObjects.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroupBase.h"
 #include "world/ActiveVoPath.h"
@@ -32,6 +39,25 @@ namespace {
 
 using VoWork::AIEnum;
 using VoWork::VoAILerp;
+
+// The buildings of the loaded map, as the car road check wants them: their tap areas.
+std::vector<engine::NavBox> BuildingBoxes(engine::World& world) {
+    std::vector<engine::NavBox> boxes;
+    for (const Building* b : world.FindComponents<Building>(true)) {
+        const engine::GameObject* area = b->gameObject()->FindChild("交互区域");
+        const auto* box = area ? area->GetComponent<engine::BoxCollider>() : nullptr;
+        if (box) boxes.push_back({area->transform()->position() + box->center, box->size});
+    }
+    return boxes;
+}
+
+std::string CarRoadProblems(engine::World& world, engine::GameObject& root) {
+    std::string all;
+    for (const auto& p : VoWork::CheckCarRoad(root, *Veltrix::ConfigManager::Instance().Config(), BuildingBoxes(world)))
+        all += p + "\n";
+    for (const auto& p : VoWork::CheckNetwork(root)) all += p + "\n";
+    return all;
+}
 
 class MapFlowTest : public WorldTest {
 protected:
@@ -99,12 +125,16 @@ TEST_F(MapFlowTest, ANewGamesCustomersWalkInAndLeaveAndTheWorkersOfTheBuiltRooms
     EXPECT_GT(reached["GuKe1"], 0);
     EXPECT_GT(reached["GuKe2"], 0);
     EXPECT_GT(reached["GuKe4"], 0);
-    // One worker for each built room with staff; each at work in its own room.
+    // One worker for each built room with staff; each at work in its own room,
+    // at its stations or at a car standing there.
     const auto workers = Active(AIEnum::Worker);
     EXPECT_GE(workers.size(), 3u);
     for (const VoAILerp* w : workers) {
         ASSERT_TRUE(w->curTarget) << w->gameObject()->name();
-        EXPECT_EQ(w->curTarget->RoomID, w->RoomID) << w->gameObject()->name();
+        int room = w->curTarget->RoomID;
+        if (dynamic_cast<const TargetCarPoint*>(w->curTarget.Get()))
+            if (const VoAILerp* car = w->curTarget->gameObject()->parent()->parent()->GetComponent<VoAILerp>()) room = car->CurRoomId();
+        EXPECT_EQ(room, w->RoomID) << w->gameObject()->name();
     }
     for (const auto& e : log_->Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
 }
@@ -173,6 +203,67 @@ TEST_F(MapFlowTest, TheWindowDrawsTheAgentsWalkingAndOnRequestTheNetwork) {
         EXPECT_GT(orange, 25) << shot;  // a worker may stand half behind a car
     }
     std::printf("the pictures: %s %s\n", plain.c_str(), withNetwork.c_str());
+}
+
+TEST_F(MapFlowTest, TheShippedCarRoadServesEveryRoomOfTheTablesAndEachFaultIsNamed) {
+    LoadMap();
+    engine::GameObject* root = PathRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(CarRoadProblems(world(), *root), "");
+    for (const auto& p : VoWork::CheckCarTemplates(*Veltrix::ConfigManager::Instance().Config())) ADD_FAILURE() << p;
+    EXPECT_EQ(BuildingBoxes(world()).size(), 6u);
+
+    // Each spoiled in turn on a fresh map.
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"two rooms' bays swapped",
+         [this] { At("/Environment/VoPath/Cars/XiuCheArea1/XiuChe2")->transform()->SetSiblingIndex(0); },
+         "/XiuCheArea1/XiuChe2/Bay: stands in room 100202, not at station 0 (room 100201)"},
+        {"an intake bay that does not hold the car",
+         [this] { world().DestroyImmediate(At("/Environment/VoPath/Cars/YanCheArea1/YanChe1/Bay")->GetComponent<ActionTriggerLeave>()); },
+         "/YanChe1/Bay: no hold released by event 1"},
+        {"a repair branch to the wrong area",
+         [this] {
+             auto* g = At("/Environment/VoPath/Cars/YanCheArea1/YanChe2")->GetComponent<VoWork::TargetGroupBase>();
+             std::swap(g->NextTargetGroupList[1], g->NextTargetGroupList[2]);
+         },
+         "/YanChe2: branch 1 does not lead to repair area 1"},
+        {"a desk where nobody pays",
+         [this] { world().DestroyImmediate(At("/Environment/VoPath/GuKe/GuKe3/Desk1")->GetComponent<ActionCustomerReachOrLeave>()); },
+         "the buyer does not pay at the desk 10100101"},
+        {"a garage without its lock",
+         [this] { world().DestroyImmediate(At("/Environment/VoPath/Cars/ShouChe1/Park")->GetComponent<ActionDynamicUnlockTarget>()); },
+         "/ShouChe1/Park: the garage point has no lock"},
+        {"sold cars driving nowhere",
+         [this] {
+             At("/Environment/VoPath/Cars/SoldCarPool")->GetComponent<AIPoolCarPoolInit>()->TargetGroupList = {
+                 At("/Environment/VoPath/Cars/ShouChe1")->GetComponent<VoWork::TargetGroupBase>()};
+             At("/Environment/VoPath/Cars/ShouChe1")->GetComponent<VoWork::TargetGroupBase>()->NextTargetGroupList.clear();
+         },
+         "/SoldCarPool: the route reaches /Environment/VoPath/Cars/ShouChe1, a dead end"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        LoadMap();
+        c.spoil();
+        const std::string problems = CarRoadProblems(world(), *PathRoot());
+        EXPECT_NE(problems.find(c.expected), std::string::npos) << c.what << ":\n" << problems;
+    }
+    // A building across the driveway between the intake and the body shop.
+    TearDown();
+    SetUp();
+    LoadMap();
+    std::vector<engine::NavBox> buildings = BuildingBoxes(world());
+    buildings.push_back({{-30, 0, -37}, {8, 3, 6}});
+    std::string problems;
+    for (const auto& p : VoWork::CheckCarRoad(*PathRoot(), *Veltrix::ConfigManager::Instance().Config(), buildings))
+        problems += p + "\n";
+    EXPECT_NE(problems.find("drives through the building at (-30, -37)"), std::string::npos) << problems;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sim/agents/VoAILerp.h"
 #include "sim/actions/ActionBase.h"
 #include "sim/spawners/AIPool.h"
+#include "sim/spawners/SpecialSpawners.h"
 #include "sim/waypoints/LinkBase.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroupBase.h"
@@ -92,7 +93,7 @@ struct Checker {
         return out;
     }
 
-    void VisitorRoute(const AIPool& pool, const std::vector<const TargetGroupBase*>& route) {
+    void VisitorRoute(const engine::GameObject& pool, const std::vector<const TargetGroupBase*>& route) {
         std::set<Step> seen;
         std::vector<Step> order, todo = {{route.front(), 1}};
         while (!todo.empty()) {
@@ -116,7 +117,7 @@ struct Checker {
         std::set<const TargetGroupBase*> told;
         for (const Step& s : order)
             if (!out.count(s) && told.insert(s.group).second)
-                Problem(pool.gameObject(), "the route reaches " + PathOf(s.group->gameObject()) +
+                Problem(&pool, "the route reaches " + PathOf(s.group->gameObject()) +
                                                (After(s, route).empty() ? ", a dead end" : ", from where no way leads out"));
     }
 
@@ -140,7 +141,17 @@ struct Checker {
                 continue;
             }
             if (pool->isWorkerPool) WorkerRoute(*pool, route);
-            else VisitorRoute(*pool, route);
+            else VisitorRoute(*pool->gameObject(), route);
+        }
+        // The sold cars drive out on a route of their own.
+        for (const AIPoolCarPoolInit* pool : root.GetComponentsInChildren<AIPoolCarPoolInit>(true)) {
+            const engine::GameObject* o = pool->gameObject();
+            Refs(o, "TargetGroupList", pool->TargetGroupList);
+            std::vector<const TargetGroupBase*> route;
+            for (const auto& g : pool->TargetGroupList)
+                if (g) route.push_back(g.Get());
+            if (route.empty()) Problem(o, "a pool without a route");
+            else VisitorRoute(*o, route);
         }
     }
 

@@ -4,7 +4,7 @@
 //   - every group and area has a name the registry knows, once;
 //   - every group the network refers to (routes of the pools, next groups,
 //     angry groups, an area's groups) is there; a group has waypoints, an area groups;
-//   - every route of a visitor pool ends at a waypoint where the agent leaves,
+//   - every route of a visitor pool (and of the sold cars' pool) ends at a waypoint where the agent leaves,
 //     from every group it can reach (no dead end, no loop without a way out);
 //   - every waypoint of a worker pool's route holds the agent with a stop;
 //   - no corridor link crosses a solid box, and every pool and waypoint sees a
