@@ -21,7 +21,7 @@ void AgentMarkers(engine::World& world, std::vector<window::WorldMarker>& out) {
     for (const VoWork::VoAILerp* ai : world.FindComponents<VoWork::VoAILerp>(false)) {
         const engine::Transform* t = ai->transform();
         const bool car = ai->AiType == VoWork::VoAIType::Car || ai->AiType == VoWork::VoAIType::SpecialCar;
-        out.push_back({t->position() + engine::Vector3{0, 0.05f, 0}, t->forward(), ColorOf(KindOf(*ai)), car ? 1.2f : 0.55f});
+        out.push_back({t->position() + engine::Vector3{0, 0.05f, 0}, t->forward(), ColorOf(KindOf(*ai)), car ? 0.45f : 0.55f});
     }
 }
 
@@ -40,6 +40,7 @@ void NetworkView(engine::World& world, std::vector<window::WorldLine>& lines, st
     }
     // Waypoints that are on: where agents leave in red, queues in cyan, the rest in pale yellow.
     for (const VoWork::TargetBase* t : world.FindComponents<VoWork::TargetBase>(false)) {
+        if (dynamic_cast<const TargetCarPoint*>(t)) continue;  // a car's own points go with the car
         ImU32 color = IM_COL32(255, 245, 170, 230);
         if (t->GetComponent<ActionDestroy>()) color = IM_COL32(235, 70, 60, 240);
         else if (t->IsQueue) color = IM_COL32(70, 230, 230, 240);

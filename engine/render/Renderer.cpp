@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <map>
+#include <string>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
@@ -41,8 +44,22 @@ std::shared_ptr<Material> Renderer::material() {
     return materials().front();
 }
 
+namespace {
+
+std::map<std::string, ShaderLook, std::less<>>& Looks() {
+    static std::map<std::string, ShaderLook, std::less<>> looks;
+    return looks;
+}
+
+}  // namespace
+
+void RegisterShaderLook(std::string_view shader, ShaderLook look) { Looks().insert_or_assign(std::string(shader), look); }
+
 Color Renderer::mainColor() const {
-    if (const MaterialPtr& m = sharedMaterial(); m && m->HasColor("_Color")) {
+    const MaterialPtr& m = sharedMaterial();
+    if (m && !m->Shader().empty())
+        if (auto it = Looks().find(m->Shader()); it != Looks().end()) return it->second(*m);
+    if (m && m->HasColor("_Color")) {
         const auto c = m->GetColor("_Color");
         return {c[0], c[1], c[2], c[3]};
     }

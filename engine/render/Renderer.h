@@ -12,8 +12,10 @@
 //
 // Geometry. Each renderer carries a few boxes in its object's local space, each
 // with a colour (alpha 0: the renderer's main colour). The main colour is the
-// "_Color" of its first material, else its own `color`. A front end draws the
-// boxes; headless they give the renderer's bounds.
+// "_Color" of its first material, else its own `color`; a material whose shader
+// has a look registered (RegisterShaderLook) is drawn in the colour its look
+// makes of the material's properties. A front end draws the boxes; headless
+// they give the renderer's bounds.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,11 @@ struct RenderBox {
 };
 
 using MaterialPtr = std::shared_ptr<const Material>;
+
+// The colour a front end draws a material of a shader in, made from the
+// material's properties. Registered once per shader name, for every run.
+using ShaderLook = Color (*)(const Material&);
+void RegisterShaderLook(std::string_view shader, ShaderLook look);
 
 class Renderer : public Component {
 public:

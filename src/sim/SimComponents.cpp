@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavGraph.h"
 #include "engine/nav/Seeker.h"
+#include "engine/render/Renderer.h"
 #include "sim/actions/ActionBase.h"
 #include "sim/actions/AnimationActions.h"
 #include "sim/actions/FeedbackActions.h"
@@ -24,6 +25,7 @@ namespace VoWork {
 
 void RegisterSimComponents() {
     using engine::RegisterComponent;
+    engine::RegisterShaderLook("Car/Paint", &CarPaintLook);
     RegisterComponent<engine::Seeker>();
     RegisterComponent<engine::NavGraph>();
     RegisterComponent<VoAILerp>();

@@ -83,8 +83,12 @@ void CarMeshes(const std::string& type, Files& out) {
     const bool pickup = type == "pika";
     const float cabinLen = pickup ? s.length * 0.38f : s.length * 0.5f;
     const float cabinZ = pickup ? s.length * 0.12f : -s.length * 0.06f;
+    // The painted shell and roof, the windscreen before the roof and the rear window behind it.
+    const float cabinH = s.height - waist - sill;
     std::vector<Box> body = {Up(0, sill, 0, s.width, waist, s.length),
-                             Up(0, sill + waist, cabinZ, s.width * 0.86f, s.height - waist - sill, cabinLen, kGlass)};
+                             Up(0, sill + waist, cabinZ, s.width * 0.86f, cabinH, cabinLen),
+                             Up(0, sill + waist, cabinZ + cabinLen / 2 + 0.25f, s.width * 0.8f, cabinH * 0.75f, 0.5f, kGlass),
+                             Up(0, sill + waist, cabinZ - cabinLen / 2 - 0.15f, s.width * 0.8f, cabinH * 0.6f, 0.3f, kGlass)};
     if (pickup) body.push_back(Up(0, sill + waist, -s.length * 0.3f, s.width, 0.15f, s.length * 0.36f));
     const float x = s.width / 2 - 0.12f, z = s.length * 0.32f;
     const std::string root = "content/resources/";

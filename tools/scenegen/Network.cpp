@@ -337,7 +337,8 @@ struct NetworkBuilder {
     // leaves, and the hold its room's event releases. The stop never sends a car
     // to the angry group: a car that finds its next place taken waits for it.
     void CarStand(Node& p, int reachEvent, bool dynamic) {
-        Stop(p, 1, false);
+        // Parked straight, facing the way the waypoint faces.
+        p.Add("LinkSelector").F("DelayTime", Num(1)).F("EnableAngry", "false").F("FormatRotation", "true");
         p.Add("ActionCarReachOrLeave").F("TriggerTime", Int(kReach)).F("EventName", Int(reachEvent));
         p.Add("ActionCarReachOrLeave").F("TriggerTime", Int(kLeave));
         Comp& hold = p.Add("ActionTriggerLeave").F("EventName", Int(reachEvent));
@@ -453,7 +454,7 @@ struct NetworkBuilder {
         const float garageX = m.garageX;
         Node& garage = GroupNode(cars, "ShouChe1");
         Node& park = PointNode(garage, "Park", {garageX, 0, m.garageZ0}, kGaragePoint);
-        Stop(park, 1, false);
+        park.Add("LinkSelector").F("DelayTime", Num(1)).F("EnableAngry", "false").F("FormatRotation", "true");
         park.Add("ActionDynamicUnlockTarget");
         park.Add("ActionCarStatisticData").F("TriggerTime", Int(kLeave));
         // The parked cars stand along the rows, where they leave the road.

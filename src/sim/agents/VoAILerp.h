@@ -384,4 +384,8 @@ private:
     engine::Ref<VoPath> registry_;
 };
 
+// What the car paint's material shows a front end: the paint, scratched, muddy,
+// wet or shining as the agent sets it (the shader "Car/Paint" of the car models).
+engine::Color CarPaintLook(const engine::Material& material);
+
 }  // namespace VoWork

@@ -606,6 +606,21 @@ engine::Color VoAILerp::GetCarColor(int i) const {
     return {byte(0), byte(2), byte(4), 1};
 }
 
+engine::Color CarPaintLook(const engine::Material& m) {
+    auto mix = [](engine::Color a, engine::Color b, float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return engine::Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+    };
+    const auto paint = m.GetColor("_CAR_COLOR");
+    engine::Color c{paint[0], paint[1], paint[2], 1};
+    c = mix(c, {0.62f, 0.6f, 0.58f, 1}, 0.6f * m.GetFloat("_XJ"));                       // scratched paint
+    const float dirt = std::max(1 - m.GetFloat("_CLEANCAR"), m.GetFloat("_ZJ"));
+    c = mix(c, {0.4f, 0.32f, 0.22f, 1}, 0.4f * dirt);                                     // mud
+    c = mix(c, {0.55f, 0.78f, 0.98f, 1}, 0.55f * m.GetFloat("_WATERCLEAN"));              // the wash water
+    if (m.GetFloat("_perfectcar") > 0) c = mix(c, {1, 0.95f, 0.75f, 1}, 0.2f);           // the shine
+    return c;
+}
+
 void VoAILerp::SetCarColor(engine::Color c) {
     if (_carMat) _carMat->SetColor("_CAR_COLOR", {c.r, c.g, c.b, c.a});
     if (YQG && _yqgMat) _yqgMat->SetColor("_CAR_COLOR", {c.r, c.g, c.b, c.a});
