@@ -1,5 +1,5 @@
 # Second Gear — top-level commands. Each one installs missing Debian packages first.
-.PHONY: play test bench fuzz deps clean
+.PHONY: play test bench fuzz golden deps clean
 
 # The window when a display is there, else ten minutes headless.
 ARGS ?=
@@ -19,6 +19,12 @@ test: deps
 	cmake --build --preset asan
 	ctest --preset dev
 	ctest --preset asan
+
+# Writes the golden hour again (tests/golden) after a deliberate change to the game.
+golden: deps
+	cmake --preset dev
+	cmake --build --preset dev --target secondgear savetool
+	tests/golden/golden.sh build/dev/app/secondgear build/dev/tools/savetool/savetool --update
 
 bench: deps
 	cmake --preset release

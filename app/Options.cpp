@@ -12,6 +12,8 @@ namespace secondgear {
 namespace {
 
 constexpr double kMaxSeconds = 1e12;
+// The last second of the year 9999: dates beyond it have no calendar day.
+constexpr uint64_t kMaxStartTime = 253402300799;
 // Beyond these the pacing of the frames leaves what the clock can count.
 constexpr double kMinSpeed = 0.001, kMaxSpeed = 1e6;
 
@@ -98,6 +100,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
             o.speed = Speed(value());
         } else if (a == "--seed") {
             o.seed = WholeNumber(a, value());
+        } else if (a == "--start-time") {
+            const std::string& text = value();
+            const uint64_t t = WholeNumber(a, text);
+            if (t > kMaxStartTime)
+                throw UsageError("--start-time needs unix seconds from 0 to 253402300799, not " + engine::Quote(text));
+            o.startTime = static_cast<int64_t>(t);
         } else if (a == "--data-dir") {
             const std::string& dir = value();
             if (dir.empty()) throw UsageError("--data-dir needs a folder");
@@ -158,6 +166,10 @@ Options:
                           runs in real time. The game's wall clock follows the
                           game time either way.
   --seed S                seed of the game's random generator (0 to 2^64-1)
+  --start-time T          the game's clock starts at T, in unix seconds
+                          (0 to 253402300799), instead of the time of day; it
+                          then follows the game time. The same seed, start time
+                          and options play the same game and save the same record.
   --data-dir DIR          folder of the save and the preferences (default
                           $XDG_DATA_HOME/secondgear, else ~/.local/share/secondgear)
   --new-game              start a new game; the stored game, which must still

@@ -19,6 +19,7 @@ struct Options {
     std::optional<std::filesystem::path> dumpTree;    // headless: the object hierarchy at the end, as JSON
     std::optional<double> speed;        // times real time; none: as fast as possible
     std::optional<uint64_t> seed;       // the shared random generator
+    std::optional<int64_t> startTime;   // the game's wall clock at the start, unix seconds
     std::optional<std::filesystem::path> dataDir;
     bool newGame = false;
     std::optional<std::string> passwordEnv;             // variable that holds the save password

@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -56,7 +57,8 @@ private:
 };
 
 // The road of the cars in the last game minute: bought in at the intake, repaired
-// (stored in the garage), sold; and the cars parked in the garage now.
+// (their wash done, the end of the work), parked in the garage, sold; and the
+// garage's cars now, of its places.
 class RoadCounts {
 public:
     explicit RoadCounts(DataManager& dm) : dm_(dm) {
@@ -73,9 +75,10 @@ public:
     std::string Minute() {
         const Veltrix::SystemData& s = *dm_.systemData;
         const Veltrix::MapData* map = dm_.GetMapData();
-        char text[128];
-        std::snprintf(text, sizeof text, "cars per minute: bought %d, repaired %d, sold %d; parked %zu", bought_,
-                      s.hadRepairedCarCount - repaired_, s.hadSaleCarCount - sold_, map ? map->mCarSaveList.size() : 0);
+        char text[160];
+        std::snprintf(text, sizeof text, "cars per minute: bought %d, repaired %d, parked %d, sold %d; garage %zu/%d",
+                      bought_, std::max(0, s.TaskWashCarCount - repaired_), s.hadRepairedCarCount - parked_,
+                      s.hadSaleCarCount - sold_, map ? map->mCarSaveList.size() : 0, map ? map->garage.maxCount : 0);
         Take();
         return text;
     }
@@ -83,12 +86,13 @@ public:
 private:
     void Take() {
         bought_ = 0;
-        repaired_ = dm_.systemData->hadRepairedCarCount;
+        repaired_ = dm_.systemData->TaskWashCarCount;
+        parked_ = dm_.systemData->hadRepairedCarCount;
         sold_ = dm_.systemData->hadSaleCarCount;
     }
 
     DataManager& dm_;
-    int bought_ = 0, repaired_ = 0, sold_ = 0;
+    int bought_ = 0, repaired_ = 0, parked_ = 0, sold_ = 0;
 };
 
 std::string Status(double simSeconds, DataManager& dm, RoadCounts& road, engine::World& world) {

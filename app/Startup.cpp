@@ -203,8 +203,8 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     GameStart* start = engine::FindFirstComponent<GameStart>();
     if (!start) throw StartupError(2, "the first scene \"Start\" has no start-up object");
     start->startNewGame = o.newGame;
-    // The game's wall clock starts at the real time and then follows the run.
-    runtime.wallClock().Set(runtime.wallClock().Now());
+    // The game's wall clock starts at the real time (or the one asked for) and then follows the run.
+    runtime.wallClock().Set(o.startTime ? static_cast<double>(*o.startTime) : runtime.wallClock().Now());
 
     // 6. save: what a killed run left goes first; nobody else writes here while the folder is ours
     VoWork::VoSave& save = VoWork::VoSave::Instance();

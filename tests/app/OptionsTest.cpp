@@ -53,6 +53,9 @@ TEST(OptionsTest, NumbersArePlainDecimals) {
     EXPECT_EQ(*Headless("--seed", "0").seed, 0u);
     EXPECT_EQ(*Headless("--seed", "0042").seed, 42u);
     EXPECT_EQ(*Headless("--seed", "18446744073709551615").seed, 18446744073709551615u);
+    EXPECT_EQ(*Headless("--start-time", "0").startTime, 0);
+    EXPECT_EQ(*Headless("--start-time", "1798761600").startTime, 1798761600);
+    EXPECT_EQ(*Headless("--start-time", "253402300799").startTime, 253402300799);
 }
 
 TEST(OptionsTest, AnythingElseIsRefusedNamingTheText) {
@@ -71,6 +74,9 @@ TEST(OptionsTest, AnythingElseIsRefusedNamingTheText) {
     for (const char* text : {"", " -5", "\t-5", "-5", "+5", "-0", " 5", "5 ", "0x10", "1e3", "1.0",
                                     "18446744073709551616", "99999999999999999999999"})
         EXPECT_NE(Refusal("--seed", text).find("0 to 18446744073709551615"), std::string::npos) << "[" << text << "]";
+    for (const char* text : {"-1", "1.5", "1e9", " 5"})
+        EXPECT_NE(Refusal("--start-time", text).find("--start-time"), std::string::npos) << "[" << text << "]";
+    EXPECT_NE(Refusal("--start-time", "253402300800").find("0 to 253402300799"), std::string::npos);
 }
 
 TEST(OptionsTest, TheTreeDumpIsAHeadlessRunsAndNeedsAFile) {

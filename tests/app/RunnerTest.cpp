@@ -259,7 +259,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     }
     const Outcome help = Secondgear("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--data-dir", "--new-game",
+    for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--start-time", "--data-dir", "--new-game",
                              "--save-password-env", "--save-password-file", "--help"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
@@ -354,6 +354,42 @@ TEST_F(RunnerTest, ATreeFileThatCannotBeWrittenStopsTheStartWithNothingWritten) 
     EXPECT_EQ(Lines(r.err), 1u) << r.err;
     EXPECT_NE(r.err.find("cannot write the object tree to"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(data_));
+}
+
+
+// Same seed, start time and options: the same game, the same record; also for two
+// runs that are both cut in two by a save and a restart at the same point.
+TEST_F(RunnerTest, TheSameSeedStartTimeAndOptionsSaveTheSameRecordAlsoWhenBothRunsAreCutInTwo) {
+    auto record = [&](const fs::path& dir) {
+        engine::SaveStore::Settings settings;
+        settings.folder = dir;
+        settings.password = "7kqmwe2p";
+        engine::SaveStore store(settings);
+        const auto doc = store.ReadPath(dir / "Kest-Ron");
+        return doc ? doc->dump(1) : std::string();
+    };
+    auto run = [&](const fs::path& dir, const std::string& args) {
+        const Outcome r = Secondgear("--headless --data-dir '" + dir.string() + "' " + args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::string out = r.out;
+        for (size_t at; (at = out.find(dir.string())) != std::string::npos;) out.replace(at, dir.string().size(), "DIR");
+        return out;
+    };
+    const std::string first = "--seconds 150 --new-game --seed 3 --start-time 1798761600";
+    const std::string second = "--seconds 90 --seed 4 --start-time 1798762000";
+    const fs::path a = root_ / "a", b = root_ / "b", other = root_ / "other";
+    const std::string outA = run(a, first), outB = run(b, first);
+    EXPECT_EQ(outA, outB);
+    EXPECT_NE(outA.find("bought"), std::string::npos) << outA;
+    const std::string recordA = record(a);
+    ASSERT_FALSE(recordA.empty());
+    EXPECT_EQ(recordA, record(b));
+    run(other, "--seconds 150 --new-game --seed 5 --start-time 1798761600");
+    EXPECT_NE(record(other), recordA) << "another seed plays another game";
+
+    EXPECT_EQ(run(a, second), run(b, second));
+    EXPECT_EQ(record(a), record(b));
+    EXPECT_NE(record(a), recordA);
 }
 
 }  // namespace
