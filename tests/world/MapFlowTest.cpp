@@ -12,6 +12,13 @@
 #include <filesystem>
 
 #include "WorldFixture.h"
+#include <algorithm>
+#include "sim/spawners/AIPool.h"
+#include "sim/SimEvents.h"
+#include "data/state/StateEvents.h"
+#include "data/state/CarSaveData.h"
+#include "data/config/GameConfig.h"
+#include "core/EventManager.h"
 #include "app/AgentView.h"
 #include "app/window/Mesh.h"
 #include "app/window/Placement.h"
@@ -264,6 +271,79 @@ TEST_F(MapFlowTest, TheShippedCarRoadServesEveryRoomOfTheTablesAndEachFaultIsNam
     for (const auto& p : VoWork::CheckCarRoad(*PathRoot(), *Veltrix::ConfigManager::Instance().Config(), buildings))
         problems += p + "\n";
     EXPECT_NE(problems.find("drives through the building at (-30, -37)"), std::string::npos) << problems;
+}
+
+
+// With their spawners on, the special visitors come when their conditions hold:
+// the special car stops at the street, the rich visitor waits in the showroom, the
+// attendant comes out to them; each goes when its offer is over (the events the
+// visitor panels send). The group buy comes once the garage holds cars: its truck
+// parks in the garage, its buyer is met in the showroom and, once the haggle is
+// done, walks back to the truck, which is loaded with what he bought and drives off.
+TEST_F(MapFlowTest, TheSpecialVisitorsComeAreServedAndLeaveWhenTheirOfferIsOver) {
+    LoadMap();
+    dm().Guide.SaveGuidStep(1001);
+    GameConfig::enableVisitorSpawners = true;
+    for (const char* pool : {"TuHaoPool", "VipCarPool", "TuanGouPool"})
+        At(std::string("/Environment/VoPath/Visitors/") + pool)->GetComponent<AIPoolAutoNeedCondition>()->DelayTime = 1;
+    std::vector<std::string> heard;
+    auto& bus = Veltrix::EventManager::Instance();
+    for (auto id : {Veltrix::EventType::AI_TuHao_Reach, Veltrix::EventType::AI_TuanGouMan_Reach, Veltrix::EventType::AI_VIP_Car_Reach})
+        bus.AddListener(id, engine::Delegate<>::Make([&heard, id] { heard.push_back(std::string(EnumName(id))); }, &heard));
+    ShowPath();
+    // An agent of the kind stands on the waypoint.
+    auto standing = [this](const char* stand, AIEnum kind) {
+        const auto* w = At(std::string("/Environment/VoPath/Visitors/") + stand)->GetComponent<VoWork::TargetBase>();
+        return w->AI && w->AI->AIName == kind && !w->IsActualEmpty;
+    };
+    auto until = [this](const std::function<bool()>& done, int seconds) {
+        for (int f = 0; f < 64 * seconds && !done(); ++f) Frames(1);
+        return done();
+    };
+    auto has = [&heard](const char* what) { return std::find(heard.begin(), heard.end(), what) != heard.end(); };
+
+    ASSERT_TRUE(until([&] { return standing("Vip1/Stand", AIEnum::CarTHC) && standing("TuHao1/Stand", AIEnum::TuHao) && has("AI_TuHao_Reach"); }, 180))
+        << "the special car and the rich visitor stand where they are served, the attendant met the visitor";
+    EXPECT_TRUE(has("AI_VIP_Car_Reach"));
+    EXPECT_TRUE(GameConfig::IsInVIPCarEvent);
+    EXPECT_TRUE(GameConfig::IsInTuHaoEvent);
+    EXPECT_TRUE(Active(AIEnum::TuanGouMan).empty()) << "no group buy while the rich visitor is here, nor with an empty garage";
+    Frames(64 * 10);
+    EXPECT_TRUE(standing("Vip1/Stand", AIEnum::CarTHC) && standing("TuHao1/Stand", AIEnum::TuHao)) << "they wait for their offers";
+
+    // No second visitor of a kind for this test: their streams go.
+    for (const char* pool : {"TuHaoPool", "VipCarPool"}) world().Destroy(At(std::string("/Environment/VoPath/Visitors/") + pool));
+    bus.Broadcast<Veltrix::EventType::AI_VIP_Car_Leave>();
+    bus.Broadcast<Veltrix::EventType::AI_TuHao_Leave>(false);
+    EXPECT_TRUE(until([&] { return Active(AIEnum::CarTHC).empty() && Active(AIEnum::TuHao).empty(); }, 120)) << "both leave the scene";
+    EXPECT_FALSE(GameConfig::IsInVIPCarEvent);
+    EXPECT_FALSE(GameConfig::IsInTuHaoEvent);
+
+    // Two repaired cars in the garage: the group buy comes.
+    for (int score : {150, 160}) {
+        auto car = std::make_shared<Veltrix::CarSaveData>();
+        car->id = 1001;
+        car->aiName = AIEnum::CarSuv1;
+        car->score = score;
+        dm().CarGarageInCar(car, true);
+    }
+    ASSERT_TRUE(until([&] { return standing("TuanGouCar1/Stand", AIEnum::CarTuanGou) && standing("TuanGouMan1/Stand", AIEnum::TuanGouMan) && has("AI_TuanGouMan_Reach"); }, 240))
+        << "the truck parks, its buyer is met in the showroom";
+    EXPECT_TRUE(GameConfig::IsInTuanGouEvent);
+    world().Destroy(At("/Environment/VoPath/Visitors/TuanGouPool"));
+    ASSERT_EQ(map().mCarSellList.size(), 2u);
+    // The haggle is won: the cars are the buyer's, he goes back to the truck.
+    dm().TuanGouSuccess();
+    bus.Broadcast<Veltrix::EventType::AI_TuanGouMan_Leave>();
+    EXPECT_TRUE(map().mCarSaveList.empty());
+    VoAILerp* truck = Active(AIEnum::CarTuanGou).front();
+    EXPECT_TRUE(until([&] { return !GameConfig::IsInTuanGouEvent; }, 120)) << "the truck is loaded";
+    int loaded = 0;
+    for (engine::Transform* slot : truck->GetComponent<AIPoolCreateCar>()->CarParents()) loaded += slot->childCount() > 0;
+    EXPECT_EQ(loaded, 2);
+    EXPECT_TRUE(until([&] { return Active(AIEnum::CarTuanGou).empty() && Active(AIEnum::TuanGouMan).empty(); }, 120))
+        << "the truck drives off with its buyer";
+    for (const auto& e : log_->Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
 }
 
 }  // namespace

@@ -15,10 +15,12 @@ constexpr const char* kHeader =
     "Written by tools/scenegen from content/config; do not edit by hand.\n"
     "Change the generator and run: scenegen write <repository>";
 
-constexpr int kTypeCar = 2, kWorker = 22;
+constexpr int kTypeCar = 2, kTypeSpecialCar = 4, kWorker = 22;
+// The special visitor's car keeps the paint of its model.
+constexpr const char* kVipPaint = "Materials/CarPaintVIP";
 constexpr int kReach = 1, kLeave = 2;  // TriggerTimeEnum
 constexpr int kArea1 = 1;              // VoPath_Area1_Trigger: the inspection is done
-constexpr uint32_t kTyre = 0x2a2a2e, kRust = 0x8a5a2b, kGlass = 0x9fb6c8;
+constexpr uint32_t kTyre = 0x2a2a2e, kRust = 0x8a5a2b, kGlass = 0x9fb6c8, kTruckPaint = 0x2d6a4f, kBed = 0x6c757d;
 
 struct Box {
     V3 center, size;
@@ -103,7 +105,7 @@ void CarMeshes(const std::string& type, Files& out) {
 // the paint material, the wheels (a flat tyre in front, a broken wheel behind),
 // the defect effects and the effects the repair steps show, and the points round
 // the car that the workers walk to.
-std::unique_ptr<Node> CarAgent(const Table& t, const CarConfigData& row) {
+std::unique_ptr<Node> CarAgent(const Table& t, const CarConfigData& row, const char* paintPath = kCarPaint) {
     const Shape s = ShapeOf(row.carType);
     auto root = std::make_unique<Node>(row.AIName + "1");
     root->tag = "car";
@@ -121,7 +123,7 @@ std::unique_ptr<Node> CarAgent(const Table& t, const CarConfigData& row) {
     car.Add("Animator");
     Node& body = car.Child("Body");
     body.Add("Animator");
-    const std::string paint = Asset(kCarPaint);
+    const std::string paint = Asset(paintPath);
     // The body and the hood take a dent (blend shape 0), the front tyre goes flat.
     body.id = "body";
     body.Add("SkinnedMeshRenderer")
@@ -219,6 +221,49 @@ std::unique_ptr<Node> CarAgent(const Table& t, const CarConfigData& row) {
     return root;
 }
 
+// The group buyer's truck: a special car with its body and wheel animators, the
+// exhaust, and five slots on its bed where the cars it bought are loaded.
+std::unique_ptr<Node> Truck() {
+    auto root = std::make_unique<Node>("CarTuanGou1");
+    root->Add("Seeker");
+    root->Add("VoWork.VoAILerp")
+        .F("AIName", Int(AgentKind("CarTuanGou")))
+        .F("AiType", Int(kTypeSpecialCar))
+        .F("speed", Num(6))
+        .F("rotationSpeed", Num(4));
+    root->Add("Animator");
+    const float length = 16, width = 2.6f;
+    Node& car = root->Child("Car");
+    Node& body = car.Child("Body");
+    body.Add("Animator");
+    body.Add("MeshRenderer")
+        .F("color", Color(Rgb(kTruckPaint)))
+        .F("boxes", Boxes({Up(0, 0.5f, length / 2 - 1.6f, width, 2.4f, 3.2f),                 // the cab
+                           Up(0, 2.1f, length / 2 - 0.3f, width * 0.9f, 0.7f, 0.5f, kGlass),  // its windscreen
+                           Up(0, 0.5f, -1.4f, width, 0.35f, length - 3.6f, kBed)}));          // the bed
+    Node& wheels = car.Child("Wheel");
+    wheels.Add("Animator");
+    std::vector<Box> tyres;
+    for (float z : {length / 2 - 1.6f, -1.0f, -length / 2 + 1.5f})
+        for (float x : {-width / 2 + 0.15f, width / 2 - 0.15f}) tyres.push_back(Up(x, 0, z, 0.3f, 0.9f, 0.9f, kTyre));
+    wheels.Add("MeshRenderer").F("boxes", Boxes(tyres));
+    Node& fx = root->Child("FX_Particle");
+    Node& exhaust = fx.Child("FX_WeiQi");
+    exhaust.active = false;
+    exhaust.Add("MeshRenderer").F("boxes", Boxes({Up(0.8f, 0.2f, -length / 2 - 0.4f, 0.4f, 0.4f, 0.6f, 0xbbbbbb)}));
+    // The slots, one behind the other along the bed.
+    Node& slots = body.Child("Slots");
+    std::vector<std::string> refs;
+    for (int i = 0; i < 5; ++i) {
+        Node& s = slots.Child("Slot" + std::to_string(i + 1)).At({0, 0.85f, length / 2 - 4.9f - 2.3f * static_cast<float>(i)});
+        s.scale = {0.45f, 0.45f, 0.45f};
+        s.id = "slot" + std::to_string(i + 1);
+        refs.push_back(RefTo(s.id));
+    }
+    root->Add("AIPoolCreateCar").F("carParents", List(refs));
+    return root;
+}
+
 }  // namespace
 
 std::set<int> CarPointsOf(const Table& t) {
@@ -243,6 +288,18 @@ void CarTemplates(const Table& t, Files& out) {
         auto car = CarAgent(t, row);
         out["content/resources/Prefabs/AI/" + car->name + ".tpl"] = Write({car.get()}, kHeader);
     }
+    // The special visitor's car, in gold, and the group buyer's truck.
+    out["content/resources/" + std::string(kVipPaint) + ".mat"] =
+        "{\"shader\": \"Car/Paint\", \"floats\": {\"_CLEANCAR\": 1}, \"colors\": {\"_Color\": [0.89, 0.71, 0.23, 1], "
+        "\"_CAR_COLOR\": [0.89, 0.71, 0.23, 1]}}\n";
+    CarConfigData vip;
+    vip.AIName = "CarTHC";
+    vip.carType = "teshu";
+    CarMeshes(vip.carType, out);
+    auto vipCar = CarAgent(t, vip, kVipPaint);
+    out["content/resources/Prefabs/AI/" + vipCar->name + ".tpl"] = Write({vipCar.get()}, kHeader);
+    auto truck = Truck();
+    out["content/resources/Prefabs/AI/" + truck->name + ".tpl"] = Write({truck.get()}, kHeader);
 }
 
 }  // namespace scenegen

@@ -1068,7 +1068,7 @@ const std::vector<std::string>& OwnedFolders() {
 
 const std::vector<std::string>& OwnedFiles() {
     static const std::vector<std::string> f = {"content/scenes/Car_Scene_01.scene", kRes + "Settings/Layers.txt",
-                                                kRes + kCarPaint + ".mat"};
+                                                kRes + kCarPaint + ".mat", kRes + "Materials/CarPaintVIP.mat"};
     return f;
 }
 

@@ -29,6 +29,14 @@ constexpr int kArea1 = 1, kArea2 = 2, kArea3 = 3;         // the car road's VoPa
 constexpr int kHide = 2;                                  // AnimTriggerState
 constexpr int kWashCar = 13;                              // CarRepairEnum
 constexpr int kGaragePoint = 101101;                      // GameConfig::CAR_GARAGE_POINT
+constexpr int kCarTHC = 61, kCarTuanGou = 62;
+// Events the visitors' waypoints send or wait for.
+constexpr int kCreateAI = 3001, kTuanGouManLeave = 3002, kCreateSellCar = 3005, kVipCarLeave = 3011, kVipCarReach = 3012;
+// The room ids of the stands that a leave by room releases: the rich visitor's
+// (his leave sends 3010) and the truck's (sent when it is loaded).
+constexpr int kTuHaoRoom = 3010, kTruckRoom = 3001;
+// The ids the visitors' stands call the showroom's attendant and the truck's buyer by.
+constexpr int kAttendantCall = 2501, kBuyerCall = 2502;
 
 std::string MapOf(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string s = "{";
@@ -500,6 +508,128 @@ struct NetworkBuilder {
         sold.Add("AIPoolCarPoolInit").F("TargetGroupList", refs({&out}));
     }
 
+    // ---- the special visitors: the rich visitor, the group buy's truck and buyer,
+    // the special car, and the showroom's attendant who meets them. Their spawners
+    // wait for their conditions (and stay shut in a normal run); each visitor
+    // stands where it is served until its leave comes, then goes.
+
+    // A stand where a visitor waits to be let go.
+    Node& VisitorStand(Node& group, const std::string& name, V3 at, int roomId = -1) {
+        Node& p = PointNode(group, name, at, roomId);
+        p.Add("LinkSelector").F("DelayTime", Num(1)).F("EnableAngry", "false").F("FormatRotation", "true");
+        return p;
+    }
+
+    // Calls the pool of an id of the visitors' shared stream when an agent arrives.
+    static void Call(Node& p, int id) {
+        p.Add("ActionSendEventMessage").F("TriggerTime", Int(kReach)).F("EventType", Int(kCreateAI)).F("eventId", Int(id));
+    }
+
+    void Visitors(const BuildingPlace& showroom) {
+        Node& v = root.Child("Visitors");
+        const float doorX = (showroom.doorX0 + showroom.doorX1) / 2;
+        const float inside = showroom.area.z0 + 4;
+        const float gate = m.gates[1];
+        auto streetExit = [&](const std::string& name, float dx) {
+            Node& g = GroupNode(v, name);
+            for (int i = 1; i <= 3; ++i) Exit(PointNode(g, "Street" + std::to_string(i), {gate + dx + 3.0f * i, 0, m.streetZ}));
+            return &g;
+        };
+
+        // The attendant comes out of the showroom's back to whoever is served, then goes back in.
+        Node& meet = GroupNode(v, "TuHao3");
+        Node& meetPoint = PointNode(meet, "Meet", {doorX + 2, 0, inside}, showroom.rooms.front().id);
+        meetPoint.Add("LinkSelector").F("DelayTime", Num(3));
+        meetPoint.Add("ActionFwyReach").F("TriggerTime", Int(kReach));
+        Node& back = GroupNode(v, "TuHao4");
+        const V3 backDoor{showroom.area.x1 - 3, 0, showroom.area.z1 - 3};
+        Exit(PointNode(back, "Back", backDoor));
+        GroupComp(meet).F("NextTargetGroupList", List({RefTo(back.id)}));
+        Node& attendants = v.Child("AttendantPool");
+        attendants.id = newId("wp_pool_attendant");
+        attendants.position = backDoor;
+        attendants.Add("AIPoolAuto")
+            .F("SpawnType", Int(kFuWuYuan))
+            .F("SpawnCount", Int(0))  // only on call
+            .F("TargetGroupList", List({RefTo(meet.id), RefTo(back.id)}));
+
+        // The rich visitor waits in the showroom until his offer is over.
+        Node& tuHao = GroupNode(v, "TuHao1");
+        Node& tuHaoStand = VisitorStand(tuHao, "Stand", {doorX - 2, 0, inside}, kTuHaoRoom);
+        tuHaoStand.Add("ActionEventTriggerLeave");
+        Call(tuHaoStand, kAttendantCall);
+        Node* tuHaoOut = streetExit("TuHao2", -20);
+        GroupComp(tuHao).F("NextTargetGroupList", List({RefTo(tuHaoOut->id)}));
+        Node& tuHaoPool = v.Child("TuHaoPool");
+        tuHaoPool.position = {gate - 14, 0, m.streetZ};
+        tuHaoPool.Add("AIPoolAutoNeedCondition")
+            .F("SpawnType", Int(kTuHao))
+            .F("SpawnCount", Int(-1))
+            .F("DelayTime", Num(300))
+            .F("TargetGroupList", List({RefTo(tuHao.id), RefTo(tuHaoOut->id)}));
+
+        // The group buy: the truck parks at the garage's far end; its buyer walks to the
+        // showroom, and when the haggle is over walks back and the truck is loaded.
+        Node& truckStop = GroupNode(v, "TuanGouCar1");
+        const V3 truckAt{m.garageX, 0, m.garageZ0 + 58};
+        Node& truckStand = VisitorStand(truckStop, "Stand", truckAt, kTruckRoom);
+        truckStand.Add("ActionEventTriggerLeave");
+        Call(truckStand, kBuyerCall);
+        Node* truckOut = streetExit("TuanGouCar2", 18);
+        GroupComp(truckStop).F("NextTargetGroupList", List({RefTo(truckOut->id)}));
+        Node& trucks = v.Child("TuanGouPool");
+        trucks.position = {gate + 26, 0, m.streetZ};
+        trucks.Add("AIPoolAutoNeedCondition")
+            .F("SpawnType", Int(kCarTuanGou))
+            .F("SpawnCount", Int(-1))
+            .F("DelayTime", Num(420))
+            .F("TargetGroupList", List({RefTo(truckStop.id), RefTo(truckOut->id)}));
+
+        Node& buyerWait = GroupNode(v, "TuanGouMan1");
+        Node& buyerStand = VisitorStand(buyerWait, "Stand", {doorX, 0, inside + 2});
+        buyerStand.Add("ActionSpecialEventTrigger").F("EventType", Int(kTuanGouManLeave));
+        Call(buyerStand, kAttendantCall);
+        Node& buyerBack = GroupNode(v, "TuanGouMan2");
+        Node& aboard = PointNode(buyerBack, "Aboard", truckAt + V3{-3, 0, 0});
+        aboard.Add("LinkBase");
+        // Aboard: the truck is loaded with what was bought, and the buyer rides off in it.
+        aboard.Add("ActionSendEventMessage")
+            .F("TriggerTime", Int(kReach))
+            .F("EventType", Int(kCreateSellCar))
+            .F("eventId", Int(kCreateSellCar));
+        aboard.Add("ActionDestroy").F("DelayTime", Num(0));
+        GroupComp(buyerWait).F("NextTargetGroupList", List({RefTo(buyerBack.id)}));
+        Node& buyers = v.Child("TuanGouManPool");
+        buyers.id = newId("wp_pool_buyer");
+        buyers.position = truckAt + V3{-3, 0, 0};
+        buyers.Add("AIPoolAuto")
+            .F("SpawnType", Int(kTuanGouMan))
+            .F("SpawnCount", Int(0))  // only on call
+            .F("TargetGroupList", List({RefTo(buyerWait.id), RefTo(buyerBack.id)}));
+
+        // The special car stops on the street at the intake's gate until its offer is over.
+        Node& vip = GroupNode(v, "Vip1");
+        Node& vipStand = VisitorStand(vip, "Stand", {m.gates.front(), 0, m.streetZ + 3});
+        vipStand.Add("ActionSpecialEventTrigger").F("EventType", Int(kVipCarLeave));
+        vipStand.Add("ActionSendEventMessage").F("TriggerTime", Int(kReach)).F("EventType", Int(kVipCarReach)).F("HasEventID", "false");
+        Node& vipOut = GroupNode(v, "Vip2");
+        for (int i = 1; i <= 3; ++i) Exit(PointNode(vipOut, "Street" + std::to_string(i), {m.gates.front() + 30 + 3.0f * i, 0, m.streetZ}));
+        GroupComp(vip).F("NextTargetGroupList", List({RefTo(vipOut.id)}));
+        Node& vips = v.Child("VipCarPool");
+        vips.position = {m.gates.front() - 34, 0, m.streetZ};
+        vips.Add("AIPoolAutoNeedCondition")
+            .F("SpawnType", Int(kCarTHC))
+            .F("SpawnCount", Int(-1))
+            .F("DelayTime", Num(240))
+            .F("TargetGroupList", List({RefTo(vip.id), RefTo(vipOut.id)}));
+
+        // The calls: the visitors' stands call the attendant and the truck its buyer.
+        Node& calls = v.Child("Calls");
+        calls.Add("SharedAIPoolAuto")
+            .F("TriggerByEvent", "true")
+            .F("EventPoolAutoDic", MapOf({{Int(kAttendantCall), RefTo(attendants.id)}, {Int(kBuyerCall), RefTo(buyers.id)}}));
+    }
+
     void Build() {
         Corridors c = LayCorridors(m);
         std::vector<std::string> nodes, obstacles;
@@ -512,7 +642,10 @@ struct NetworkBuilder {
         root.Add("NavGraph").F("nodes", List(nodes)).F("links", List(links)).F("obstacles", List(obstacles));
 
         for (const auto& b : m.buildings)
-            if (b.id == 1010) Customers(b);
+            if (b.id == 1010) {
+                Customers(b);
+                Visitors(b);
+            }
         Workers();
         CarRoad();
     }
