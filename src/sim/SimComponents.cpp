@@ -11,6 +11,7 @@
 #include "sim/actions/LvUpTarget.h"
 #include "sim/agents/AIEquipmentsManager.h"
 #include "sim/agents/PropertySex.h"
+#include "sim/agents/TapSelectableCar.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/spawners/AIPool.h"
 #include "sim/spawners/SpecialSpawners.h"
@@ -29,6 +30,7 @@ void RegisterSimComponents() {
     RegisterComponent<engine::Seeker>();
     RegisterComponent<engine::NavGraph>();
     RegisterComponent<VoAILerp>();
+    RegisterComponent<TapSelectableCar>();
     RegisterComponent<PropertySex>();
     RegisterComponent<AIEquipmentsManager>();
     RegisterComponent<TargetGroup>();

@@ -12,6 +12,9 @@
 #include <filesystem>
 
 #include "WorldFixture.h"
+#include "world/TouchableTroubleProgress.h"
+#include "world/VoCamera.h"
+#include "engine/gestures/Gestures.h"
 #include <algorithm>
 #include "sim/spawners/AIPool.h"
 #include "sim/SimEvents.h"
@@ -344,6 +347,32 @@ TEST_F(MapFlowTest, TheSpecialVisitorsComeAreServedAndLeaveWhenTheirOfferIsOver)
     EXPECT_TRUE(until([&] { return Active(AIEnum::CarTuanGou).empty() && Active(AIEnum::TuanGouMan).empty(); }, 120))
         << "the truck drives off with its buyer";
     for (const auto& e : log_->Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.message;
+}
+
+
+// A tap on a car shows the list of its troubles over it; a tap that began over
+// the screens does not.
+TEST_F(MapFlowTest, ATapOnACarShowsItsTroubles) {
+    LoadMap();
+    dm().Guide.SaveGuidStep(1001);
+    ShowPath();
+    // The first car bought in, waiting on its intake bay for the body shop or on its way.
+    VoAILerp* car = nullptr;
+    for (int f = 0; f < 64 * 60 && !car; ++f) {
+        Frames(1);
+        for (VoAILerp* ai : Active(AIEnum::CarSuv1))
+            if (ai->curTarget && ai->curTarget->RoomID == 100201 && ai->carSign) car = ai;
+    }
+    ASSERT_TRUE(car) << "a car in the body shop within a minute";
+    car->carSign->HideSign();
+    VoCamera::Instance()->MoveTo(car->transform()->position(), true, engine::Vector3::zero(), {}, true);
+    Frames(40);
+    car->carSign->HideSign();
+    const engine::Vector3 at = car->transform()->position() + engine::Vector3{0, 0.8f, 0};
+    engine::GestureSystem::Of(world()).InjectTap(ScreenOf(at), true);
+    EXPECT_FALSE(car->carSign->isShowing) << "a tap over the screens";
+    engine::GestureSystem::Of(world()).InjectTap(ScreenOf(at), false);
+    EXPECT_TRUE(car->carSign->isShowing);
 }
 
 }  // namespace

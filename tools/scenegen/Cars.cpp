@@ -118,6 +118,9 @@ std::unique_ptr<Node> CarAgent(const Table& t, const CarConfigData& row, const c
         .F("rotationSpeed", Num(6));
     root->Add("Animator");
     root->Add("BoxCollider").F("center", Vec({0, s.height / 2, 0})).F("size", Vec({s.width, s.height, s.length}));
+    // A tap on the car shows its troubles.
+    root->Add("VoWork.TapSelectableCar", "tapCar");
+    root->Add("TapBinding").F("bindings", List({Struct({{"target", RefTo("tapCar")}, {"method", Str("OnTap")}})}));
 
     Node& car = root->Child("Car");
     car.Add("Animator");

@@ -12,6 +12,9 @@ object "CarBJDWL1" tag="car"
   component BoxCollider
     center = (0, 0.85, 0)
     size = (2, 1.7, 5)
+  component VoWork.TapSelectableCar id=tapCar
+  component TapBinding
+    bindings = [{"target": &tapCar, "method": "OnTap"}]
   object "Car"
     component Animator
     object "Body" id=body

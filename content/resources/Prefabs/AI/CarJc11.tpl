@@ -12,6 +12,9 @@ object "CarJc11" tag="car"
   component BoxCollider
     center = (0, 0.7, 0)
     size = (1.8, 1.4, 4.6)
+  component VoWork.TapSelectableCar id=tapCar
+  component TapBinding
+    bindings = [{"target": &tapCar, "method": "OnTap"}]
   object "Car"
     component Animator
     object "Body" id=body

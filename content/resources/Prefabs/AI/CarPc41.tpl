@@ -12,6 +12,9 @@ object "CarPc41" tag="car"
   component BoxCollider
     center = (0, 0.575, 0)
     size = (1.9, 1.15, 4.4)
+  component VoWork.TapSelectableCar id=tapCar
+  component TapBinding
+    bindings = [{"target": &tapCar, "method": "OnTap"}]
   object "Car"
     component Animator
     object "Body" id=body

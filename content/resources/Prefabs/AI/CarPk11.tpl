@@ -12,6 +12,9 @@ object "CarPk11" tag="car"
   component BoxCollider
     center = (0, 0.8, 0)
     size = (1.9, 1.6, 5.2)
+  component VoWork.TapSelectableCar id=tapCar
+  component TapBinding
+    bindings = [{"target": &tapCar, "method": "OnTap"}]
   object "Car"
     component Animator
     object "Body" id=body

@@ -12,6 +12,9 @@ object "CarSuv11" tag="car"
   component BoxCollider
     center = (0, 0.85, 0)
     size = (1.9, 1.7, 4.6)
+  component VoWork.TapSelectableCar id=tapCar
+  component TapBinding
+    bindings = [{"target": &tapCar, "method": "OnTap"}]
   object "Car"
     component Animator
     object "Body" id=body
