@@ -125,6 +125,7 @@ void LoadManager::LoadDone() {
     Veltrix::Data::OfflineRevenue::ShowOffline(false);
     dm->MinusOfflineTime();
     dm->TuanGouFail();
+    dm->RestoreCarGaragePoint();
     ticker->StartPeiJianMarketTimerWithOffline();
     RepairItemInit();
 }

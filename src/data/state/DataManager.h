@@ -181,6 +181,9 @@ public:
     void CarGarageOutCar(std::shared_ptr<CarSaveData> data);
     bool CarGarageIsFull();
     void AddCarGarageMaxCount();
+    // Closes the garage point when the stored cars fill the garage, else opens it:
+    // a scene that was just loaded has it open whatever the garage holds.
+    void RestoreCarGaragePoint();
     bool ChangZhangDialogIsGood();
     int CustomerBuyCarCost(int carScore, int triggerItemId);
     bool TuanGouEventTriggerEnable();

@@ -89,6 +89,13 @@ void DataManager::AddCarGarageMaxCount() {
     if (!CarGarageIsFull()) SetGarageWaypointLocked(false);
 }
 
+void DataManager::RestoreCarGaragePoint() {
+    MapData* map = MapFor("RestoreCarGaragePoint");
+    if (!map) return;
+    // Not through CarGarageIsFull: a load is no moment for its garage-full tip.
+    SetGarageWaypointLocked(static_cast<int>(map->mCarSaveList.size()) >= map->garage.maxCount);
+}
+
 bool DataManager::ChangZhangDialogIsGood() {
     MapData* map = MapFor("ChangZhangDialogIsGood");
     if (!map) return false;
