@@ -25,11 +25,12 @@
 #include "core/Screens.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "tests/support/Process.h"
+#include "tests/support/TestGame.h"
+#include "tests/support/TestWindow.h"
 #include "window/Window.h"
 #include "world/SceneItemManager.h"
 #include "world/SceneObjects.h"
@@ -117,47 +118,64 @@ struct Image {
     }
 };
 
-TEST(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickOnARoomOpensItsPanel) {
+// A new game started in an open window as the window's front end starts it,
+// its screens seen.
+class GameWindow : public ::testing::Test {
+protected:
+    // On SDL's offscreen display, or on a private X server of its own.
+    void Start(int width, int height, bool onX = false) {
+        if (onX) {
+            x_.emplace();
+            ASSERT_FALSE(x_->display().empty()) << "Xvfb did not start (Debian package xvfb)";
+        }
+        testsupport::UseDisplay(onX ? x_->display() : std::string());
+        std::string error, warnings;
+        window_ = testsupport::OpenWindow(width, height, error, warnings);
+        ASSERT_TRUE(window_) << error;
+        secondgear::Options options;
+        options.dataDir = dir_.path() / "data";
+        options.newGame = true;
+        options.seed = 1;
+        auto bindMine = [this](secondgear::Game& g) {
+            auto screens = std::make_unique<SeenScreens>(engine::Seam<Screens>());
+            seen_ = screens.get();
+            g.Bind<Screens>(std::move(screens));
+        };
+        started_.emplace(secondgear::StartGame(run_.game(), options, root_, bindMine, 1000));
+        ASSERT_TRUE(seen_);
+        shown_.emplace(run_, *window_);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) shown_->Step(1.0 / 60, *window_);
+    }
+    // Steps through the loading screen, ten seconds at the most.
+    bool StepToLoadDone() {
+        for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) shown_->Step(1.0 / 60, *window_);
+        return secondgear::Loading().done;
+    }
+    std::optional<std::string> QuitAndSave() { return secondgear::QuitAndSave(run_, *started_); }
+
+    const fs::path root_ = SG_BINARY_DIR "/resources";
+    const testsupport::TestFolder dir_{"sg-game-window"};
+    std::optional<testsupport::XServer> x_;  // outlives the window on it
+    std::unique_ptr<Window> window_;
+    testsupport::TestGame run_;
+    engine::LogCapture quiet_;
+    SeenScreens* seen_ = nullptr;
+    std::optional<secondgear::Started> started_;
+    std::optional<secondgear::GameInWindow> shown_;
+};
+
+TEST_F(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickOnARoomOpensItsPanel) {
     if (!SG_XVFB_TESTS) GTEST_SKIP() << "the window runs under Xvfb in the plain build only";
-    testsupport::XServer x;
-    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (Debian package xvfb)";
-    setenv("DISPLAY", x.display().c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    const testsupport::TestFolder dir("sg-game-window");
-    const fs::path root = SG_BINARY_DIR "/resources";
-
-    Window::Settings settings;
-    settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
-    settings.resourceRoot = root;
-    std::string error, warnings;
-    auto window = Window::Open(settings, error, warnings);
-    ASSERT_TRUE(window) << error;
-
-    engine::Runtime runtime;
-    secondgear::Game game(runtime);
-    auto bound = runtime.Bind();
-    engine::LogCapture quiet;
-    secondgear::Options options;
-    options.dataDir = dir.path() / "data";
-    options.newGame = true;
-    options.seed = 1;
-    SeenScreens* seen = nullptr;
-    auto bindMine = [&seen](secondgear::Game& g) {
-        auto screens = std::make_unique<SeenScreens>(engine::Seam<Screens>());
-        seen = screens.get();
-        g.Bind<Screens>(std::move(screens));
-    };
-    const secondgear::Started started = secondgear::StartGame(game, options, root, bindMine, 1000);
-    ASSERT_TRUE(seen);
+    ASSERT_NO_FATAL_FAILURE(Start(540, 960, true));
 
     // Load done in real time, then the frame as a picture.
-    secondgear::GameInWindow inWindow(runtime, *window);
-    const fs::path shot = dir.path() / "shot.png";
+    const fs::path shot = dir_.path() / "shot.png";
     secondgear::window::LoopSettings first;
     first.seconds = 3;
     first.screenshot = shot;
-    const auto result = secondgear::window::RunLoop(*window, inWindow, first);
+    const auto result = secondgear::window::RunLoop(*window_, *shown_, first);
     ASSERT_TRUE(secondgear::Loading().done) << "no load done in 3 s";
     ASSERT_TRUE(result.screenshotWritten) << result.error;
     Image img;
@@ -178,115 +196,69 @@ TEST(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickOnA
     engine::GameObject* tapArea = room->gameObject()->FindChild("交互区域");
     ASSERT_TRUE(tapArea);
     VoCamera::Instance()->MoveTo({-18, 0.4f, -32.4f}, true, engine::Vector3::zero(), {}, true);
-    for (int i = 0; i < 40; ++i) runtime.Step(1.0 / 60);
+    for (int i = 0; i < 40; ++i) run_.Step(1.0 / 60);
     // A window point where the room's tap area is the first thing hit.
     std::optional<std::pair<float, float>> point;
-    engine::ui::EventSystem& events = engine::ui::UiSystem::Of(runtime.world()).events();
-    const auto& map = inWindow.view().map();
+    engine::ui::EventSystem& events = engine::ui::UiSystem::Of(run_.world()).events();
+    const auto& map = shown_->view().map();
     for (int wy = 120; wy < 900 && !point; wy += 12)
         for (int wx = 20; wx < 520 && !point; wx += 12) {
             const auto hits = events.RaycastAll({map.ScreenX(wx), map.ScreenY(wy)});
             if (!hits.empty() && hits.front().gameObject.Get() == tapArea) point = {wx, wy};
         }
     ASSERT_TRUE(point) << "the room is not in view, or under the screens";
-    ClickOnce clicker(inWindow, x.display(), *seen);
+    ClickOnce clicker(*shown_, x_->display(), *seen_);
     clicker.At(point->first, point->second);
     secondgear::window::LoopSettings second;
     second.seconds = 10;
-    secondgear::window::RunLoop(*window, clicker, second);
+    secondgear::window::RunLoop(*window_, clicker, second);
     EXPECT_TRUE(clicker.launched()) << "xdotool (Debian package xdotool) did not run";
-    EXPECT_EQ(seen->repairRooms, std::vector<int>{100201});
-    EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
+    EXPECT_EQ(seen_->repairRooms, std::vector<int>{100201});
+    EXPECT_FALSE(QuitAndSave());
 }
 
 // The window's own events, on SDL's offscreen display (no X server needed).
-TEST(GameWindow, AMinimisedWindowPausesTheGameAndItsReturnCountsTheTimeAway) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    const testsupport::TestFolder dir("sg-game-pause");
-    const fs::path root = SG_BINARY_DIR "/resources";
-    Window::Settings settings;
-    settings.placement = secondgear::window::Placement{{0, 0, 270, 480}, 1.0f};
-    settings.resourceRoot = root;
-    std::string error, warnings;
-    auto window = Window::Open(settings, error, warnings);
-    ASSERT_TRUE(window) << error;
-
-    engine::Runtime runtime;
-    secondgear::Game game(runtime);
-    auto bound = runtime.Bind();
-    engine::LogCapture quiet;
-    secondgear::Options options;
-    options.dataDir = dir.path() / "data";
-    options.newGame = true;
-    SeenScreens* seen = nullptr;
-    auto bindMine = [&seen](secondgear::Game& g) {
-        auto screens = std::make_unique<SeenScreens>(engine::Seam<Screens>());
-        seen = screens.get();
-        g.Bind<Screens>(std::move(screens));
-    };
-    const secondgear::Started started = secondgear::StartGame(game, options, root, bindMine, 1000);
-    secondgear::GameInWindow shown(runtime, *window);
-    for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) shown.Step(1.0 / 60, *window);
-    ASSERT_TRUE(secondgear::Loading().done);
-    for (int i = 0; i < 60; ++i) shown.Step(1.0 / 60, *window);
+TEST_F(GameWindow, AMinimisedWindowPausesTheGameAndItsReturnCountsTheTimeAway) {
+    ASSERT_NO_FATAL_FAILURE(Start(270, 480));
+    ASSERT_TRUE(StepToLoadDone());
+    Step(60);
 
     auto windowEvent = [&](Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = what;
-        shown.Event(e, *window);
+        shown_->Event(e, *window_);
     };
     windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // in the background the game goes on
-    EXPECT_FALSE(shown.paused());
-    const uint64_t frames = runtime.clock().frameCount();
-    const double wall = runtime.wallClock().Now();
+    EXPECT_FALSE(shown_->paused());
+    const uint64_t frames = run_.clock().frameCount();
+    const double wall = run_.wallClock().Now();
     windowEvent(SDL_WINDOWEVENT_MINIMIZED);
-    EXPECT_TRUE(shown.paused());
-    for (int i = 0; i < 10; ++i) shown.Step(60, *window);  // ten minutes away
-    EXPECT_EQ(runtime.clock().frameCount(), frames);
-    EXPECT_EQ(seen->offlinePanels, 0);
+    EXPECT_TRUE(shown_->paused());
+    for (int i = 0; i < 10; ++i) shown_->Step(60, *window_);  // ten minutes away
+    EXPECT_EQ(run_.clock().frameCount(), frames);
+    EXPECT_EQ(seen_->offlinePanels, 0);
     windowEvent(SDL_WINDOWEVENT_RESTORED);
-    EXPECT_FALSE(shown.paused());
-    EXPECT_NEAR(runtime.wallClock().Now(), wall + 600, 1e-6);
-    for (int i = 0; i < 30; ++i) shown.Step(1.0 / 60, *window);
-    EXPECT_EQ(seen->offlinePanels, 1);
-    EXPECT_GT(runtime.clock().frameCount(), frames);
-    EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
+    EXPECT_FALSE(shown_->paused());
+    EXPECT_NEAR(run_.wallClock().Now(), wall + 600, 1e-6);
+    Step(30);
+    EXPECT_EQ(seen_->offlinePanels, 1);
+    EXPECT_GT(run_.clock().frameCount(), frames);
+    EXPECT_FALSE(QuitAndSave());
 }
 
 // The running game's agents walk over the map as markers, and the key N lays the
 // walkable network under them without reaching the game's input.
-TEST(GameWindow, TheAgentsAreDrawnOverTheMapAndTheKeyNShowsTheNetwork) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    const testsupport::TestFolder dir("sg-game-agents");
-    const fs::path root = SG_BINARY_DIR "/resources";
-    Window::Settings settings;
-    settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
-    settings.resourceRoot = root;
-    std::string error, warnings;
-    auto window = Window::Open(settings, error, warnings);
-    ASSERT_TRUE(window) << error;
-
-    engine::Runtime runtime;
-    secondgear::Game game(runtime);
-    auto bound = runtime.Bind();
-    engine::LogCapture quiet;
-    secondgear::Options options;
-    options.dataDir = dir.path() / "data";
-    options.newGame = true;
-    options.seed = 1;
-    const secondgear::Started started = secondgear::StartGame(game, options, root, {}, 1000);
-    secondgear::GameInWindow shown(runtime, *window);
-    for (int i = 0; i < 60 * 40; ++i) shown.Step(1.0 / 60, *window);
+TEST_F(GameWindow, TheAgentsAreDrawnOverTheMapAndTheKeyNShowsTheNetwork) {
+    ASSERT_NO_FATAL_FAILURE(Start(540, 960));
+    Step(60 * 40);
     ASSERT_TRUE(secondgear::Loading().done);
     auto draw = [&] {
-        window->BeginFrame();
-        shown.Draw(*window);
-        window->EndFrame(shown.Under());
-        window->Present();
-        return shown.view().world().markers;
+        window_->BeginFrame();
+        shown_->Draw(*window_);
+        window_->EndFrame(shown_->Under());
+        window_->Present();
+        return shown_->view().world().markers;
     };
     const int agents = draw();
     EXPECT_GE(agents, 3) << "the first building's workers at least";
@@ -294,14 +266,14 @@ TEST(GameWindow, TheAgentsAreDrawnOverTheMapAndTheKeyNShowsTheNetwork) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_n;
-    shown.Event(key, *window);
+    shown_->Event(key, *window_);
     key.type = SDL_KEYUP;
-    shown.Event(key, *window);
-    EXPECT_TRUE(shown.agents().network());
-    runtime.Step(1.0 / 60);
-    EXPECT_FALSE(runtime.input().GetKeyUp(engine::Key::N)) << "the key is the window's";
+    shown_->Event(key, *window_);
+    EXPECT_TRUE(shown_->agents().network());
+    run_.Step(1.0 / 60);
+    EXPECT_FALSE(run_.input().GetKeyUp(engine::Key::N)) << "the key is the window's";
     EXPECT_GT(draw(), agents + 20) << "the waypoints join the agents";
-    EXPECT_FALSE(secondgear::QuitAndSave(runtime, started));
+    EXPECT_FALSE(QuitAndSave());
 }
 
 }  // namespace

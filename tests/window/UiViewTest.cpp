@@ -5,7 +5,6 @@
 #include <stb_image_write.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "app/window/Window.h"
 #include "engine/io/Paths.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TestWindow.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -30,17 +30,13 @@ using secondgear::window::ScreenMap;
 class UiViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+        testsupport::UseDisplay();
         root_ = fs::path(::testing::TempDir()) / ("sg-uiview-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "ui");
         player_.paths().SetResourceRoot(root_);
-        secondgear::window::Window::Settings settings;
-        settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
-        settings.resourceRoot = fs::path(SG_BINARY_DIR) / "resources";
         std::string error, warnings;
-        window_ = secondgear::window::Window::Open(settings, error, warnings);
+        window_ = testsupport::OpenWindow(540, 960, error, warnings);
         ASSERT_TRUE(window_) << error;
         ASSERT_TRUE(warnings.empty()) << warnings;
         // A landscape-shaped margin to the left: the screen is a 540 x 960 column.

@@ -5,7 +5,6 @@
 #include <stb_image.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -17,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TestWindow.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ struct Rgb {
 class WorldViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+        testsupport::UseDisplay();
         std::string error, warnings;
         window_ = secondgear::window::Window::Open({}, error, warnings);
         ASSERT_TRUE(window_) << error;

@@ -14,6 +14,7 @@
 #include "app/window/WorldView.h"
 #include "engine/input/Input.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TestWindow.h"
 #include "engine/object/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -72,13 +73,9 @@ TEST(XClick, AClickThroughXReachesTheRoomUnderIt) {
     if (!SG_XVFB_TESTS) GTEST_SKIP() << "the window runs under Xvfb in the plain build only";
     testsupport::XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (Debian package xvfb)";
-    setenv("DISPLAY", x.display().c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    Window::Settings settings;
-    settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
+    testsupport::UseDisplay(x.display());
     std::string error, warnings;
-    auto window = Window::Open(settings, error, warnings);
+    auto window = testsupport::OpenWindow(540, 960, error, warnings);
     ASSERT_TRUE(window) << error;
 
     testsupport::TestRuntime player;

@@ -6,7 +6,6 @@
 #include <imgui.h>
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "core/VoPool.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/Templates.h"
+#include "tests/support/TestWindow.h"
 #include "tests/world/EffectsFixture.h"
 #include "world/EffectLookups.h"
 #include "world/SkinManager.h"
@@ -64,13 +64,9 @@ protected:
 };
 
 TEST_F(EffectsShot, TheWindowDrawsTheEffectsOfAScriptedMoment) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    secondgear::window::Window::Settings settings;
-    settings.placement = secondgear::window::Placement{{0, 0, 540, 960}, 1.0f};
-    settings.resourceRoot = fs::path(SG_BINARY_DIR) / "resources";
+    testsupport::UseDisplay();
     std::string error, warnings;
-    auto window = secondgear::window::Window::Open(settings, error, warnings);
+    auto window = testsupport::OpenWindow(540, 960, error, warnings);
     ASSERT_TRUE(window) << error;
     engine::Display::Of(world()) = {540, 960};
     const secondgear::window::ScreenMap screen = secondgear::window::ScreenMap::Of({0, 0, 540, 960});

@@ -8,7 +8,6 @@
 #include <imgui.h>
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "WorldFixture.h"
@@ -27,6 +26,7 @@
 #include "app/window/Placement.h"
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
+#include "tests/support/TestWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/nav/NavGraph.h"
 #include "guide/VoGuidManager.h"
@@ -154,13 +154,9 @@ TEST_F(MapFlowTest, ANewGamesCustomersWalkInAndLeaveAndTheWorkersOfTheBuiltRooms
 TEST_F(MapFlowTest, TheWindowDrawsTheAgentsWalkingAndOnRequestTheNetwork) {
     namespace fs = std::filesystem;
     namespace win = secondgear::window;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    win::Window::Settings settings;
-    settings.placement = win::Placement{{0, 0, 960, 640}, 1.0f};
-    settings.resourceRoot = fs::path(SG_BINARY_DIR) / "resources";
+    testsupport::UseDisplay();
     std::string error, warnings;
-    auto window = win::Window::Open(settings, error, warnings);
+    auto window = testsupport::OpenWindow(960, 640, error, warnings);
     ASSERT_TRUE(window) << error;
     engine::Display::Of(world()) = {960, 640};
     const win::ScreenMap screen = win::ScreenMap::Of({0, 0, 960, 640});
