@@ -5,25 +5,20 @@
 // and then timed frame by frame: the run's step of 1/60 s, as the headless
 // runner steps it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "Startup.h"
-#include "core/Game.h"
+#include "bench/NewGame.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
 #include "data/state/RepairMathHelper.h"
 #include "engine/object/World.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/util/Log.h"
 #include "sim/agents/VoAILerp.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kStep = 1.0 / 60;
 
@@ -49,43 +44,31 @@ void BuildEverything(Veltrix::Data::DataManager& dm) {
 }
 
 void HeadlessFrame(benchmark::State& state, bool late) {
-    const fs::path dir = fs::temp_directory_path() / ("sg-garage-bench-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    {
-        engine::Runtime runtime;
-        secondgear::Game game(runtime);
-        auto bound = runtime.Bind();
-        engine::LogCapture quiet;
-        secondgear::Options options;
-        options.dataDir = dir;
-        options.newGame = true;
-        options.seed = 1;
-        options.startTime = 1798761600;
-        const secondgear::Started started = secondgear::StartGame(game, options, SG_BINARY_DIR "/resources", {}, 1000);
-        if (late) BuildEverything(*started.dm);
-        auto step = [&] {
-            runtime.wallClock().Advance(kStep);
-            runtime.Step(kStep);
-        };
-        for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) step();
-        if (!secondgear::Loading().done) {
-            state.SkipWithError("no load done in 10 s");
-            return;
-        }
-        // Five game minutes: cars on every stand of the road, customers in the showroom.
-        for (int i = 0; i < 60 * 300; ++i) step();
-        for (auto _ : state) step();
-        state.SetItemsProcessed(state.iterations());
-        std::map<std::string, int> kinds;
-        for (const VoWork::VoAILerp* ai : runtime.world().FindComponents<VoWork::VoAILerp>(false)) {
-            const bool car = ai->AiType == VoWork::VoAIType::Car;
-            ++kinds[car ? "cars" : ai->AiType == VoWork::VoAIType::Worker ? "workers" : "customers"];
-        }
-        for (const auto& [k, n] : kinds) state.counters[k] = n;
-        state.counters["coins"] = static_cast<double>(started.dm->Currency().GetCoin().ToInt64());
-        secondgear::QuitAndSave(runtime, started);
+    benchsupport::NewGame run("sg-garage-bench", 1798761600);
+    engine::Runtime& runtime = run.runtime();
+    const secondgear::Started& started = run.started();
+    if (late) BuildEverything(*started.dm);
+    auto step = [&] {
+        runtime.wallClock().Advance(kStep);
+        runtime.Step(kStep);
+    };
+    for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) step();
+    if (!secondgear::Loading().done) {
+        state.SkipWithError("no load done in 10 s");
+        return;
     }
-    fs::remove_all(dir);
+    // Five game minutes: cars on every stand of the road, customers in the showroom.
+    for (int i = 0; i < 60 * 300; ++i) step();
+    for (auto _ : state) step();
+    state.SetItemsProcessed(state.iterations());
+    std::map<std::string, int> kinds;
+    for (const VoWork::VoAILerp* ai : runtime.world().FindComponents<VoWork::VoAILerp>(false)) {
+        const bool car = ai->AiType == VoWork::VoAIType::Car;
+        ++kinds[car ? "cars" : ai->AiType == VoWork::VoAIType::Worker ? "workers" : "customers"];
+    }
+    for (const auto& [k, n] : kinds) state.counters[k] = n;
+    state.counters["coins"] = static_cast<double>(started.dm->Currency().GetCoin().ToInt64());
+    secondgear::QuitAndSave(runtime, started);
 }
 
 void BM_HeadlessFrameNewGarage(benchmark::State& state) { HeadlessFrame(state, false); }

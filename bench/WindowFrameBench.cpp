@@ -6,21 +6,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "GameWindow.h"
-#include "core/Game.h"
-#include "engine/runtime/Runtime.h"
 #include "Startup.h"
+#include "bench/NewGame.h"
 #include "app/window/RenderTargets.h"
 #include "app/window/UiView.h"
 #include "app/window/Window.h"
 #include "app/window/WorldView.h"
 #include "engine/io/Paths.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/TestWindow.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
@@ -34,20 +31,21 @@
 #include "engine/ui/Register.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/util/Log.h"
 
 namespace {
 
 using secondgear::window::Window;
 
-std::unique_ptr<Window> OpenWindow(int w, int h) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    Window::Settings settings;
-    settings.placement = secondgear::window::Placement{{0, 0, w, h}, 1.0f};
-    settings.resourceRoot = std::string(SG_BINARY_DIR) + "/resources";
+// On SDL's offscreen display, 1280 x 720 or where `sized` the size SG_BENCH_SIZE=WxH
+// asks for; none, and the benchmark skipped, when it does not open.
+std::unique_ptr<Window> OpenWindow(benchmark::State& state, bool sized) {
+    int w = 1280, h = 720;
+    if (const char* size = std::getenv("SG_BENCH_SIZE"); size && sized) std::sscanf(size, "%dx%d", &w, &h);
+    testsupport::UseDisplay();
     std::string error, warnings;
-    return Window::Open(settings, error, warnings);
+    auto window = testsupport::OpenWindow(w, h, error, warnings);
+    if (!window) state.SkipWithError("no offscreen window");
+    return window;
 }
 
 // A garage's worth of boxes: 6 buildings, 18 rooms with tap areas, 100 items.
@@ -73,11 +71,8 @@ void BuildGarage(engine::World& world) {
 }
 
 void BM_WindowFrameGarage(benchmark::State& state) {
-    auto window = OpenWindow(1280, 720);
-    if (!window) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    auto window = OpenWindow(state, false);
+    if (!window) return;
     testsupport::TestRuntime player;
     engine::Display::Of(player.world()) = {window->Width(), window->Height()};
     BuildGarage(player.world());
@@ -172,13 +167,8 @@ void BuildMainScreen(engine::World& world) {
 // frame.
 void BM_WindowFrameMap1(benchmark::State& state) {
     // SG_BENCH_SIZE=WxH looks at another window size.
-    int w = 1280, h = 720;
-    if (const char* size = std::getenv("SG_BENCH_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
-    auto window = OpenWindow(w, h);
-    if (!window) {
-        state.SkipWithError("no offscreen window");
-        return;
-    }
+    auto window = OpenWindow(state, true);
+    if (!window) return;
     testsupport::TestRuntime player;
     player.paths().SetResourceRoot(std::string(SG_BINARY_DIR) + "/resources");
     engine::RegisterRenderComponents();
@@ -235,53 +225,33 @@ BENCHMARK(BM_WindowFrameMap1)->Unit(benchmark::kMillisecond);
 // the run's step of 1/60 s, the garage through the main camera, the coin bar and
 // the main screen, drawn and shown. SG_BENCH_SHOT=FILE writes the last frame.
 void BM_WindowFrameRunningGame(benchmark::State& state) {
-    int w = 1280, h = 720;
-    if (const char* size = std::getenv("SG_BENCH_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
-    auto window = OpenWindow(w, h);
-    if (!window) {
-        state.SkipWithError("no offscreen window");
+    auto window = OpenWindow(state, true);
+    if (!window) return;
+    benchsupport::NewGame run("sg-window-bench");
+    secondgear::GameInWindow shown(run.runtime(), *window);
+    auto frame = [&] {
+        shown.Step(1.0 / 60, *window);
+        window->BeginFrame();
+        shown.Draw(*window);
+        window->EndFrame(shown.Under());
+    };
+    for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) frame();
+    if (!secondgear::Loading().done) {
+        state.SkipWithError("no load done in 10 s");
         return;
     }
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("sg-window-bench-" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
-    {
-        engine::Runtime runtime;
-        secondgear::Game game(runtime);
-        auto bound = runtime.Bind();
-        engine::LogCapture quiet;
-        secondgear::Options options;
-        options.dataDir = dir;
-        options.newGame = true;
-        options.seed = 1;
-        const secondgear::Started started =
-            secondgear::StartGame(game, options, SG_BINARY_DIR "/resources", {}, 1000);
-        secondgear::GameInWindow shown(runtime, *window);
-        auto frame = [&] {
-            shown.Step(1.0 / 60, *window);
-            window->BeginFrame();
-            shown.Draw(*window);
-            window->EndFrame(shown.Under());
-        };
-        for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) frame();
-        if (!secondgear::Loading().done) {
-            state.SkipWithError("no load done in 10 s");
-            return;
-        }
-        for (auto _ : state) {
-            frame();
-            window->Present();
-        }
-        if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
-            frame();
-            std::string error;
-            window->Screenshot(shot, error);
-        }
-        state.counters["boxes"] = shown.view().world().boxes;
-        state.counters["graphics"] = shown.view().ui().images + shown.view().ui().texts + shown.view().ui().rawImages;
-        state.SetLabel(window->rendererName());
+    for (auto _ : state) {
+        frame();
+        window->Present();
     }
-    std::filesystem::remove_all(dir);
+    if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
+        frame();
+        std::string error;
+        window->Screenshot(shot, error);
+    }
+    state.counters["boxes"] = shown.view().world().boxes;
+    state.counters["graphics"] = shown.view().ui().images + shown.view().ui().texts + shown.view().ui().rawImages;
+    state.SetLabel(window->rendererName());
 }
 BENCHMARK(BM_WindowFrameRunningGame)->Unit(benchmark::kMillisecond);
 

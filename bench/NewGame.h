@@ -1,0 +1,62 @@
+#pragma once
+// A seeded new game for benchmarks, started through the real start-up in a run
+// of its own, bound while it lives, the log held back. Its data folder is a
+// temporary one, removed again after the run has ended.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "Startup.h"
+#include "core/Game.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/util/Log.h"
+
+namespace benchsupport {
+
+class NewGame {
+public:
+    // `name`: the folder's prefix; `startTime` pins the game's clock.
+    explicit NewGame(const std::string& name, std::optional<int64_t> startTime = {})
+        : folder_(name), started_(Start(folder_.path, startTime)) {}
+
+    engine::Runtime& runtime() { return run_.runtime; }
+    const secondgear::Started& started() const { return started_; }
+
+private:
+    struct Folder {
+        explicit Folder(const std::string& name)
+            : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
+            std::filesystem::remove_all(path);
+        }
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+        std::filesystem::path path;
+    };
+    struct Run {
+        engine::Runtime runtime;
+        secondgear::Game game{runtime};
+        engine::RunContext::Binding bound = runtime.Bind();
+        engine::LogCapture quiet;
+    };
+
+    secondgear::Started Start(const std::filesystem::path& dir, std::optional<int64_t> startTime) {
+        secondgear::Options options;
+        options.dataDir = dir;
+        options.newGame = true;
+        options.seed = 1;
+        options.startTime = startTime;
+        return secondgear::StartGame(run_.game, options, SG_BINARY_DIR "/resources", {}, 1000);
+    }
+
+    Folder folder_;  // declared first: removed last
+    Run run_;
+    const secondgear::Started started_;
+};
+
+}  // namespace benchsupport
