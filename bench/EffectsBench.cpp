@@ -85,7 +85,7 @@ void Frames(benchmark::State& state, bool pointerMoves) {
     Garage g;
     int frame = 0;
     for (auto _ : state) {
-        if (pointerMoves) g.player.world().Service<Input>().SetPointerPosition({540.0f + static_cast<float>(frame & 1), 960});
+        if (pointerMoves) g.player.input().SetPointerPosition({540.0f + static_cast<float>(frame & 1), 960});
         const float dx = (frame & 64) ? -0.05f : 0.05f;
         for (Transform* t : g.targets) t->SetPosition(t->position() + Vector3{dx, 0, 0.02f});
         g.camera->transform()->SetPosition(g.camera->transform()->position() + Vector3{dx * 0.5f, 0, 0});
