@@ -1,6 +1,5 @@
 #include "sim/waypoints/CarRoadCheck.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "sim/spawners/AIPool.h"
 #include "sim/spawners/SpecialSpawners.h"
 #include "sim/waypoints/LinkBase.h"
+#include "sim/waypoints/RouteWalk.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroupBase.h"
 
@@ -23,6 +23,7 @@ namespace VoWork {
 
 namespace {
 
+using namespace routewalk;
 using RowPakSpace::ActionStepType;
 using RowPakSpace::FunctionalAreaEnum;
 using RowPakSpace::GoodsTypeEnum;
@@ -30,18 +31,6 @@ using Veltrix::EventType;
 
 constexpr int kGaragePoint = 101101;
 constexpr int kInspectionPoint = 6;
-
-std::string At(engine::Vector3 p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.z));
-    return text;
-}
-
-std::string PathOf(const engine::GameObject* o) {
-    std::string path;
-    for (; o; o = o->parent()) path = "/" + o->name() + path;
-    return path;
-}
 
 FunctionalAreaEnum AreaOf(int trouble) {
     if (trouble >= 1 && trouble <= 4) return FunctionalAreaEnum::RepairArea1;
@@ -97,21 +86,6 @@ struct Road {
         if (told.insert(line).second) problems.push_back(std::move(line));
     }
 
-    static std::vector<TargetBase*> Waypoints(const TargetGroupBase* g) {
-        std::vector<TargetBase*> out;
-        const engine::GameObject* o = g->gameObject();
-        for (size_t i = 0; i < o->childCount(); ++i)
-            if (auto* w = o->GetChild(i)->GetComponent<TargetBase>()) out.push_back(w);
-        return out;
-    }
-    static std::vector<TargetGroupBase*> Members(const TargetGroupBase* area) {
-        std::vector<TargetGroupBase*> out;
-        const engine::GameObject* o = area->gameObject();
-        for (size_t i = 0; i < o->childCount(); ++i)
-            if (auto* g = o->GetChild(i)->GetComponent<TargetGroupBase>()) out.push_back(g);
-        return out;
-    }
-    static bool IsArea(const TargetGroupBase* g) { return dynamic_cast<const TargetAreaBase*>(g) != nullptr; }
     // The waypoints a car is given when it is sent to a group or an area.
     static std::vector<TargetBase*> Places(const TargetGroupBase* g) {
         if (!IsArea(g)) return Waypoints(g);
@@ -297,18 +271,10 @@ struct Road {
         std::vector<Start> starts;
         for (const AIPool* p : root.GetComponentsInChildren<AIPool>(true)) {
             const bool cars = p->GetComponent<DynamicModelChooser>() || EnumName(p->SpawnType).starts_with("Car");
-            if (!cars) continue;
-            Start s{p->gameObject(), {}};
-            for (const auto& g : p->TargetGroupList)
-                if (g) s.route.push_back(g.Get());
-            starts.push_back(std::move(s));
+            if (cars) starts.push_back({p->gameObject(), Route(p->TargetGroupList)});
         }
-        for (const AIPoolCarPoolInit* p : root.GetComponentsInChildren<AIPoolCarPoolInit>(true)) {
-            Start s{p->gameObject(), {}};
-            for (const auto& g : p->TargetGroupList)
-                if (g) s.route.push_back(g.Get());
-            starts.push_back(std::move(s));
-        }
+        for (const AIPoolCarPoolInit* p : root.GetComponentsInChildren<AIPoolCarPoolInit>(true))
+            starts.push_back({p->gameObject(), Route(p->TargetGroupList)});
         std::set<std::pair<const void*, const void*>> driven;
         auto drive = [&](const engine::GameObject* from, engine::Vector3 a, const TargetBase* to) {
             if (!driven.insert({from, to}).second) return;
@@ -336,27 +302,19 @@ struct Road {
         };
         for (const Start& s : starts) {
             if (s.route.empty()) continue;
-            // Where a car can go from a group, its route's groups still ahead.
-            std::set<std::pair<const TargetGroupBase*, size_t>> seen;
-            std::vector<std::pair<const TargetGroupBase*, size_t>> todo = {{s.route.front(), 1}};
+            std::set<Step> seen;
+            std::vector<Step> todo = {{s.route.front(), 1}};
             for (const TargetBase* w : Places(s.route.front())) drive(s.pool, s.pool->transform()->position(), w);
             while (!todo.empty()) {
-                const auto [g, next] = todo.back();
+                const Step at = todo.back();
                 todo.pop_back();
-                if (!seen.insert({g, next}).second) continue;
-                std::vector<std::pair<const TargetGroupBase*, size_t>> after;
-                for (const auto& n : g->NextTargetGroupList)
-                    if (n) after.push_back({n.Get(), next});
-                if (g->AngryTargetGroup) after.push_back({g->AngryTargetGroup.Get(), next});
-                if (IsArea(g))
-                    for (const TargetGroupBase* m : Members(g)) after.push_back({m, next});
-                else if (next < s.route.size())
-                    after.push_back({s.route[next], next + 1});
-                if (!IsArea(g))
-                    for (const auto& [n, _] : after)
-                        for (const TargetBase* from : Waypoints(g))
-                            for (const TargetBase* to : Places(n)) drive(from->gameObject(), from->transform()->position(), to);
-                for (const auto& a : after) todo.push_back(a);
+                if (!seen.insert(at).second) continue;
+                const std::vector<Step> after = After(at, s.route);
+                if (!IsArea(at.group))
+                    for (const Step& n : after)
+                        for (const TargetBase* from : Waypoints(at.group))
+                            for (const TargetBase* to : Places(n.group)) drive(from->gameObject(), from->transform()->position(), to);
+                for (const Step& a : after) todo.push_back(a);
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "sim/waypoints/NetworkCheck.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "sim/spawners/AIPool.h"
 #include "sim/spawners/SpecialSpawners.h"
 #include "sim/waypoints/LinkBase.h"
+#include "sim/waypoints/RouteWalk.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroupBase.h"
 
@@ -18,17 +18,7 @@ namespace VoWork {
 
 namespace {
 
-std::string At(engine::Vector3 p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.z));
-    return text;
-}
-
-std::string PathOf(const engine::GameObject* o) {
-    std::string path;
-    for (; o; o = o->parent()) path = "/" + o->name() + path;
-    return path;
-}
+using namespace routewalk;
 
 struct Checker {
     const engine::GameObject& root;
@@ -36,20 +26,6 @@ struct Checker {
 
     void Problem(const engine::GameObject* at, const std::string& what) { problems.push_back(PathOf(at) + ": " + what); }
 
-    static std::vector<TargetBase*> Waypoints(const TargetGroupBase* g) {
-        std::vector<TargetBase*> out;
-        const engine::GameObject* o = g->gameObject();
-        for (size_t i = 0; i < o->childCount(); ++i)
-            if (auto* t = o->GetChild(i)->GetComponent<TargetBase>()) out.push_back(t);
-        return out;
-    }
-    static std::vector<TargetGroupBase*> Members(const TargetGroupBase* area) {
-        std::vector<TargetGroupBase*> out;
-        const engine::GameObject* o = area->gameObject();
-        for (size_t i = 0; i < o->childCount(); ++i)
-            if (auto* g = o->GetChild(i)->GetComponent<TargetGroupBase>()) out.push_back(g);
-        return out;
-    }
     static bool IsExit(const TargetGroupBase* g) {
         for (TargetBase* t : Waypoints(g))
             if (t->GetComponent<ActionDestroy>()) return true;
@@ -71,26 +47,9 @@ struct Checker {
             if (it == values.end() || it->second == TargetEnum::None) Problem(o, "the name \"" + g->Name + "\" is no group name");
             else if (!names.emplace(it->second, g).second) Problem(o, "the name \"" + g->Name + "\" is taken by " + PathOf(names[it->second]->gameObject()));
             Refs(o, "NextTargetGroupList", g->NextTargetGroupList);
-            const bool area = dynamic_cast<const TargetAreaBase*>(g) != nullptr;
+            const bool area = IsArea(g);
             if (area ? Members(g).empty() : Waypoints(g).empty()) Problem(o, area ? "an area without groups" : "a group without waypoints");
         }
-    }
-
-    // Where an agent can go from a group, its route's groups still ahead (from `next`).
-    struct Step {
-        const TargetGroupBase* group;
-        size_t next;
-        bool operator<(const Step& o) const { return group != o.group ? group < o.group : next < o.next; }
-    };
-    static std::vector<Step> After(const Step& s, const std::vector<const TargetGroupBase*>& route) {
-        std::vector<Step> out;
-        for (const auto& n : s.group->NextTargetGroupList)
-            if (n) out.push_back({n.Get(), s.next});
-        if (s.group->AngryTargetGroup) out.push_back({s.group->AngryTargetGroup.Get(), s.next});
-        if (dynamic_cast<const TargetAreaBase*>(s.group))
-            for (const TargetGroupBase* m : Members(s.group)) out.push_back({m, s.next});
-        else if (s.next < route.size()) out.push_back({route[s.next], s.next + 1});
-        return out;
     }
 
     void VisitorRoute(const engine::GameObject& pool, const std::vector<const TargetGroupBase*>& route) {
@@ -133,9 +92,7 @@ struct Checker {
             const engine::GameObject* o = pool->gameObject();
             Refs(o, "TargetGroupList", pool->TargetGroupList);
             if (auto* automatic = dynamic_cast<const AIPoolAuto*>(pool)) Refs(o, "MonitorTargetGroupList", automatic->MonitorTargetGroupList);
-            std::vector<const TargetGroupBase*> route;
-            for (const auto& g : pool->TargetGroupList)
-                if (g) route.push_back(g.Get());
+            const std::vector<const TargetGroupBase*> route = Route(pool->TargetGroupList);
             if (route.empty()) {
                 Problem(o, "a pool without a route");
                 continue;
@@ -147,9 +104,7 @@ struct Checker {
         for (const AIPoolCarPoolInit* pool : root.GetComponentsInChildren<AIPoolCarPoolInit>(true)) {
             const engine::GameObject* o = pool->gameObject();
             Refs(o, "TargetGroupList", pool->TargetGroupList);
-            std::vector<const TargetGroupBase*> route;
-            for (const auto& g : pool->TargetGroupList)
-                if (g) route.push_back(g.Get());
+            const std::vector<const TargetGroupBase*> route = Route(pool->TargetGroupList);
             if (route.empty()) Problem(o, "a pool without a route");
             else VisitorRoute(*o, route);
         }
