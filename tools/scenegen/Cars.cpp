@@ -11,10 +11,6 @@ using namespace RowPakSpace;
 
 namespace {
 
-constexpr const char* kHeader =
-    "Written by tools/scenegen from content/config; do not edit by hand.\n"
-    "Change the generator and run: scenegen write <repository>";
-
 constexpr int kTypeCar = 2, kTypeSpecialCar = 4, kWorker = 22;
 // The special visitor's car keeps the paint of its model.
 constexpr const char* kVipPaint = "Materials/CarPaintVIP";
@@ -48,18 +44,6 @@ int AgentKind(const std::string& name) {
     throw ContentError("the car model " + name + " is no agent kind");
 }
 
-struct Shape {
-    float length, height, width;
-};
-
-Shape ShapeOf(const std::string& type) {
-    if (type == "suv") return {4.6f, 1.7f, 1.9f};
-    if (type == "pika") return {5.2f, 1.6f, 1.9f};
-    if (type == "paoche") return {4.4f, 1.15f, 1.9f};
-    if (type == "teshu") return {5.0f, 1.7f, 2.0f};
-    return {4.6f, 1.4f, 1.8f};
-}
-
 std::string MeshPath(const std::string& type, const char* part) { return "Prefabs/AI/Meshes/Car_" + type + "_" + part; }
 
 // The meshes of a car shape, on one bone each: the body with its cabin, the hood,
@@ -80,7 +64,7 @@ std::string MeshJson(const std::vector<Box>& pieces, const char* shape) {
 }
 
 void CarMeshes(const std::string& type, Files& out) {
-    const Shape s = ShapeOf(type);
+    const CarShape s = CarShapeOf(type);
     const float sill = 0.3f, waist = s.height * 0.5f;
     const bool pickup = type == "pika";
     const float cabinLen = pickup ? s.length * 0.38f : s.length * 0.5f;
@@ -106,7 +90,7 @@ void CarMeshes(const std::string& type, Files& out) {
 // the defect effects and the effects the repair steps show, and the points round
 // the car that the workers walk to.
 std::unique_ptr<Node> CarAgent(const Table& t, const CarConfigData& row, const char* paintPath = kCarPaint) {
-    const Shape s = ShapeOf(row.carType);
+    const CarShape s = CarShapeOf(row.carType);
     auto root = std::make_unique<Node>(row.AIName + "1");
     root->tag = "car";
     root->Add("Seeker");
@@ -269,6 +253,14 @@ std::unique_ptr<Node> Truck() {
 
 }  // namespace
 
+CarShape CarShapeOf(const std::string& type) {
+    if (type == "suv") return {4.6f, 1.7f, 1.9f};
+    if (type == "pika") return {5.2f, 1.6f, 1.9f};
+    if (type == "paoche") return {4.4f, 1.15f, 1.9f};
+    if (type == "teshu") return {5.0f, 1.7f, 2.0f};
+    return {4.6f, 1.4f, 1.8f};
+}
+
 std::set<int> CarPointsOf(const Table& t) {
     std::set<int> points = {kInspectionPoint, 1};
     for (const ActionStepData& s : t.ActionStepData)
@@ -289,7 +281,7 @@ void CarTemplates(const Table& t, Files& out) {
     for (const CarConfigData& row : t.CarConfigData) {
         CarMeshes(row.carType, out);
         auto car = CarAgent(t, row);
-        out["content/resources/Prefabs/AI/" + car->name + ".tpl"] = Write({car.get()}, kHeader);
+        out["content/resources/Prefabs/AI/" + car->name + ".tpl"] = Write({car.get()}, kGeneratedNote);
     }
     // The special visitor's car, in gold, and the group buyer's truck.
     out["content/resources/" + std::string(kVipPaint) + ".mat"] =
@@ -300,9 +292,9 @@ void CarTemplates(const Table& t, Files& out) {
     vip.carType = "teshu";
     CarMeshes(vip.carType, out);
     auto vipCar = CarAgent(t, vip, kVipPaint);
-    out["content/resources/Prefabs/AI/" + vipCar->name + ".tpl"] = Write({vipCar.get()}, kHeader);
+    out["content/resources/Prefabs/AI/" + vipCar->name + ".tpl"] = Write({vipCar.get()}, kGeneratedNote);
     auto truck = Truck();
-    out["content/resources/Prefabs/AI/" + truck->name + ".tpl"] = Write({truck.get()}, kHeader);
+    out["content/resources/Prefabs/AI/" + truck->name + ".tpl"] = Write({truck.get()}, kGeneratedNote);
 }
 
 }  // namespace scenegen

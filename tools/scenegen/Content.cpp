@@ -19,10 +19,6 @@ using namespace RowPakSpace;
 
 namespace {
 
-constexpr const char* kHeader =
-    "Written by tools/scenegen from content/config; do not edit by hand.\n"
-    "Change the generator and run: scenegen write <repository>";
-
 const std::string kRes = "content/resources/";
 const std::string kModels = "DynamicScenePrefab/Kest_Ron_1/";
 
@@ -430,24 +426,17 @@ std::unique_ptr<Node> RoomModel(const BuildingDef& b, const Rect2& room, const s
 
 // ---------------------------------------------------------------- cars
 
-struct CarShape {
-    float length, height, width;
-};
-
-CarShape ShapeOf(const std::string& type) {
-    if (type == "suv") return {4.6f, 1.7f, 1.9f};
-    if (type == "pika") return {5.2f, 1.6f, 1.9f};
-    if (type == "paoche") return {4.4f, 1.15f, 1.9f};
-    if (type == "teshu") return {5.0f, 1.7f, 2.0f};
-    return {4.6f, 1.4f, 1.8f};
-}
-
 constexpr uint32_t kCarPaints[] = {0xc0392b, 0x2e6fb5, 0xeeeeea, 0x2b2d31, 0x3f9b57, 0xe3b22c, 0x8e44ad, 0x95a5a6};
+
+// The colour of a model's car and picture: gold for the special car.
+uint32_t PaintOf(const CarConfigData& car) {
+    return car.carType == "teshu" ? 0xe2b53b : kCarPaints[static_cast<size_t>(car.ID) % 8];
+}
 
 std::unique_ptr<Node> CarModel(const CarConfigData& car, const std::string& name) {
     auto m = std::make_unique<Node>(name);
-    const CarShape s = ShapeOf(car.carType);
-    const uint32_t paint = car.carType == "teshu" ? 0xe2b53b : kCarPaints[static_cast<size_t>(car.ID) % 8];
+    const CarShape s = CarShapeOf(car.carType);
+    const uint32_t paint = PaintOf(car);
     const float body = s.height * 0.55f;
     std::vector<Box> bodyBoxes = {Up(0, 0.35f, 0, s.width, body, s.length)};
     if (car.carType == "pika") bodyBoxes.push_back(Up(0, 0.35f + body, -s.length * 0.3f, s.width, 0.2f, s.length * 0.35f));
@@ -538,7 +527,7 @@ std::string BuildingPicture(const BuildingDef& b, bool room, const std::string& 
 }
 
 std::string CarPicture(const CarConfigData& car) {
-    const uint32_t paint = car.carType == "teshu" ? 0xe2b53b : kCarPaints[static_cast<size_t>(car.ID) % 8];
+    const uint32_t paint = PaintOf(car);
     Picture p = Tile(0x34495e);
     p.Rounded(12, 38, 72, 20, 6, Hex(paint));
     p.Rounded(26, 26, 40, 16, 6, Hex(paint));
@@ -1110,28 +1099,28 @@ Files Generate(const Table& t) {
         } else {
             throw ContentError("model path outside " + kModels + "{Building,Room,Item}/: " + row.AssetPath);
         }
-        out[kRes + row.AssetPath + ".tpl"] = Write({model.get()}, kHeader);
+        out[kRes + row.AssetPath + ".tpl"] = Write({model.get()}, kGeneratedNote);
     }
 
     // Cars: the merge models and the render camera's models.
     for (const CarConfigData& c : t.CarConfigData) {
         auto car = CarModel(c, c.carMergeModelName);
-        out[kRes + kModels + "Car/" + c.carMergeModelName + ".tpl"] = Write({car.get()}, kHeader);
+        out[kRes + kModels + "Car/" + c.carMergeModelName + ".tpl"] = Write({car.get()}, kGeneratedNote);
         auto render = CarModel(c, "Image_" + c.AIName + "1");
         render->SetLayerDeep(kRenderCarLayer);
-        out[kRes + "RenderCar/Image_" + c.AIName + "1.tpl"] = Write({render.get()}, kHeader);
+        out[kRes + "RenderCar/Image_" + c.AIName + "1.tpl"] = Write({render.get()}, kGeneratedNote);
     }
 
     // The scene item manager's effects.
     for (const char* e : {"YanWu", "LvUp", "Perfect", "CarUnlockEffect"}) {
         auto fx = Effect(e);
-        out[kRes + "Prefabs/SceneEffects/" + e + ".tpl"] = Write({fx.get()}, kHeader);
+        out[kRes + "Prefabs/SceneEffects/" + e + ".tpl"] = Write({fx.get()}, kGeneratedNote);
     }
     auto card = CarPartCard();
-    out[kRes + "Prefabs/SceneEffects/CarPartEffect.tpl"] = Write({card.get()}, kHeader);
+    out[kRes + "Prefabs/SceneEffects/CarPartEffect.tpl"] = Write({card.get()}, kGeneratedNote);
     for (const char* s : {"ItemSign", "NpcSign"}) {
         auto sign = Sign(s);
-        out[kRes + "Prefabs/SceneEffects/" + s + ".tpl"] = Write({sign.get()}, kHeader);
+        out[kRes + "Prefabs/SceneEffects/" + s + ".tpl"] = Write({sign.get()}, kGeneratedNote);
     }
 
     // The map scene.
@@ -1141,7 +1130,7 @@ Files Generate(const Table& t) {
     for (const auto& r : scene.roots) roots.push_back(r.get());
     const auto effectRoots = EffectSceneRoots(t);
     for (const auto& r : effectRoots) roots.push_back(r.get());
-    out["content/scenes/Car_Scene_01.scene"] = Write(roots, std::string(kHeader) + "\nThe garage of map 1.");
+    out["content/scenes/Car_Scene_01.scene"] = Write(roots, std::string(kGeneratedNote) + "\nThe garage of map 1.");
 
     AgentTemplates(t, out);
     CarTemplates(t, out);

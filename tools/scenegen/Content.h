@@ -13,6 +13,11 @@ namespace scenegen {
 // Paths relative to the repository's root, with their bytes, in path order.
 using Files = std::map<std::string, std::string>;
 
+// The note atop the scene and template files it writes.
+constexpr const char* kGeneratedNote =
+    "Written by tools/scenegen from content/config; do not edit by hand.\n"
+    "Change the generator and run: scenegen write <repository>";
+
 // Something in the tables that the layout cannot place.
 class ContentError : public std::runtime_error {
 public:

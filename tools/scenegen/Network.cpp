@@ -13,10 +13,6 @@ using namespace RowPakSpace;
 
 namespace {
 
-constexpr const char* kHeader =
-    "Written by tools/scenegen from content/config; do not edit by hand.\n"
-    "Change the generator and run: scenegen write <repository>";
-
 // Values of the game's enumerations as the scene stores them.
 constexpr int kCustomer = 23, kWorker = 22, kFuWuYuan = 25, kChangZhang = 24, kTuanGouMan = 26, kTuHao = 27,
               kVIPMan = 90, kVIPTuNvLang = 91;
@@ -530,10 +526,33 @@ struct NetworkBuilder {
         const float doorX = (showroom.doorX0 + showroom.doorX1) / 2;
         const float inside = showroom.area.z0 + 4;
         const float gate = m.gates[1];
-        auto streetExit = [&](const std::string& name, float dx) {
+        // Three exits along the street eastward from x.
+        auto streetExit = [&](const std::string& name, float x) {
             Node& g = GroupNode(v, name);
-            for (int i = 1; i <= 3; ++i) Exit(PointNode(g, "Street" + std::to_string(i), {gate + dx + 3.0f * i, 0, m.streetZ}));
+            for (int i = 1; i <= 3; ++i) Exit(PointNode(g, "Street" + std::to_string(i), {x + 3.0f * i, 0, m.streetZ}));
             return &g;
+        };
+        // A pool that makes an agent only when a stand calls it.
+        auto onCall = [&](const std::string& name, const std::string& id, V3 at, int kind, const Node& first,
+                          const Node& then) -> Node& {
+            Node& pool = v.Child(name);
+            pool.id = newId(id);
+            pool.position = at;
+            pool.Add("AIPoolAuto")
+                .F("SpawnType", Int(kind))
+                .F("SpawnCount", Int(0))
+                .F("TargetGroupList", List({RefTo(first.id), RefTo(then.id)}));
+            return pool;
+        };
+        // A pool of a special visitor that waits for its conditions, and `delay` seconds.
+        auto onCondition = [&](const std::string& name, V3 at, int kind, float delay, const Node& stop, const Node& out) {
+            Node& pool = v.Child(name);
+            pool.position = at;
+            pool.Add("AIPoolAutoNeedCondition")
+                .F("SpawnType", Int(kind))
+                .F("SpawnCount", Int(-1))
+                .F("DelayTime", Num(delay))
+                .F("TargetGroupList", List({RefTo(stop.id), RefTo(out.id)}));
         };
 
         // The attendant comes out of the showroom's back to whoever is served, then goes back in.
@@ -545,28 +564,16 @@ struct NetworkBuilder {
         const V3 backDoor{showroom.area.x1 - 3, 0, showroom.area.z1 - 3};
         Exit(PointNode(back, "Back", backDoor));
         GroupComp(meet).F("NextTargetGroupList", List({RefTo(back.id)}));
-        Node& attendants = v.Child("AttendantPool");
-        attendants.id = newId("wp_pool_attendant");
-        attendants.position = backDoor;
-        attendants.Add("AIPoolAuto")
-            .F("SpawnType", Int(kFuWuYuan))
-            .F("SpawnCount", Int(0))  // only on call
-            .F("TargetGroupList", List({RefTo(meet.id), RefTo(back.id)}));
+        const Node& attendants = onCall("AttendantPool", "wp_pool_attendant", backDoor, kFuWuYuan, meet, back);
 
         // The rich visitor waits in the showroom until his offer is over.
         Node& tuHao = GroupNode(v, "TuHao1");
         Node& tuHaoStand = VisitorStand(tuHao, "Stand", {doorX - 2, 0, inside}, kTuHaoRoom);
         tuHaoStand.Add("ActionEventTriggerLeave");
         Call(tuHaoStand, kAttendantCall);
-        Node* tuHaoOut = streetExit("TuHao2", -20);
+        Node* tuHaoOut = streetExit("TuHao2", gate - 20);
         GroupComp(tuHao).F("NextTargetGroupList", List({RefTo(tuHaoOut->id)}));
-        Node& tuHaoPool = v.Child("TuHaoPool");
-        tuHaoPool.position = {gate - 14, 0, m.streetZ};
-        tuHaoPool.Add("AIPoolAutoNeedCondition")
-            .F("SpawnType", Int(kTuHao))
-            .F("SpawnCount", Int(-1))
-            .F("DelayTime", Num(300))
-            .F("TargetGroupList", List({RefTo(tuHao.id), RefTo(tuHaoOut->id)}));
+        onCondition("TuHaoPool", {gate - 14, 0, m.streetZ}, kTuHao, 300, tuHao, *tuHaoOut);
 
         // The group buy: the truck parks at the garage's far end; its buyer walks to the
         // showroom, and when the haggle is over walks back and the truck is loaded.
@@ -575,15 +582,9 @@ struct NetworkBuilder {
         Node& truckStand = VisitorStand(truckStop, "Stand", truckAt, kTruckRoom);
         truckStand.Add("ActionEventTriggerLeave");
         Call(truckStand, kBuyerCall);
-        Node* truckOut = streetExit("TuanGouCar2", 18);
+        Node* truckOut = streetExit("TuanGouCar2", gate + 18);
         GroupComp(truckStop).F("NextTargetGroupList", List({RefTo(truckOut->id)}));
-        Node& trucks = v.Child("TuanGouPool");
-        trucks.position = {gate + 26, 0, m.streetZ};
-        trucks.Add("AIPoolAutoNeedCondition")
-            .F("SpawnType", Int(kCarTuanGou))
-            .F("SpawnCount", Int(-1))
-            .F("DelayTime", Num(420))
-            .F("TargetGroupList", List({RefTo(truckStop.id), RefTo(truckOut->id)}));
+        onCondition("TuanGouPool", {gate + 26, 0, m.streetZ}, kCarTuanGou, 420, truckStop, *truckOut);
 
         Node& buyerWait = GroupNode(v, "TuanGouMan1");
         Node& buyerStand = VisitorStand(buyerWait, "Stand", {doorX, 0, inside + 2});
@@ -599,29 +600,16 @@ struct NetworkBuilder {
             .F("eventId", Int(kCreateSellCar));
         aboard.Add("ActionDestroy").F("DelayTime", Num(0));
         GroupComp(buyerWait).F("NextTargetGroupList", List({RefTo(buyerBack.id)}));
-        Node& buyers = v.Child("TuanGouManPool");
-        buyers.id = newId("wp_pool_buyer");
-        buyers.position = truckAt + V3{-3, 0, 0};
-        buyers.Add("AIPoolAuto")
-            .F("SpawnType", Int(kTuanGouMan))
-            .F("SpawnCount", Int(0))  // only on call
-            .F("TargetGroupList", List({RefTo(buyerWait.id), RefTo(buyerBack.id)}));
+        const Node& buyers = onCall("TuanGouManPool", "wp_pool_buyer", truckAt + V3{-3, 0, 0}, kTuanGouMan, buyerWait, buyerBack);
 
         // The special car stops on the street at the intake's gate until its offer is over.
         Node& vip = GroupNode(v, "Vip1");
         Node& vipStand = VisitorStand(vip, "Stand", {m.gates.front(), 0, m.streetZ + 3});
         vipStand.Add("ActionSpecialEventTrigger").F("EventType", Int(kVipCarLeave));
         vipStand.Add("ActionSendEventMessage").F("TriggerTime", Int(kReach)).F("EventType", Int(kVipCarReach)).F("HasEventID", "false");
-        Node& vipOut = GroupNode(v, "Vip2");
-        for (int i = 1; i <= 3; ++i) Exit(PointNode(vipOut, "Street" + std::to_string(i), {m.gates.front() + 30 + 3.0f * i, 0, m.streetZ}));
-        GroupComp(vip).F("NextTargetGroupList", List({RefTo(vipOut.id)}));
-        Node& vips = v.Child("VipCarPool");
-        vips.position = {m.gates.front() - 34, 0, m.streetZ};
-        vips.Add("AIPoolAutoNeedCondition")
-            .F("SpawnType", Int(kCarTHC))
-            .F("SpawnCount", Int(-1))
-            .F("DelayTime", Num(240))
-            .F("TargetGroupList", List({RefTo(vip.id), RefTo(vipOut.id)}));
+        Node* vipOut = streetExit("Vip2", m.gates.front() + 30);
+        GroupComp(vip).F("NextTargetGroupList", List({RefTo(vipOut->id)}));
+        onCondition("VipCarPool", {m.gates.front() - 34, 0, m.streetZ}, kCarTHC, 240, vip, *vipOut);
 
         // The calls: the visitors' stands call the attendant and the truck its buyer.
         Node& calls = v.Child("Calls");
@@ -716,7 +704,7 @@ void AgentTemplates(const Table&, Files& out) {
     looks.push_back({"VIPTuNvLang1", kVIPTuNvLang, kTypeCustomer, 4, 0xb71540, kSexFemale});
     for (const auto& a : looks) {
         auto model = AgentModel(a);
-        out["content/resources/Prefabs/AI/" + a.name + ".tpl"] = Write({model.get()}, kHeader);
+        out["content/resources/Prefabs/AI/" + a.name + ".tpl"] = Write({model.get()}, kGeneratedNote);
     }
 }
 
