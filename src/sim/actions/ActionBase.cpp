@@ -5,6 +5,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/loop/Clock.h"
 #include "engine/util/Log.h"
+#include "sim/LogNames.h"
 #include "sim/SimEvents.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/LinkBase.h"
@@ -14,16 +15,12 @@
 using Veltrix::EventManager;
 using Veltrix::EventType;
 using VoWork::AIStateEnum;
+using VoWork::ParentSlashName;
 using VoWork::TargetBase;
 using VoWork::TriggerTimeEnum;
 using VoWork::VoAILerp;
 
 namespace {
-
-std::string ParentSlashName(const engine::GameObject* o) {
-    const engine::GameObject* p = o ? o->parent() : nullptr;
-    return (p ? p->name() : std::string()) + "/" + (o ? o->name() : std::string());
-}
 
 bool Contains(const std::vector<VoWork::AIEnum>& list, VoWork::AIEnum kind) {
     return std::find(list.begin(), list.end(), kind) != list.end();

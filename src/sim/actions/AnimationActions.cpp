@@ -6,6 +6,7 @@
 #include "engine/render/Effects.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "sim/LogNames.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/LinkBase.h"
 #include "sim/waypoints/TargetBase.h"
@@ -13,15 +14,11 @@
 using Veltrix::EventManager;
 using Veltrix::EventType;
 using VoWork::AnimTriggerState;
+using VoWork::ParentSlashName;
 using VoWork::TriggerTimeEnum;
 using VoWork::VoAILerp;
 
 namespace {
-
-std::string ParentSlashName(const engine::GameObject* o) {
-    const engine::GameObject* p = o->parent();
-    return (p ? p->name() : std::string()) + "/" + o->name();
-}
 
 const std::string* Draw(const std::vector<std::string>& list) {
     if (list.empty()) return nullptr;

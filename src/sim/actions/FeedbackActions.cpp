@@ -9,6 +9,7 @@
 #include "engine/loop/Delay.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "sim/LogNames.h"
 #include "sim/actions/FlowActions.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/LinkBase.h"
@@ -25,17 +26,13 @@
 
 using VoWork::AIEnum;
 using VoWork::AIStateEnum;
+using VoWork::ParentSlashName;
 using VoWork::TriggerTimeEnum;
 using VoWork::VoAILerp;
 
 namespace {
 
 Veltrix::Data::DataManager& Dm() { return *Veltrix::Data::DataManager::Instance(); }
-
-std::string ParentSlashName(const engine::GameObject* o) {
-    const engine::GameObject* p = o->parent();
-    return (p ? p->name() : std::string()) + "/" + o->name();
-}
 
 template <class T>
 T* UiEffect(engine::Transform* follow, EffectEnum kind) {

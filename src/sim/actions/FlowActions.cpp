@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
 #include "engine/util/MessageDispatcher.h"
+#include "sim/LogNames.h"
 #include "sim/agents/GuideQueries.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/LinkBase.h"
@@ -29,11 +30,6 @@ using VoWork::VoAILerp;
 namespace {
 
 Veltrix::Data::DataManager& Dm() { return *Veltrix::Data::DataManager::Instance(); }
-
-std::string ParentName(const engine::GameObject* o) {
-    const engine::GameObject* p = o->parent();
-    return p ? p->name() : std::string();
-}
 
 void PlaySceneEffect(const std::string& name, engine::Vector3 at, Veltrix::Action after) {
     if (SceneItemManager* scene = SceneItemManager::Instance()) scene->PlaySceneEffect(name, at, {}, {}, std::move(after));
@@ -257,7 +253,7 @@ void ActionCheckLevel::ReachAction(VoAILerp* ai) {
         }
     }
     if (!found)
-        engine::Log::Error(ParentName(gameObject()) + "/" + gameObject()->name() +
+        engine::Log::Error(VoWork::ParentSlashName(gameObject()) +
                            " 的 ActionCheckLevel 组件中，LevelPools 未包含等级为 " + std::to_string(curLevel) + " 的生成点");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "sim/LogNames.h"
 #include "sim/agents/GuideQueries.h"
 #include "sim/agents/SceneEffects.h"
 #include "sim/agents/VoAILerp.h"
@@ -22,8 +23,27 @@
 using VoWork::AIEnum;
 using VoWork::AIStateEnum;
 using VoWork::Guide;
+using VoWork::ParentSlashName;
 using VoWork::TargetEnum;
 using VoWork::VoAILerp;
+
+void VoWork::SendOnRoute(engine::GameObject& go, VoAILerp& ai, const std::vector<engine::Ref<TargetGroupBase>>& route,
+                         bool transferToNext, const engine::Transform& from, bool turn) {
+    if (transferToNext) {
+        const TargetGroupBase* first = route.empty() ? nullptr : route.front().Get();
+        if (first && !first->TargetList.empty() && first->TargetList.front())
+            go.transform()->SetPosition(first->TargetList.front()->Position);
+        for (size_t i = 1; i < route.size(); ++i)
+            if (route[i]) ai.TargetGroupList.push_back(route[i]->TargetType());
+    } else {
+        go.transform()->SetPosition(from.position());
+        if (turn) go.transform()->SetRotation(from.rotation());
+        for (const auto& g : route)
+            if (g) ai.TargetGroupList.push_back(g->TargetType());
+    }
+    go.SetActive(true);
+    ai.MoveToNextTarget(true, false);
+}
 
 void AIPool::Describe(engine::Schema& s) {
     s.Field("SpawnType", &AIPool::SpawnType)
@@ -51,11 +71,6 @@ void AIPool::Describe(engine::Schema& s) {
         .Field("FaceType", &AIPool::FaceType)
         .Field("offset", &AIPool::offset)
         .Field("scale", &AIPool::scale);
-}
-
-std::string AIPool::ParentSlashName() const {
-    const engine::GameObject* p = gameObject()->parent();
-    return (p ? p->name() : std::string()) + "/" + gameObject()->name();
 }
 
 // ---------------------------------------------------------------- set-up
@@ -142,14 +157,14 @@ void AIPool::CreateOne() {
     }
     engine::GameObject* go = VoWork::VoPool::Instance()->Create(aiName + "1");
     if (!go) {
-        engine::Log::Error(ParentSlashName() + " AIPool.cs VoPool.Instance.Create Null");
+        engine::Log::Error(ParentSlashName(gameObject()) + " AIPool.cs VoPool.Instance.Create Null");
         return;
     }
     pooledAIGo = go;
     VoAILerp* ai = go->GetComponent<VoAILerp>();
     curAI = ai;
     if (!ai) {
-        engine::Log::Error(ParentSlashName() + " AIPool.cs VoPool.Instance.Create Null");
+        engine::Log::Error(ParentSlashName(gameObject()) + " AIPool.cs VoPool.Instance.Create Null");
         return;
     }
     if (ai->AiType == VoWork::VoAIType::Worker)
@@ -165,20 +180,7 @@ void AIPool::CreateOne() {
     if (ai->AIName == AIEnum::Customer) ai->Score = Veltrix::Data::DataManager::Instance()->GetCustomerRankScore(true);
     ai->TargetGroupList.clear();
     if (hasNextTarget) return;
-    if (TransferToNext) {
-        VoWork::TargetGroupBase* first = TargetGroupList.empty() ? nullptr : TargetGroupList.front().Get();
-        if (first && !first->TargetList.empty() && first->TargetList.front())
-            go->transform()->SetPosition(first->TargetList.front()->Position);
-        for (size_t i = 1; i < TargetGroupList.size(); ++i)
-            if (TargetGroupList[i]) ai->TargetGroupList.push_back(TargetGroupList[i]->TargetType());
-    } else {
-        go->transform()->SetPosition(transform()->position());
-        go->transform()->SetRotation(transform()->rotation());
-        for (const auto& g : TargetGroupList)
-            if (g) ai->TargetGroupList.push_back(g->TargetType());
-    }
-    go->SetActive(true);
-    ai->MoveToNextTarget(true, false);
+    VoWork::SendOnRoute(*go, *ai, TargetGroupList, TransferToNext, *transform(), true);
     OfferFaceAndBubble(ai);
     if (ai->AIState == AIStateEnum::Waiting) engine::StartRoutine(this, RetryFirstMove(nullptr));
 }
@@ -201,7 +203,7 @@ VoAILerp* AIPool::CreateOneToTarget() {
     engine::GameObject* go = VoWork::VoPool::Instance()->Create(aiName + std::to_string(skin));
     VoAILerp* ai = go ? go->GetComponent<VoAILerp>() : nullptr;
     if (!ai) {
-        engine::Log::Error(ParentSlashName() + " AIPool.cs VoPool.Instance.Create Null");
+        engine::Log::Error(ParentSlashName(gameObject()) + " AIPool.cs VoPool.Instance.Create Null");
         return nullptr;
     }
     pooledAIGo = go;
@@ -238,7 +240,7 @@ VoAILerp* AIPool::CreateOneWithTargetGroup(TargetEnum targetEnum, int skinIndex,
     engine::GameObject* go = VoWork::VoPool::Instance()->Create(aiName + std::to_string(skin));
     VoAILerp* ai = go ? go->GetComponent<VoAILerp>() : nullptr;
     if (!ai) {
-        engine::Log::Error(ParentSlashName() + " AIPool.cs VoPool.Instance.Create Null");
+        engine::Log::Error(ParentSlashName(gameObject()) + " AIPool.cs VoPool.Instance.Create Null");
         return nullptr;
     }
     pooledAIGo = go;
@@ -428,8 +430,7 @@ void AIPoolAutoTrigger::Start() {
     aiPoolAuto = GetComponent<AIPoolAuto>();
     hasAIPool = static_cast<bool>(aiPoolAuto);
     if (!aiPoolAuto) {
-        const engine::GameObject* p = gameObject()->parent();
-        engine::Log::Error((p ? p->name() : std::string()) + "/" + gameObject()->name() + " 未找到 AIPoolAuto 组件");
+        engine::Log::Error(ParentSlashName(gameObject()) + " 未找到 AIPoolAuto 组件");
         return;
     }
     aiPoolAuto->EnableSpawn = false;

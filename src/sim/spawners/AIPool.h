@@ -37,6 +37,13 @@ public:
     virtual std::vector<engine::Transform*> CarParents() = 0;
 };
 
+// Sends an agent a pool took onto the pool's route: with `transferToNext` it
+// starts on the first waypoint of the first group with the groups after it
+// ahead, else at `from` (turned as it is with `turn`) with every group ahead;
+// then it is activated and moves to its first step.
+void SendOnRoute(engine::GameObject& go, VoAILerp& ai, const std::vector<engine::Ref<TargetGroupBase>>& route,
+                 bool transferToNext, const engine::Transform& from, bool turn);
+
 }  // namespace VoWork
 
 // The work points of a worker pool's room, by point key.
@@ -119,7 +126,6 @@ protected:
     void RegisterSkins();
     void OfferFaceAndBubble(VoWork::VoAILerp* ai);
     engine::Routine RetryFirstMove(std::function<void()> finish);
-    std::string ParentSlashName() const;
 
 private:
     engine::Routine CountedRun(std::function<void()> finish);

@@ -14,6 +14,7 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "sim/LogNames.h"
 #include "sim/agents/GuideQueries.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/TargetBase.h"
@@ -25,16 +26,12 @@ using Veltrix::EventManager;
 using Veltrix::EventType;
 using VoWork::AIStateEnum;
 using VoWork::Guide;
+using VoWork::ParentSlashName;
 using VoWork::VoAILerp;
 
 namespace {
 
 Veltrix::Data::DataManager& Dm() { return *Veltrix::Data::DataManager::Instance(); }
-
-std::string ParentSlashName(const engine::GameObject* o) {
-    const engine::GameObject* p = o->parent();
-    return (p ? p->name() : std::string()) + "/" + o->name();
-}
 
 // The object of a car model's one skin pool, registered on first use.
 engine::GameObject* TakeCar(const std::string& poolName) {
@@ -278,19 +275,7 @@ void AIPoolCarPoolInit::CreateCar(std::shared_ptr<Veltrix::CarSaveData> data) {
     }
     ai->TargetGroupList.clear();
     if (hasNextTarget) return;
-    if (TransferToNext) {
-        VoWork::TargetGroupBase* first = TargetGroupList.empty() ? nullptr : TargetGroupList.front().Get();
-        if (first && !first->TargetList.empty() && first->TargetList.front())
-            go->transform()->SetPosition(first->TargetList.front()->Position);
-        for (size_t i = 1; i < TargetGroupList.size(); ++i)
-            if (TargetGroupList[i]) ai->TargetGroupList.push_back(TargetGroupList[i]->TargetType());
-    } else {
-        go->transform()->SetPosition(transform()->position());
-        for (const auto& g : TargetGroupList)
-            if (g) ai->TargetGroupList.push_back(g->TargetType());
-    }
-    go->SetActive(true);
-    ai->MoveToNextTarget(true, false);
+    VoWork::SendOnRoute(*go, *ai, TargetGroupList, TransferToNext, *transform(), false);
     if (ai->AIState == AIStateEnum::Waiting) engine::StartRoutine(this, RetryFirstMove(ai));
 }
 
