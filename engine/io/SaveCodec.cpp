@@ -1,5 +1,7 @@
 #include "engine/io/SaveCodec.h"
 
+#include "engine/util/Text.h"
+
 namespace engine::save_detail {
 
 void WriteString(std::string& out, std::string_view s) {

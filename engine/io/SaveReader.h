@@ -15,9 +15,6 @@
 
 namespace engine {
 
-// Length of the valid UTF-8 sequence that starts at text[i], or 0 when none does.
-size_t Utf8SequenceLength(std::string_view text, size_t i);
-
 // The text is not JSON.
 class SaveSyntaxError : public std::runtime_error {
 public:

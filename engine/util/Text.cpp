@@ -2,11 +2,7 @@
 
 namespace engine {
 
-namespace {
-
-// The length of the valid UTF-8 sequence at s[i] (1 to 4); 0 when the bytes
-// there are not one.
-size_t SequenceAt(std::string_view s, size_t i) {
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
     const size_t n = s.size();
     auto cont = [&](size_t k) { return k < n && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
     const auto b = static_cast<unsigned char>(s[i]);
@@ -24,12 +20,28 @@ size_t SequenceAt(std::string_view s, size_t i) {
     return 0;
 }
 
-}  // namespace
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 size_t Utf16Length(std::string_view s) {
     size_t units = 0;
     for (size_t i = 0; i < s.size();) {
-        const size_t len = SequenceAt(s, i);
+        const size_t len = Utf8SequenceLength(s, i);
         units += len == 4 ? 2 : 1;
         i += len == 0 ? 1 : len;
     }
@@ -46,7 +58,7 @@ std::string Quote(std::string_view s) {
     };
     for (size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const size_t len = SequenceAt(s, i);
+        const size_t len = Utf8SequenceLength(s, i);
         if (len == 0) {
             escaped("\\x", b);
         } else if (b == '"' || b == '\\') {

@@ -1,10 +1,19 @@
 #pragma once
 // Small text helpers over UTF-8 strings.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// Length of the valid UTF-8 sequence that starts at text[i] (1 to 4), or 0 when
+// none does (a stray continuation byte, an overlong form, a surrogate half, a
+// code point above U+10FFFF, a sequence cut short).
+size_t Utf8SequenceLength(std::string_view text, size_t i);
+
+// Appends a code point (at most U+10FFFF, no surrogate half) in UTF-8.
+void AppendUtf8(std::string& out, uint32_t codePoint);
 
 // Length in UTF-16 code units, as the platform counts text: a code point above
 // U+FFFF counts 2, any other 1. A byte that does not start a valid sequence
