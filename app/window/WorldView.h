@@ -39,7 +39,7 @@ struct WorldLine {
 };
 
 struct WorldViewOptions {
-    std::optional<ImVec2> pointer;  // window pixels, origin top left
+    std::optional<ImVec2> pointer = {};  // window pixels, origin top left
     float scale = 1;                // labels' size
     bool tapAreas = true;           // outline the colliders a tap can hit
     bool allTapAreas = false;       // switched-off colliders too

@@ -116,7 +116,9 @@ TEST_F(FirstMinutesTest, TheFirstTenMinutesOfANewGameBookWhatTheTablesSay) {
                 EXPECT_GE(b.money, fee + base + (1 + extra) + 1) << "at " << b.at << " s";
                 EXPECT_LE(b.money, fee + base + 2 * (job + extra) + job) << "at " << b.at << " s";
                 // One desk: the buyers pay in the order they took their cars, the fee and the score.
-                if (static_cast<size_t>(sold) <= taken.size()) EXPECT_EQ(b.money, fee + taken[static_cast<size_t>(sold) - 1]);
+                if (static_cast<size_t>(sold) <= taken.size()) {
+                    EXPECT_EQ(b.money, fee + taken[static_cast<size_t>(sold) - 1]);
+                }
                 booked += b.money;
                 if (firstSale < 0) firstSale = b.at;
                 break;
