@@ -356,6 +356,21 @@ TEST_F(RunnerTest, ATreeFileThatCannotBeWrittenStopsTheStartWithNothingWritten) 
     EXPECT_FALSE(fs::exists(data_));
 }
 
+TEST_F(RunnerTest, AStartThatFailsLeavesNoTreeFileBehindAndAnOldOneAsItWas) {
+    const fs::path fresh = root_ / "fresh.json", old = root_ / "old.json";
+    std::ofstream(old, std::ios::binary) << "{}";
+    for (const fs::path& tree : {fresh, old}) {
+        SCOPED_TRACE(tree.string());
+        // A data folder whose name is too long for the system stops the start.
+        const Outcome r = Secondgear("--headless --seconds 60 --data-dir '" + (data_ / std::string(300, 'n')).string() +
+                                     "' --dump-tree '" + tree.string() + "'");
+        EXPECT_EQ(r.code, 2) << r.err;
+        EXPECT_NE(r.err.find("\" is too long"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(Read(old), "{}");
+}
+
 
 // Same seed, start time and options: the same game, the same record; also for two
 // runs that are both cut in two by a save and a restart at the same point.
