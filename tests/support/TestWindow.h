@@ -2,8 +2,11 @@
 // A window for tests and benchmarks, drawn by SDL's software renderer: on SDL's
 // offscreen display (no X server needed), or on an X display such as a private
 // XServer's. It opens at the screen's corner at scale 1 with the build's
-// resources (fonts, glyphs).
+// resources (fonts, glyphs). Its screenshots are read back as pictures.
+#include <stb_image.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,5 +33,18 @@ inline std::unique_ptr<secondgear::window::Window> OpenWindow(int width, int hei
     settings.resourceRoot = SG_BINARY_DIR "/resources";
     return secondgear::window::Window::Open(settings, error, warnings);
 }
+
+// A picture file read as RGB, three bytes a pixel, rows from the top.
+struct Picture {
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
+
+    bool Load(const std::filesystem::path& file) {
+        int channels = 0;
+        px.reset(stbi_load(file.c_str(), &w, &h, &channels, 3));
+        return px != nullptr;
+    }
+    const unsigned char* At(int x, int y) const { return px.get() + (static_cast<size_t>(y) * w + x) * 3; }
+};
 
 }  // namespace testsupport

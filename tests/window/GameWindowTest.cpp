@@ -3,7 +3,6 @@
 // click through X on a room opens the room's panel.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -94,29 +93,20 @@ private:
     bool launched_ = false;
 };
 
-struct Image {
-    int w = 0, h = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
-    bool Load(const fs::path& file) {
-        int n = 0;
-        px.reset(stbi_load(file.c_str(), &w, &h, &n, 3));
-        return px != nullptr;
-    }
-    // Of the rows from y0 to y1 (fractions of the height): the share of pixels
-    // near the colour, and how many colours there are.
-    std::pair<double, size_t> Band(double y0, double y1, int r, int g, int b) const {
-        size_t near = 0, all = 0;
-        std::set<int> colours;
-        for (int y = static_cast<int>(y0 * h); y < static_cast<int>(y1 * h); ++y)
-            for (int x = 0; x < w; ++x) {
-                const unsigned char* p = px.get() + (static_cast<size_t>(y) * w + x) * 3;
-                ++all;
-                if (std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3) ++near;
-                colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
-            }
-        return {all ? static_cast<double>(near) / static_cast<double>(all) : 0, colours.size()};
-    }
-};
+// Of the rows from y0 to y1 (fractions of the height): the share of pixels near
+// the colour, and how many colours there are.
+std::pair<double, size_t> Band(const testsupport::Picture& img, double y0, double y1, int r, int g, int b) {
+    size_t near = 0, all = 0;
+    std::set<int> colours;
+    for (int y = static_cast<int>(y0 * img.h); y < static_cast<int>(y1 * img.h); ++y)
+        for (int x = 0; x < img.w; ++x) {
+            const unsigned char* p = img.At(x, y);
+            ++all;
+            if (std::abs(p[0] - r) <= 3 && std::abs(p[1] - g) <= 3 && std::abs(p[2] - b) <= 3) ++near;
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    return {all ? static_cast<double>(near) / static_cast<double>(all) : 0, colours.size()};
+}
 
 // A new game started in an open window as the window's front end starts it,
 // its screens seen.
@@ -178,17 +168,17 @@ TEST_F(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickO
     const auto result = secondgear::window::RunLoop(*window_, *shown_, first);
     ASSERT_TRUE(secondgear::Loading().done) << "no load done in 3 s";
     ASSERT_TRUE(result.screenshotWritten) << result.error;
-    Image img;
+    testsupport::Picture img;
     ASSERT_TRUE(img.Load(shot));
     ASSERT_EQ(img.w, 540);
     // The garage between the coin bar and the main screen: boxes in many shades,
     // no loading screen left.
-    const auto [loadingScreen, shades] = img.Band(0.15, 0.45, 38, 46, 59);
+    const auto [loadingScreen, shades] = Band(img, 0.15, 0.45, 38, 46, 59);
     EXPECT_LT(loadingScreen, 0.05);
     EXPECT_GT(shades, 8u);
     // The coin bar along the top and the main screen's buttons along the bottom.
-    EXPECT_GT(img.Band(0, 0.06, 59, 140, 242).first, 0.02);
-    EXPECT_GT(img.Band(0.55, 1, 59, 140, 242).first, 0.05);
+    EXPECT_GT(Band(img, 0, 0.06, 59, 140, 242).first, 0.02);
+    EXPECT_GT(Band(img, 0.55, 1, 59, 140, 242).first, 0.05);
 
     // A player brings the first repair room into view and clicks it.
     Room* room = SceneItemManager::Instance()->GetRoomById(100201);

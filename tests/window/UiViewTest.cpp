@@ -1,7 +1,6 @@
 // The screen canvases drawn in a window on SDL's offscreen display.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 #include <unistd.h>
 
@@ -75,14 +74,12 @@ protected:
         std::string error;
         EXPECT_TRUE(window_->Screenshot(shot, error)) << error;
         window_->Present();
-        int n = 0;
-        pixels_.reset(stbi_load(shot.c_str(), &w_, &h_, &n, 3));
+        shot_.Load(shot);
         return stats;
     }
     // The pixel at a canvas point (from the canvas centre, y up; canvas units are half pixels here).
     const unsigned char* At(float x, float y) const {
-        const int px = static_cast<int>(270 + x / 2), py = static_cast<int>(480 - y / 2);
-        return pixels_.get() + (py * w_ + px) * 3;
+        return shot_.At(static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2));
     }
 
     testsupport::TestRuntime player_;
@@ -92,8 +89,7 @@ protected:
     bool fast_ = true;
     engine::GameObject* canvas_ = nullptr;
     fs::path root_;
-    int w_ = 0, h_ = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels_{nullptr, stbi_image_free};
+    testsupport::Picture shot_;
 };
 
 TEST_F(UiViewTest, ImagesPiesTextsAndClippedScrollContent) {

@@ -1,7 +1,6 @@
 // The game in its window, run as a player would, on a private X server.
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 
 #include "XServer.h"
 #include "tests/support/Process.h"
+#include "tests/support/TestWindow.h"
 #include "engine/io/Preferences.h"
 
 namespace {
@@ -24,16 +24,6 @@ namespace fs = std::filesystem;
 
 using testsupport::Lines;
 using testsupport::Outcome;
-
-struct Image {
-    int w = 0, h = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> px{nullptr, stbi_image_free};
-    bool Load(const fs::path& file) {
-        int n = 0;
-        px.reset(stbi_load(file.c_str(), &w, &h, &n, 3));
-        return px != nullptr;
-    }
-};
 
 class WindowRunTest : public ::testing::Test {
 protected:
@@ -75,7 +65,7 @@ TEST_F(WindowOnX, OpensInThePortraitShapeAndKeepsItsPlacement) {
     const fs::path shot = root_ / "shot.png";
     const Outcome first = InWindow("--seconds 0.5 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(first.code, 0) << first.err;
-    Image img;
+    testsupport::Picture img;
     ASSERT_TRUE(img.Load(shot));
     EXPECT_NEAR(static_cast<double>(img.w) / img.h, 1080.0 / 1920.0, 0.01) << img.w << "x" << img.h;
     EXPECT_GT(img.h, 600);  // 90 % of the screen's height, less what a desktop keeps

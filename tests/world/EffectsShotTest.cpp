@@ -4,7 +4,6 @@
 // inspection ring, touch signs at both stages, a bubble, a car's trouble list
 // and a mood bar, over map 1's ground as the scene file holds it.
 #include <imgui.h>
-#include <stb_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -137,12 +136,10 @@ TEST_F(EffectsShot, TheWindowDrawsTheEffectsOfAScriptedMoment) {
         }
         window->Present();
     }
-    int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(w, 540);
-    EXPECT_EQ(h, 960);
-    stbi_image_free(pixels);
+    testsupport::Picture img;
+    ASSERT_TRUE(img.Load(shot));
+    EXPECT_EQ(img.w, 540);
+    EXPECT_EQ(img.h, 960);
     std::printf("the moment's picture: %s\n", shot.c_str());
 }
 

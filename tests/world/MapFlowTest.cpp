@@ -6,7 +6,6 @@
 #include <set>
 
 #include <imgui.h>
-#include <stb_image.h>
 
 #include <filesystem>
 
@@ -195,16 +194,15 @@ TEST_F(MapFlowTest, TheWindowDrawsTheAgentsWalkingAndOnRequestTheNetwork) {
 
     // Customers' blue and workers' orange are in both pictures.
     for (const fs::path& shot : {plain, withNetwork}) {
-        int w = 0, h = 0, n = 0;
-        unsigned char* px = stbi_load(shot.c_str(), &w, &h, &n, 3);
-        ASSERT_NE(px, nullptr);
+        testsupport::Picture img;
+        ASSERT_TRUE(img.Load(shot));
         int blue = 0, orange = 0;
-        for (int i = 0; i < w * h; ++i) {
-            const int r = px[3 * i], g = px[3 * i + 1], b = px[3 * i + 2];
+        for (int i = 0; i < img.w * img.h; ++i) {
+            const unsigned char* p = img.px.get() + 3 * i;
+            const int r = p[0], g = p[1], b = p[2];
             blue += r < 90 && g > 120 && g < 160 && b > 230;
             orange += r > 240 && g > 120 && g < 160 && b < 60;
         }
-        stbi_image_free(px);
         EXPECT_GT(blue, 40) << shot;
         EXPECT_GT(orange, 25) << shot;  // a worker may stand half behind a car
     }
