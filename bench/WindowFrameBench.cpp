@@ -48,6 +48,20 @@ std::unique_ptr<Window> OpenWindow(benchmark::State& state, bool sized) {
     return window;
 }
 
+// Times a frame drawn and shown; SG_BENCH_SHOT=FILE writes one more as a picture.
+template <class Frame>
+void TimeFrames(benchmark::State& state, Window& window, Frame& frame) {
+    for (auto _ : state) {
+        frame();
+        window.Present();
+    }
+    if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
+        frame();
+        std::string error;
+        window.Screenshot(shot, error);
+    }
+}
+
 // A garage's worth of boxes: 6 buildings, 18 rooms with tap areas, 100 items.
 void BuildGarage(engine::World& world) {
     engine::GameObject* cam = world.CreateObject("Main Camera", nullptr, false);
@@ -206,15 +220,7 @@ void BM_WindowFrameMap1(benchmark::State& state) {
         ui = secondgear::window::DrawUi(player.world(), dl, window->fonts(), window->textures(), &targets, map, &blits);
         window->EndFrame(&mesh);
     };
-    for (auto _ : state) {
-        frame();
-        window->Present();
-    }
-    if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
-        frame();
-        std::string error;
-        window->Screenshot(shot, error);
-    }
+    TimeFrames(state, *window, frame);
     state.counters["boxes"] = stats.boxes;
     state.counters["graphics"] = ui.images + ui.texts + ui.rawImages;
 }
@@ -240,15 +246,7 @@ void BM_WindowFrameRunningGame(benchmark::State& state) {
         state.SkipWithError("no load done in 10 s");
         return;
     }
-    for (auto _ : state) {
-        frame();
-        window->Present();
-    }
-    if (const char* shot = std::getenv("SG_BENCH_SHOT")) {
-        frame();
-        std::string error;
-        window->Screenshot(shot, error);
-    }
+    TimeFrames(state, *window, frame);
     state.counters["boxes"] = shown.view().world().boxes;
     state.counters["graphics"] = shown.view().ui().images + shown.view().ui().texts + shown.view().ui().rawImages;
     state.SetLabel(window->rendererName());

@@ -52,6 +52,14 @@ struct Game {
         engine::SceneManager::LoadScene("Car_Scene_01");
         SceneItemManager::Instance()->LoadSceneInit({});
     }
+    // The map with every item's tap area switched on, placed by a first frame.
+    engine::World& LoadMapWithEveryTapArea() {
+        LoadMap();
+        engine::World& w = player.world();
+        for (auto* c : w.FindComponents<engine::BoxCollider>(false)) c->SetEnabled(true);
+        player.Step(1.0 / 60);
+        return w;
+    }
 };
 
 // Reads and builds the scene (the templates are cached after the first load, as
@@ -76,10 +84,7 @@ BENCHMARK(BM_LoadAndDressCarScene01)->Unit(benchmark::kMillisecond);
 // collider of the map with every item's tap area switched on.
 void BM_TapRaycastOverMap1(benchmark::State& state) {
     Game game;
-    game.LoadMap();
-    engine::World& w = game.player.world();
-    for (auto* c : w.FindComponents<engine::BoxCollider>(false)) c->SetEnabled(true);
-    game.player.Step(1.0 / 60);
+    engine::World& w = game.LoadMapWithEveryTapArea();
     engine::Camera* cam = engine::Camera::Main(w);
     const engine::Ray ray = cam->ScreenPointToRay({540, 900, 0});
     engine::RaycastHit hit;
@@ -94,10 +99,7 @@ BENCHMARK(BM_TapRaycastOverMap1);
 // colliders are worked out again.
 void BM_TapRaycastOverMap1AfterACameraMove(benchmark::State& state) {
     Game game;
-    game.LoadMap();
-    engine::World& w = game.player.world();
-    for (auto* c : w.FindComponents<engine::BoxCollider>(false)) c->SetEnabled(true);
-    game.player.Step(1.0 / 60);
+    engine::World& w = game.LoadMapWithEveryTapArea();
     engine::Camera* cam = engine::Camera::Main(w);
     engine::GameObject* root = w.FindPath("/SceneItemManager", false);
     engine::RaycastHit hit;
