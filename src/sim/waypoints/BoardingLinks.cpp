@@ -3,6 +3,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/object/Transform.h"
 #include "engine/util/Log.h"
+#include "sim/LogNames.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/spawners/AIPool.h"
 #include "sim/waypoints/TargetBase.h"
@@ -236,8 +237,7 @@ void LinkTransferEnd::OnEnable() {
     thisGroup = ParentGroup(*this);
     hasAngryTarget = thisGroup && thisGroup->AngryTargetGroup;
     if (!hasAngryTarget) {
-        const engine::GameObject* p = gameObject()->parent();
-        engine::Log::Error((p ? p->name() : std::string()) + "/" + gameObject()->name() + " 上的 LinkTransferEnd 组件未配置生气路点组！");
+        engine::Log::Error(VoWork::ParentSlashName(gameObject()) + " 上的 LinkTransferEnd 组件未配置生气路点组！");
     }
 }
 

@@ -7,23 +7,20 @@
 #include "engine/loop/Routine.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "sim/LogNames.h"
 #include "sim/agents/VoAILerp.h"
 #include "sim/waypoints/TargetBase.h"
 #include "sim/waypoints/TargetGroupBase.h"
 #include "sim/waypoints/VoPath.h"
 
 using VoWork::AIStateEnum;
+using VoWork::ParentSlashName;
 using VoWork::TargetBase;
 using VoWork::TargetEnum;
 using VoWork::TargetGroupBase;
 using VoWork::VoAILerp;
 
 namespace {
-
-std::string ParentSlashName(const engine::Component* c) {
-    const engine::GameObject* p = c->gameObject()->parent();
-    return (p ? p->name() : std::string()) + "/" + c->gameObject()->name();
-}
 
 bool Contains(const std::vector<VoWork::AIEnum>& list, VoWork::AIEnum kind) {
     return std::find(list.begin(), list.end(), kind) != list.end();
@@ -195,11 +192,11 @@ void LinkSelector::SelectNextGroupOrArea(VoAILerp* ai) {
         return;
     }
     if (!thisGroup) {
-        engine::Log::Error(ParentSlashName(this) + " 上的 LinkSelector 上的 thisGroup 为 null！");
+        engine::Log::Error(ParentSlashName(gameObject()) + " 上的 LinkSelector 上的 thisGroup 为 null！");
         return;
     }
     if (!thisGroup->AngryTargetGroup) {
-        engine::Log::Error(ParentSlashName(this) + " 上的AI " + ai->gameObject()->name() +
+        engine::Log::Error(ParentSlashName(gameObject()) + " 上的AI " + ai->gameObject()->name() +
                            " 下个目的地已满或未解锁，想去生气点，但是未配置生气点！");
         return;
     }
@@ -227,9 +224,9 @@ void LinkRandomSelector::OnLeave(VoAILerp*) {
     if (group && group->TargetType() != TargetEnum::None) {
         agent->InsertNextTarget(group->TargetType());
     } else if (!thisGroup) {
-        engine::Log::Error(ParentSlashName(this) + " 上的 LinkSelector 上的 thisGroup 为 null！");
+        engine::Log::Error(ParentSlashName(gameObject()) + " 上的 LinkSelector 上的 thisGroup 为 null！");
     } else if (!thisGroup->AngryTargetGroup) {
-        engine::Log::Error(ParentSlashName(this) + " 上的AI " + agent->gameObject()->name() +
+        engine::Log::Error(ParentSlashName(gameObject()) + " 上的AI " + agent->gameObject()->name() +
                            " 下个目的地已满或未解锁，想去生气点，但是未配置生气点！");
     } else {
         agent->InsertNextTarget(thisGroup->AngryTargetGroup->TargetType());
