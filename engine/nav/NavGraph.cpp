@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 namespace engine {
 
@@ -23,6 +22,10 @@ bool NavGraph::SegmentCrossesBox(Vector3 a, Vector3 b, const NavBox& box) {
     if (hx <= 0 || hz <= 0) return false;
     const float minX = box.center.x - hx, maxX = box.center.x + hx;
     const float minZ = box.center.z - hz, maxZ = box.center.z + hz;
+    // Wholly to one side: most boxes are, and the clipping below would say no as well.
+    if (std::max(a.x, b.x) < minX || std::min(a.x, b.x) > maxX || std::max(a.z, b.z) < minZ ||
+        std::min(a.z, b.z) > maxZ)
+        return false;
     const float dx = b.x - a.x, dz = b.z - a.z;
     float t0 = 0, t1 = 1;
     const float p[4] = {-dx, dx, -dz, dz};
@@ -66,14 +69,17 @@ void NavGraph::EnsureBuilt() const {
 
 void NavGraph::SeenNodes(Vector3 p, std::vector<int>& out) const {
     out.clear();
-    std::vector<std::pair<float, int>> byDistance;
-    byDistance.reserve(nodes.size());
+    // Nearest first, taken off a heap: usually only the first few are needed.
+    auto& byDistance = scratch_.byDistance;
+    byDistance.clear();
     for (size_t i = 0; i < nodes.size(); ++i) byDistance.emplace_back(GroundDistance(p, nodes[i]), static_cast<int>(i));
-    std::sort(byDistance.begin(), byDistance.end());
+    const auto nearer = std::greater<std::pair<float, int>>();
+    std::make_heap(byDistance.begin(), byDistance.end(), nearer);
     const size_t want = static_cast<size_t>(std::max(1, entryNodes));
-    for (const auto& [d, i] : byDistance) {
+    for (auto end = byDistance.end(); end != byDistance.begin() && out.size() < want; --end) {
+        std::pop_heap(byDistance.begin(), end, nearer);
+        const int i = (end - 1)->second;
         if (IsClear(p, nodes[static_cast<size_t>(i)])) out.push_back(i);
-        if (out.size() >= want) break;
     }
 }
 
@@ -84,7 +90,10 @@ bool NavGraph::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corner
         return true;
     }
     EnsureBuilt();
-    std::vector<int> fromStart, toEnd;
+    // Working lists kept between searches: agents ask for paths all the time.
+    Scratch& w = scratch_;
+    std::vector<int>& fromStart = w.fromStart;
+    std::vector<int>& toEnd = w.toEnd;
     SeenNodes(start, fromStart);
     SeenNodes(end, toEnd);
     if (fromStart.empty() || toEnd.empty()) return false;
@@ -92,25 +101,33 @@ bool NavGraph::FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corner
     // A* over the nodes, with the end as an extra node reached from the nodes it sees.
     const int n = static_cast<int>(nodes.size());
     const int goal = n;
-    std::vector<char> seesEnd(static_cast<size_t>(n), 0);
+    std::vector<char>& seesEnd = w.seesEnd;
+    seesEnd.assign(static_cast<size_t>(n), 0);
     for (int i : toEnd) seesEnd[static_cast<size_t>(i)] = 1;
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    std::vector<float> g(static_cast<size_t>(n + 1), kInf);
-    std::vector<int> from(static_cast<size_t>(n + 1), -2);  // -1: reached from the start
+    std::vector<float>& g = w.g;
+    g.assign(static_cast<size_t>(n + 1), kInf);
+    std::vector<int>& from = w.from;
+    from.assign(static_cast<size_t>(n + 1), -2);  // -1: reached from the start
     using Item = std::pair<float, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    std::vector<Item>& open = w.open;  // a heap, nearest estimate on top
+    open.clear();
+    const auto later = std::greater<Item>();
     auto pointOf = [&](int i) { return i == goal ? end : nodes[static_cast<size_t>(i)]; };
     auto relax = [&](int i, int via, float cost) {
         if (cost >= g[static_cast<size_t>(i)]) return;
         g[static_cast<size_t>(i)] = cost;
         from[static_cast<size_t>(i)] = via;
-        open.emplace(cost + GroundDistance(pointOf(i), end), i);
+        open.emplace_back(cost + GroundDistance(pointOf(i), end), i);
+        std::push_heap(open.begin(), open.end(), later);
     };
     for (int i : fromStart) relax(i, -1, GroundDistance(start, nodes[static_cast<size_t>(i)]));
-    std::vector<char> closed(static_cast<size_t>(n + 1), 0);
+    std::vector<char>& closed = w.closed;
+    closed.assign(static_cast<size_t>(n + 1), 0);
     while (!open.empty()) {
-        const int i = open.top().second;
-        open.pop();
+        std::pop_heap(open.begin(), open.end(), later);
+        const int i = open.back().second;
+        open.pop_back();
         if (closed[static_cast<size_t>(i)]) continue;
         closed[static_cast<size_t>(i)] = 1;
         if (i == goal) break;

@@ -17,6 +17,7 @@
 // them out makes sure they cross no box (the content checks do).
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/Path.h"
@@ -69,6 +70,14 @@ private:
 
     mutable bool built_ = false;
     mutable std::vector<std::vector<int>> adjacency_;
+    // Reused by every search (main thread only), so a search allocates nothing once warm.
+    struct Scratch {
+        std::vector<std::pair<float, int>> byDistance, open;
+        std::vector<int> fromStart, toEnd, from;
+        std::vector<float> g;
+        std::vector<char> seesEnd, closed;
+    };
+    mutable Scratch scratch_;
 };
 
 }  // namespace engine

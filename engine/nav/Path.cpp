@@ -19,6 +19,7 @@ void Path::Fail(std::string reason) {
 void PathInterpolator::SetPath(const std::vector<Vector3>* corners) {
     corners_.clear();
     starts_.clear();
+    tangents_.clear();
     total_ = 0;
     distance_ = 0;
     segment_ = 0;
@@ -26,9 +27,13 @@ void PathInterpolator::SetPath(const std::vector<Vector3>* corners) {
     corners_ = *corners;
     starts_.reserve(corners_.size());
     starts_.push_back(0);
+    tangents_.reserve(corners_.size());
     for (size_t i = 1; i < corners_.size(); ++i) {
         total_ += Vector3::Distance(corners_[i - 1], corners_[i]);
         starts_.push_back(total_);
+        const Vector3 d = corners_[i] - corners_[i - 1];
+        const float m = d.magnitude();
+        tangents_.push_back(m > 0 ? d / m : Vector3{});
     }
     SetDistance(0);
 }
@@ -54,12 +59,7 @@ Vector3 PathInterpolator::position() const {
     return Vector3::Lerp(corners_[segment_], corners_[segment_ + 1], t);
 }
 
-Vector3 PathInterpolator::tangent() const {
-    if (corners_.size() < 2) return {};
-    const Vector3 d = corners_[segment_ + 1] - corners_[segment_];
-    const float m = d.magnitude();
-    return m > 0 ? d / m : Vector3{};
-}
+Vector3 PathInterpolator::tangent() const { return corners_.size() < 2 ? Vector3{} : tangents_[segment_]; }
 
 float PathInterpolator::remainingDistance() const { return std::max(0.0f, total_ - distance_); }
 

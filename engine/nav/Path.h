@@ -74,6 +74,7 @@ public:
 private:
     std::vector<Vector3> corners_;
     std::vector<float> starts_;  // distance from the first corner to each corner
+    std::vector<Vector3> tangents_;  // unit direction of each segment, asked every frame
     float total_ = 0;
     float distance_ = 0;
     size_t segment_ = 0;  // index of the corner that starts the current segment

@@ -151,7 +151,7 @@ private:
     bool pendingStart_ = false;
     bool pendingDestroy_ = false;
     bool destroying_ = false;
-    int32_t bucketIndex_ = -1;   // place in the per-frame list of its order
+    int32_t bucketIndex_[3] = {-1, -1, -1};  // places in the per-frame lists (update, late, fixed)
     int32_t pendingIndex_ = -1;  // place in the start list
     uint32_t deactivations_ = 0;
     int32_t typeSlot_ = -1;  // place in the world's list of its type

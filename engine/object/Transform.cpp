@@ -9,13 +9,18 @@
 namespace engine {
 namespace {
 // Main thread only, like every other engine call; atomic so that a stray read
-// from another thread is never torn.
+// from another thread is never torn. Only the main thread writes, so a plain
+// load and store count up without the cost of a locked add.
 std::atomic<uint64_t> g_stamps{0};
 
 float SafeDiv(float a, float b) { return b != 0 ? a / b : 0; }
 }  // namespace
 
-uint64_t Transform::NextStamp() { return g_stamps.fetch_add(1, std::memory_order_relaxed) + 1; }
+uint64_t Transform::NextStamp() {
+    const uint64_t next = g_stamps.load(std::memory_order_relaxed) + 1;
+    g_stamps.store(next, std::memory_order_relaxed);
+    return next;
+}
 uint64_t Transform::CurrentStamp() { return g_stamps.load(std::memory_order_relaxed); }
 
 uint64_t Transform::HierarchyStamp() const {
@@ -73,6 +78,8 @@ void Transform::SetLocalPosition(Vector3 p) {
         Touch();
         return;
     }
+    // Unchanged values keep their stamp: agents standing still set theirs every frame.
+    if (p == localPosition_) return;
     localPosition_ = p;
     Touch();
 }
@@ -113,7 +120,9 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* p = parent();
-    localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
+    const Quaternion n = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
+    if (n == localRotation_) return;
+    localRotation_ = n;
     Touch();
 }
 

@@ -32,7 +32,9 @@ public:
     void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
-        localRotation_ = q.normalized();
+        const Quaternion n = q.normalized();
+        if (n == localRotation_) return;
+        localRotation_ = n;
         Touch();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }

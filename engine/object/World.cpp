@@ -60,7 +60,7 @@ void World::Teardown() {
     }
     destroyQueue_.clear();
     pending_.clear();
-    buckets_.clear();
+    for (auto& kind : buckets_) kind.clear();
 }
 
 // ---- free functions ----

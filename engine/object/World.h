@@ -204,7 +204,7 @@ private:
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void AwakeAndEnable(Component* c);
-    void RunPass(Hook hook, uint8_t bit, uint64_t Component::*last, uint64_t stamp);
+    void RunPass(Hook hook, int kind, uint64_t Component::*last, uint64_t stamp);
     void RemoveFromBucket(Component* c);
     void RemoveFromPending(Component* c);
     static void Recompute(GameObject* o, bool parentActive, std::vector<GameObject*>& on,
@@ -287,7 +287,10 @@ private:
     std::vector<uint32_t> presentTypes_;       // type ids in order of first arrival
     mutable std::vector<TypeQuery> queries_;   // by detail::TypeQueryId
 
-    std::map<int, Bucket> buckets_;
+    // One list per per-frame hook (update, late, fixed), by execution order: a
+    // pass walks only the components whose type declares its hook.
+    static constexpr int kPassKinds = 3;
+    std::map<int, Bucket> buckets_[kPassKinds];
     std::vector<Component*> pending_;  // start list, with null holes
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;

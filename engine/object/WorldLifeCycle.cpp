@@ -128,13 +128,18 @@ void World::AwakeAndEnable(Component* c) {
     if (c->enabled_ && !c->activeEnabled_) EnableComponent(c);
 }
 
+// A pass kind is the bit index of its hook.
+static_assert(ComponentType::kHookUpdate == 1 << 0 && ComponentType::kHookLate == 1 << 1 &&
+              ComponentType::kHookFixed == 1 << 2);
+
 void World::EnableComponent(Component* c) {
     c->activeEnabled_ = true;
-    if (c->type_->hooks && c->bucketIndex_ < 0) {
-        Bucket& b = buckets_[c->type_->executionOrder];
-        c->bucketIndex_ = static_cast<int32_t>(b.items.size());
-        b.items.push_back(c);
-    }
+    for (int kind = 0; kind < kPassKinds; ++kind)
+        if ((c->type_->hooks & (1u << kind)) && c->bucketIndex_[kind] < 0) {
+            Bucket& b = buckets_[kind][c->type_->executionOrder];
+            c->bucketIndex_[kind] = static_cast<int32_t>(b.items.size());
+            b.items.push_back(c);
+        }
     if (!c->started_ && !c->pendingStart_) {
         c->pendingStart_ = true;
         c->pendingIndex_ = static_cast<int32_t>(pending_.size());
@@ -151,11 +156,13 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::RemoveFromBucket(Component* c) {
-    if (c->bucketIndex_ < 0) return;
-    Bucket& b = buckets_[c->type_->executionOrder];
-    b.items[static_cast<size_t>(c->bucketIndex_)] = nullptr;
-    ++b.holes;
-    c->bucketIndex_ = -1;
+    for (int kind = 0; kind < kPassKinds; ++kind) {
+        if (c->bucketIndex_[kind] < 0) continue;
+        Bucket& b = buckets_[kind][c->type_->executionOrder];
+        b.items[static_cast<size_t>(c->bucketIndex_[kind])] = nullptr;
+        ++b.holes;
+        c->bucketIndex_[kind] = -1;
+    }
 }
 
 void World::RemoveFromPending(Component* c) {
@@ -167,18 +174,19 @@ void World::RemoveFromPending(Component* c) {
 }
 
 void World::CompactBuckets() {
-    for (auto& [order, b] : buckets_) {
-        if (b.holes == 0) continue;
-        std::vector<Component*> kept;
-        kept.reserve(b.items.size() - b.holes);
-        for (Component* c : b.items) {
-            if (!c) continue;
-            c->bucketIndex_ = static_cast<int32_t>(kept.size());
-            kept.push_back(c);
+    for (int kind = 0; kind < kPassKinds; ++kind)
+        for (auto& [order, b] : buckets_[kind]) {
+            if (b.holes == 0) continue;
+            std::vector<Component*> kept;
+            kept.reserve(b.items.size() - b.holes);
+            for (Component* c : b.items) {
+                if (!c) continue;
+                c->bucketIndex_[kind] = static_cast<int32_t>(kept.size());
+                kept.push_back(c);
+            }
+            b.items = std::move(kept);
+            b.holes = 0;
         }
-        b.items = std::move(kept);
-        b.holes = 0;
-    }
 }
 
 // ---- passes ----
@@ -206,12 +214,12 @@ void World::RunStartPass() {
 // The one per-frame pass: each started component whose type declares the hook,
 // by execution order then activation order, at most once per frame or step
 // (`last` remembers it, so one moved within the lists is not called twice).
-void World::RunPass(Hook hook, uint8_t bit, uint64_t Component::*last, uint64_t stamp) {
+void World::RunPass(Hook hook, int kind, uint64_t Component::*last, uint64_t stamp) {
     Scope scope(this);
-    for (auto& [order, b] : buckets_) {
+    for (auto& [order, b] : buckets_[kind]) {
         for (size_t i = 0; i < b.items.size(); ++i) {
             Component* c = b.items[i];
-            if (!c || !(c->type_->hooks & bit) || !c->started_ || c->*last == stamp) continue;
+            if (!c || !c->started_ || c->*last == stamp) continue;
             c->*last = stamp;
             CallHook(c, hook);
         }
@@ -219,15 +227,15 @@ void World::RunPass(Hook hook, uint8_t bit, uint64_t Component::*last, uint64_t 
 }
 
 void World::RunUpdatePass(uint64_t frame) {
-    RunPass(Hook::Update, ComponentType::kHookUpdate, &Component::lastUpdateFrame_, frame);
+    RunPass(Hook::Update, 0, &Component::lastUpdateFrame_, frame);
 }
 
 void World::RunLateUpdatePass(uint64_t frame) {
-    RunPass(Hook::LateUpdate, ComponentType::kHookLate, &Component::lastLateFrame_, frame);
+    RunPass(Hook::LateUpdate, 1, &Component::lastLateFrame_, frame);
 }
 
 void World::RunFixedUpdatePass() {
-    RunPass(Hook::FixedUpdate, ComponentType::kHookFixed, &Component::lastFixedStep_, ++fixedSteps_);
+    RunPass(Hook::FixedUpdate, 2, &Component::lastFixedStep_, ++fixedSteps_);
 }
 
 namespace {

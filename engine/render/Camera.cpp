@@ -55,30 +55,17 @@ void Camera::Describe(Schema& s) {
 }
 
 Camera* Camera::Main(World& world) {
-    Camera* found = nullptr;
-    world.ForEachObject(
-        [&](GameObject* o) {
-            if (o->CompareTag("MainCamera"))
-                for (Camera* c : o->GetComponents<Camera>())
-                    if (c->enabled()) {
-                        found = c;
-                        break;
-                    }
-            return found == nullptr;
-        },
-        false);
-    return found;
+    // From the world's list of cameras (hierarchy order), not a walk over every object:
+    // agents ask each frame whether they are in view.
+    for (Camera* c : world.FindComponents<Camera>(false))
+        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
 }
 
 std::vector<Camera*> Camera::All(World& world) {
     std::vector<Camera*> out;
-    world.ForEachObject(
-        [&](GameObject* o) {
-            for (Camera* c : o->GetComponents<Camera>())
-                if (c->enabled()) out.push_back(c);
-            return true;
-        },
-        false);
+    for (Camera* c : world.FindComponents<Camera>(false))
+        if (c->enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

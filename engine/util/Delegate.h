@@ -99,6 +99,8 @@ public:
     void operator()(Args... args) const {
         if (Alive()) fn_(std::forward<Args>(args)...);
     }
+    // The call without the look at the owner, for a caller that has just looked.
+    void CallLiving(Args... args) const { fn_(std::forward<Args>(args)...); }
 
 private:
     Function fn_;
@@ -155,6 +157,19 @@ public:
         auto snapshot = chain_;
         if (!snapshot) return;
         for (const auto& e : *snapshot) e(args...);
+    }
+
+    // As Invoke, then drops the entries found dead on the way (their owners died
+    // before or during the run): one look at each owner's life instead of two.
+    void InvokeAndPrune(Args... args) {
+        auto snapshot = chain_;
+        if (!snapshot) return;
+        bool anyDead = false;
+        for (const auto& e : *snapshot) {
+            if (e.Alive()) e.CallLiving(args...);
+            else anyDead = true;
+        }
+        if (anyDead) Prune();
     }
 
     const std::vector<Entry>& Entries() const {

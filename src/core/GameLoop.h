@@ -33,8 +33,7 @@ protected:
 private:
     template <class... A>
     static void Run(engine::MulticastDelegate<A...>& chain, A... args) {
-        chain.Prune();
-        chain.Invoke(args...);
+        chain.InvokeAndPrune(args...);
     }
 };
 

@@ -313,7 +313,7 @@ engine::Vector3 VoAILerp::CalculateNextPosition(engine::Vector3& outDirection, f
     return interpolator_.position();
 }
 
-engine::Quaternion VoAILerp::SimulateRotationTowards(engine::Vector3 dir, float deltaTime) const {
+engine::Quaternion VoAILerp::SimulateRotationTowards(engine::Vector3 dir, float deltaTime) {
     if (dir.x == 0 && dir.y == 0 && dir.z == 0) return simulatedRotation_;
     const engine::Vector3 flat{dir.x, 0, dir.z};
     if (flat.x == 0 && flat.z == 0) return simulatedRotation_;
@@ -321,6 +321,7 @@ engine::Quaternion VoAILerp::SimulateRotationTowards(engine::Vector3 dir, float 
     if (orientation == OrientationMode::YAxisForward) {
         look = engine::Quaternion::LookRotation(flat, engine::Vector3::back()) * engine::Quaternion::Euler(90, 0, 0);
     } else {
+        if (dir == facingDirection_ && simulatedRotation_ == facingRotation_) return simulatedRotation_;
         // Facing a level direction is a turn about the up axis alone: its half
         // angle straight from the direction, without the general look rotation.
         const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
@@ -331,7 +332,13 @@ engine::Quaternion VoAILerp::SimulateRotationTowards(engine::Vector3 dir, float 
     // Already facing it (the usual case on a straight way): nothing to turn.
     const engine::Quaternion& q = simulatedRotation_;
     const float dot = q.x * look.x + q.y * look.y + q.z * look.z + q.w * look.w;
-    if (std::abs(dot) > 1 - 1e-7f) return simulatedRotation_;
+    if (std::abs(dot) > 1 - 1e-7f) {
+        if (orientation != OrientationMode::YAxisForward) {
+            facingDirection_ = dir;
+            facingRotation_ = simulatedRotation_;
+        }
+        return simulatedRotation_;
+    }
     return engine::Quaternion::Slerp(simulatedRotation_, look, rotationSpeed * deltaTime);
 }
 

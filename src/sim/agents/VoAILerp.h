@@ -325,7 +325,7 @@ private:
     void ConfigurePathSwitchInterpolation();
     void ConfigureNewPath();
     engine::Vector3 CalculateNextPosition(engine::Vector3& outDirection, float deltaTime);
-    engine::Quaternion SimulateRotationTowards(engine::Vector3 direction, float deltaTime) const;
+    engine::Quaternion SimulateRotationTowards(engine::Vector3 direction, float deltaTime);
     int OffScreenInterval() const;
 
     // Creation steps of the other halves.
@@ -374,6 +374,10 @@ private:
     engine::Vector3 previousPosition1_, previousPosition2_;
     engine::Vector3 simulatedPosition_;
     engine::Quaternion simulatedRotation_;
+    // The last direction and rotation found already facing each other: walking a
+    // straight way asks the same again each frame.
+    engine::Vector3 facingDirection_{};
+    engine::Quaternion facingRotation_{0, 0, 0, 0};
     engine::Vector3 currentPosition_;
     bool hasCachePath_ = false;
     engine::Vector3 nextPosition_;
