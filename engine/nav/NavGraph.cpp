@@ -17,8 +17,7 @@ float GroundDistance(Vector3 a, Vector3 b) {
 
 bool NavGraph::SegmentCrossesBox(Vector3 a, Vector3 b, const NavBox& box) {
     // The open inside: a line along an edge or through a corner does not cross.
-    constexpr float kEdge = 1e-3f;
-    const float hx = std::abs(box.size.x) / 2 - kEdge, hz = std::abs(box.size.z) / 2 - kEdge;
+    const float hx = std::abs(box.size.x) / 2 - kBoxEdge, hz = std::abs(box.size.z) / 2 - kBoxEdge;
     if (hx <= 0 || hz <= 0) return false;
     const float minX = box.center.x - hx, maxX = box.center.x + hx;
     const float minZ = box.center.z - hz, maxZ = box.center.z + hz;
@@ -44,9 +43,78 @@ bool NavGraph::SegmentCrossesBox(Vector3 a, Vector3 b, const NavBox& box) {
 }
 
 bool NavGraph::IsClear(Vector3 a, Vector3 b) const {
-    for (const NavBox& box : obstacles)
-        if (SegmentCrossesBox(a, b, box)) return false;
+    EnsureBuilt();
+    const BoxGrid& grid = grid_;
+    if (grid.nx == 0) return true;
+    // Only the boxes filed in the cells under the line's bounding rectangle can
+    // cross it; each is tried once.
+    const int x0 = grid.CellX(std::min(a.x, b.x)), x1 = grid.CellX(std::max(a.x, b.x));
+    const int z0 = grid.CellZ(std::min(a.z, b.z)), z1 = grid.CellZ(std::max(a.z, b.z));
+    const uint32_t query = ++grid.query;
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const size_t cell = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
+            for (uint32_t k = grid.start[cell]; k < grid.start[cell + 1]; ++k) {
+                const uint32_t box = grid.items[k];
+                if (grid.tried[box] == query) continue;
+                grid.tried[box] = query;
+                if (SegmentCrossesBox(a, b, obstacles[box])) return false;
+            }
+        }
     return true;
+}
+
+int NavGraph::BoxGrid::CellX(float x) const {
+    return static_cast<int>(std::clamp(std::floor((x - minX) / cell), 0.0f, static_cast<float>(nx - 1)));
+}
+
+int NavGraph::BoxGrid::CellZ(float z) const {
+    return static_cast<int>(std::clamp(std::floor((z - minZ) / cell), 0.0f, static_cast<float>(nz - 1)));
+}
+
+void NavGraph::BuildBoxGrid() const {
+    BoxGrid& g = grid_;
+    g = BoxGrid{};
+    g.boxes = obstacles.size();
+    // Each box's open inside, as SegmentCrossesBox sees it; flat boxes stop nothing.
+    struct Bounds {
+        float minX, maxX, minZ, maxZ;
+    };
+    std::vector<std::pair<uint32_t, Bounds>> solid;
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+        const NavBox& box = obstacles[i];
+        const float hx = std::abs(box.size.x) / 2 - kBoxEdge, hz = std::abs(box.size.z) / 2 - kBoxEdge;
+        if (!(hx > 0 && hz > 0)) continue;
+        solid.push_back({static_cast<uint32_t>(i), {box.center.x - hx, box.center.x + hx, box.center.z - hz, box.center.z + hz}});
+    }
+    if (solid.empty()) return;
+    float maxX = solid[0].second.maxX, maxZ = solid[0].second.maxZ;
+    g.minX = solid[0].second.minX;
+    g.minZ = solid[0].second.minZ;
+    for (const auto& [i, b] : solid) {
+        g.minX = std::min(g.minX, b.minX);
+        g.minZ = std::min(g.minZ, b.minZ);
+        maxX = std::max(maxX, b.maxX);
+        maxZ = std::max(maxZ, b.maxZ);
+    }
+    // About 32 cells along the longer side.
+    constexpr int kCells = 32;
+    g.cell = std::max({(maxX - g.minX) / kCells, (maxZ - g.minZ) / kCells, 1e-3f});
+    g.nx = std::clamp(static_cast<int>((maxX - g.minX) / g.cell) + 1, 1, kCells + 1);
+    g.nz = std::clamp(static_cast<int>((maxZ - g.minZ) / g.cell) + 1, 1, kCells + 1);
+    const size_t cells = static_cast<size_t>(g.nx) * static_cast<size_t>(g.nz);
+    std::vector<std::vector<uint32_t>> filed(cells);
+    for (const auto& [i, b] : solid)
+        for (int z = g.CellZ(b.minZ); z <= g.CellZ(b.maxZ); ++z)
+            for (int x = g.CellX(b.minX); x <= g.CellX(b.maxX); ++x)
+                filed[static_cast<size_t>(z) * static_cast<size_t>(g.nx) + static_cast<size_t>(x)].push_back(i);
+    g.start.reserve(cells + 1);
+    for (const auto& list : filed) {
+        g.start.push_back(static_cast<uint32_t>(g.items.size()));
+        g.items.insert(g.items.end(), list.begin(), list.end());
+    }
+    g.start.push_back(static_cast<uint32_t>(g.items.size()));
+    g.tried.assign(obstacles.size(), 0);
 }
 
 void NavGraph::Rebuild() {
@@ -55,7 +123,8 @@ void NavGraph::Rebuild() {
 }
 
 void NavGraph::EnsureBuilt() const {
-    if (built_) return;
+    if (built_ && grid_.boxes == obstacles.size()) return;
+    BuildBoxGrid();
     adjacency_.assign(nodes.size(), {});
     const int n = static_cast<int>(nodes.size());
     for (size_t k = 0; k + 1 < links.size(); k += 2) {

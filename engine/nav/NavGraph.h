@@ -57,7 +57,7 @@ public:
     bool FindPath(Vector3 start, Vector3 end, std::vector<Vector3>& corners) const;
     // Answers a path object: its corners, or its error.
     void Search(Path& path) const;
-    // Rebuilds the link table after the fields changed in code.
+    // Rebuilds the link table and the boxes' index after the fields changed in code.
     void Rebuild();
 
     // The ground line a-b against the open inside of a box (touching an edge is no crossing).
@@ -68,8 +68,27 @@ private:
     // Node indexes seen from p, nearest first, at most entryNodes.
     void SeenNodes(Vector3 p, std::vector<int>& out) const;
 
+    // How far inside its sides a box begins to stop a line.
+    static constexpr float kBoxEdge = 1e-3f;
+
+    void BuildBoxGrid() const;
+
     mutable bool built_ = false;
     mutable std::vector<std::vector<int>> adjacency_;
+    // The solid boxes filed by the ground cells they cover, so that a line is
+    // tried only against the boxes near it.
+    struct BoxGrid {
+        float minX = 0, minZ = 0, cell = 1;
+        int nx = 0, nz = 0;  // no cells: no solid box
+        std::vector<uint32_t> start;  // per cell, its first entry in items (one more at the end)
+        std::vector<uint32_t> items;  // box indexes
+        mutable std::vector<uint32_t> tried;  // per box, the last query that tried it
+        mutable uint32_t query = 0;
+        size_t boxes = 0;  // obstacles.size() when it was built
+        int CellX(float x) const;
+        int CellZ(float z) const;
+    };
+    mutable BoxGrid grid_;
     // Reused by every search (main thread only), so a search allocates nothing once warm.
     struct Scratch {
         std::vector<std::pair<float, int>> byDistance, open;

@@ -120,6 +120,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     const Transform* p = parent();
+    if (!p && q == localRotation_) return;  // the rotation it has: nothing to normalise again
     const Quaternion n = (p ? Quaternion::Inverse(p->rotation()) * q : q).normalized();
     if (n == localRotation_) return;
     localRotation_ = n;

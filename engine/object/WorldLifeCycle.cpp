@@ -54,6 +54,20 @@ bool World::Guard(const Object* context, std::string_view what, const std::funct
     return false;
 }
 
+namespace {
+// Called inside a catch block: names the hook, the component and what was thrown.
+void ReportHookFailure(const Component* c, Hook hook) {
+    const std::string ctx = c->ToString();
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string(HookName(hook)) + " of " + ctx + " threw: " + e.what(), ctx);
+    } catch (...) {
+        Log::Error(std::string(HookName(hook)) + " of " + ctx + " threw an unknown exception", ctx);
+    }
+}
+}  // namespace
+
 void World::CallHook(Component* c, Hook hook) {
     try {
         switch (hook) {
@@ -66,12 +80,8 @@ void World::CallHook(Component* c, Hook hook) {
             case Hook::OnDisable: c->OnDisable(); break;
             case Hook::OnDestroy: c->OnDestroy(); break;
         }
-    } catch (const std::exception& e) {
-        const std::string ctx = c->ToString();
-        Log::Error(std::string(HookName(hook)) + " of " + ctx + " threw: " + e.what(), ctx);
     } catch (...) {
-        const std::string ctx = c->ToString();
-        Log::Error(std::string(HookName(hook)) + " of " + ctx + " threw an unknown exception", ctx);
+        ReportHookFailure(c, hook);
     }
 }
 
@@ -217,11 +227,25 @@ void World::RunStartPass() {
 void World::RunPass(Hook hook, int kind, uint64_t Component::*last, uint64_t stamp) {
     Scope scope(this);
     for (auto& [order, b] : buckets_[kind]) {
-        for (size_t i = 0; i < b.items.size(); ++i) {
-            Component* c = b.items[i];
-            if (!c || !c->started_ || c->*last == stamp) continue;
-            c->*last = stamp;
-            CallHook(c, hook);
+        // One guard round the walk rather than one per call: a hook that throws is
+        // reported and the walk goes on after it.
+        size_t i = 0;
+        while (i < b.items.size()) {
+            Component* current = nullptr;
+            try {
+                for (; i < b.items.size(); ++i) {
+                    Component* c = b.items[i];
+                    if (!c || !c->started_ || c->*last == stamp) continue;
+                    c->*last = stamp;
+                    current = c;
+                    if (kind == 0) c->Update();
+                    else if (kind == 1) c->LateUpdate();
+                    else c->FixedUpdate();
+                }
+            } catch (...) {
+                ReportHookFailure(current, hook);
+                ++i;
+            }
         }
     }
 }
