@@ -58,10 +58,6 @@ void SetMat(const std::shared_ptr<engine::Material>& m, std::string_view propert
     if (m) m->SetFloat(property, v);
 }
 
-float MatFloat(const std::shared_ptr<engine::Material>& m, std::string_view property) {
-    return m ? m->GetFloat(property) : 0.0f;
-}
-
 }  // namespace
 
 int VoAILerp::CurRoomId() const { return curTarget ? curTarget->RoomID : -1; }

@@ -95,6 +95,44 @@ TEST(NavGraph, SegmentAgainstBox) {
     for (const auto& c : cases) EXPECT_EQ(NavGraph::SegmentCrossesBox(c.a, c.b, box), c.crosses);
 }
 
+// The graph files its boxes by ground cells; a line must still meet every box it
+// crosses, whatever cells the two share (long lines, lines along cell borders,
+// lines outside the boxes' reach, flat boxes, boxes added after a search).
+TEST(NavGraph, IsClearMeetsEveryBoxALineCrosses) {
+    NavGraph graph;
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 40; ++i)
+        graph.obstacles.push_back({{next(-60, 60), 0, next(-30, 30)}, {next(0.5f, 12), 2, next(0.5f, 12)}});
+    graph.obstacles.push_back({{0, 0, 0}, {0, 2, 50}});  // flat: stops nothing
+    graph.obstacles.push_back({{100, 0, 100}, {2, 2, 2}});  // far from the rest
+    auto bruteForce = [&graph](Vector3 a, Vector3 b) {
+        for (const NavBox& box : graph.obstacles)
+            if (NavGraph::SegmentCrossesBox(a, b, box)) return false;
+        return true;
+    };
+    int blocked = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3000; ++i) {
+            const float reach = i % 3 == 0 ? 150.0f : 20.0f;
+            const Vector3 a{next(-80, 110), 0, next(-40, 110)};
+            const Vector3 b = i % 7 == 0 ? Vector3{a.x, 0, next(-40, 110)}  // straight along z
+                                         : Vector3{a.x + next(-reach, reach), 0, a.z + next(-reach, reach)};
+            const bool clear = graph.IsClear(a, b);
+            ASSERT_EQ(clear, bruteForce(a, b)) << "round " << round << " line " << i << " (" << a.x << ", " << a.z
+                                               << ") to (" << b.x << ", " << b.z << ")";
+            blocked += !clear;
+        }
+        graph.obstacles.push_back({{20, 0, 20}, {30, 2, 3}});  // one more, after searches, without Rebuild
+    }
+    EXPECT_GT(blocked, 500);  // the lines did meet boxes
+    EXPECT_FALSE(graph.IsClear({100, 0, 95}, {100, 0, 105}));
+    EXPECT_TRUE(graph.IsClear({-200, 0, -200}, {-150, 0, -200}));
+}
+
 // A wall with a gap on either side: nodes go round it.
 struct WallFixture {
     NavGraph graph;

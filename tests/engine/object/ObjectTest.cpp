@@ -31,6 +31,7 @@ public:
     std::string tag = "p";
     bool deactivateInAwake = false;
     bool throwInAwake = false;
+    bool throwInUpdate = false;
     static void Describe(engine::Schema& s) { s.Field("tag", &Probe::tag); }
 
 protected:
@@ -42,7 +43,10 @@ protected:
     }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
+    void Update() override {
+        Note("Update");
+        if (throwInUpdate) throw std::runtime_error("update failed");
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -426,6 +430,24 @@ TEST_F(ObjectTest, ExceptionInHookIsLoggedAndTheBatchGoesOn) {
     EXPECT_EQ(log.Entries().at(0).context, "Bad (Test.Probe)");
     EXPECT_NE(log.Entries().at(0).message.find("Bad (Test.Probe)"), std::string::npos);
     EXPECT_EQ(Trace().back(), "Bad.next:OnEnable");
+}
+
+// A frame's pass: the one that throws is reported, those after it still run, and so it goes each frame.
+TEST_F(ObjectTest, ExceptionInAnUpdateIsLoggedAndThePassGoesOn) {
+    engine::LogCapture log;
+    GameObject::Create("Before")->AddComponent<Probe>();
+    GameObject::Create("Throws")->AddComponent<Probe>()->throwInUpdate = true;
+    GameObject::Create("After")->AddComponent<Probe>();
+    for (int frame = 1; frame <= 2; ++frame) {
+        Trace().clear();
+        player.Step(1.0 / 60);
+        std::vector<std::string> updates;
+        for (const auto& t : Trace())
+            if (t.ends_with(":Update")) updates.push_back(t);
+        EXPECT_EQ(updates, (std::vector<std::string>{"Before.p:Update", "Throws.p:Update", "After.p:Update"}));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "Update of Throws (Test.Probe) threw: update failed"),
+                  static_cast<size_t>(frame));
+    }
 }
 
 TEST_F(ObjectTest, FindVariants) {
