@@ -50,7 +50,11 @@ bool NavGraph::IsClear(Vector3 a, Vector3 b) const {
     // cross it; each is tried once.
     const int x0 = grid.CellX(std::min(a.x, b.x)), x1 = grid.CellX(std::max(a.x, b.x));
     const int z0 = grid.CellZ(std::min(a.z, b.z)), z1 = grid.CellZ(std::max(a.z, b.z));
-    const uint32_t query = ++grid.query;
+    if (++grid.query == 0) {  // the count came round: forget every earlier try
+        std::fill(grid.tried.begin(), grid.tried.end(), 0);
+        grid.query = 1;
+    }
+    const uint32_t query = grid.query;
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
             const size_t cell = static_cast<size_t>(z) * static_cast<size_t>(grid.nx) + static_cast<size_t>(x);
@@ -64,13 +68,19 @@ bool NavGraph::IsClear(Vector3 a, Vector3 b) const {
     return true;
 }
 
-int NavGraph::BoxGrid::CellX(float x) const {
-    return static_cast<int>(std::clamp(std::floor((x - minX) / cell), 0.0f, static_cast<float>(nx - 1)));
+namespace {
+// The cell of a coordinate along one side of n cells, clamped; a coordinate that
+// is no number at all falls in the first cell rather than outside the grid.
+int CellOf(float at, float origin, float cell, int n) {
+    const float f = std::floor((at - origin) / cell);
+    if (!(f > 0)) return 0;
+    return f < static_cast<float>(n - 1) ? static_cast<int>(f) : n - 1;
 }
+}  // namespace
 
-int NavGraph::BoxGrid::CellZ(float z) const {
-    return static_cast<int>(std::clamp(std::floor((z - minZ) / cell), 0.0f, static_cast<float>(nz - 1)));
-}
+int NavGraph::BoxGrid::CellX(float x) const { return CellOf(x, minX, cell, nx); }
+
+int NavGraph::BoxGrid::CellZ(float z) const { return CellOf(z, minZ, cell, nz); }
 
 void NavGraph::BuildBoxGrid() const {
     BoxGrid& g = grid_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "tests/support/TestRuntime.h"
@@ -131,6 +132,10 @@ TEST(NavGraph, IsClearMeetsEveryBoxALineCrosses) {
     EXPECT_GT(blocked, 500);  // the lines did meet boxes
     EXPECT_FALSE(graph.IsClear({100, 0, 95}, {100, 0, 105}));
     EXPECT_TRUE(graph.IsClear({-200, 0, -200}, {-150, 0, -200}));
+    // A line from no place at all (an agent's broken position) gets an answer, not a read outside the cells.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    graph.IsClear({nan, 0, nan}, {10, 0, 10});
+    graph.IsClear({-inf, 0, 0}, {inf, 0, 0});
 }
 
 // A wall with a gap on either side: nodes go round it.
