@@ -180,11 +180,16 @@ Options:
                           read the save password from the first line of PATH
   -h, --help              show this text
 
+An output FILE is checked before the game starts: its folder must exist and
+be writable, and it may not be a folder, pipe, socket or device, a file you may
+not write, or one of the data folder's own files (the save "Kest-Ron" and its
+copies, "preferences.json", the log). It is written through a temporary name.
+
 Without a password option the password comes from $SECONDGEAR_SAVE_PASSWORD,
 else the built-in default. A save read with another password does not open.
 
 Exit codes: 0 done and saved; 1 the game could not be saved or started;
-2 a bad argument, a data folder another game is running in, or a save or table
+2 a bad argument or output file, a data folder another game is running in, or a save or table
 file that cannot be read (nothing is written then, and the file is left as it
 was).
 )";

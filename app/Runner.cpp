@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +17,7 @@
 
 #include "AgentKinds.h"
 #include "Console.h"
+#include "OutputPath.h"
 #include "Startup.h"
 #include "core/Game.h"
 #include "core/Screens.h"
@@ -97,39 +99,6 @@ private:
     int bought_ = 0, repaired_ = 0, parked_ = 0, sold_ = 0;
 };
 
-// The file the object tree goes to. Its check, before the start, may make it;
-// a run that ends before writing the tree removes what the check made.
-class TreeFile {
-public:
-    explicit TreeFile(std::filesystem::path path) : path_(std::move(path)) {
-        std::error_code ec;
-        const bool existed = std::filesystem::exists(path_, ec);
-        writable_ = static_cast<bool>(std::ofstream(path_, std::ios::binary | std::ios::app));
-        made_ = writable_ && !existed;
-    }
-    ~TreeFile() {
-        std::error_code ec;
-        if (made_) std::filesystem::remove(path_, ec);
-    }
-    TreeFile(const TreeFile&) = delete;
-    TreeFile& operator=(const TreeFile&) = delete;
-
-    bool writable() const { return writable_; }
-    bool Write(const std::string& tree) {
-        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-        out << tree;
-        out.close();
-        if (!out) return false;
-        made_ = false;
-        return true;
-    }
-
-private:
-    std::filesystem::path path_;
-    bool writable_ = false;
-    bool made_ = false;
-};
-
 std::string Status(double simSeconds, DataManager& dm, RoadCounts& road, engine::World& world) {
     EventManagerQ* ticker = EventManagerQ::Instance();
     const Veltrix::MapData* map = dm.GetMapData();
@@ -149,12 +118,6 @@ std::string Status(double simSeconds, DataManager& dm, RoadCounts& road, engine:
 }  // namespace
 
 int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
-    // A tree file that cannot be written is known before the game is touched.
-    std::optional<TreeFile> treeFile;
-    if (o.dumpTree && !treeFile.emplace(*o.dumpTree).writable()) {
-        Fail("cannot write the object tree to " + engine::Quote(o.dumpTree->string()));
-        return 2;
-    }
     engine::Runtime runtime;
     Game game(runtime);
     auto bound = runtime.Bind();
@@ -206,8 +169,15 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     }
     std::printf("[%s] saved: coins %s\n", ClockText(simulated).c_str(), dm.systemData->coinNum.c_str());
     if (o.dumpTree) {
-        if (!treeFile->Write(tree)) {
-            Fail("cannot write the object tree to " + engine::Quote(o.dumpTree->string()));
+        try {
+            WriteThroughTemporary(*o.dumpTree, [&tree](const std::filesystem::path& temporary) {
+                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+                out << tree;
+                out.close();
+                if (!out) throw std::runtime_error("the object tree could not be written in full");
+            });
+        } catch (const std::exception& e) {
+            Fail(e.what());
             return 1;
         }
         std::printf("[%s] object tree written to %s\n", ClockText(simulated).c_str(), engine::Quote(o.dumpTree->string()).c_str());

@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "OutputPath.h"
 #include "Options.h"
 #include "Runner.h"
 #include "WindowRunner.h"
+#include "engine/io/Paths.h"
 
 #ifndef SG_DEFAULT_RESOURCE_ROOT
 #define SG_DEFAULT_RESOURCE_ROOT "resources"
@@ -24,6 +27,16 @@ int main(int argc, char** argv) {
         std::fputs(secondgear::HelpText().c_str(), stdout);
         return 0;
     }
+    // The files asked for are checked before anything is written: a path that
+    // would destroy data or hang the run is refused now, not after the run.
+    engine::Paths paths;
+    if (options.dataDir) paths.SetDataDir(*options.dataDir);
+    for (const auto& [flag, file] : {std::pair{"--dump-tree", options.dumpTree}, std::pair{"--screenshot", options.screenshot}})
+        if (file)
+            if (const std::string why = secondgear::CheckOutputPath(*file, paths.DataDirPath()); !why.empty()) {
+                std::fprintf(stderr, "secondgear: %s: %s\n", flag, why.c_str());
+                return 2;
+            }
     // The resource folder next to the executable, else the build tree's.
     std::error_code ec;
     const auto beside = std::filesystem::path(argv[0]).parent_path() / "resources";

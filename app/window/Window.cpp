@@ -6,9 +6,11 @@
 #include <stb_image_write.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "OutputPath.h"
 #include "engine/util/Text.h"
 
 namespace secondgear::window {
@@ -190,18 +192,13 @@ bool Window::Screenshot(const std::filesystem::path& file, std::string& error) c
         return false;
     }
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window has no transparency
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    const auto temp = file.string() + ".part";
-    if (!stbi_write_png(temp.c_str(), w, h, 4, pixels.data(), w * 4)) {
-        error = "cannot write " + engine::Quote(file.string());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        error = "cannot write " + engine::Quote(file.string()) + ": " + ec.message();
-        std::filesystem::remove(temp, ec);
+    try {
+        WriteThroughTemporary(file, [&](const std::filesystem::path& temporary) {
+            if (!stbi_write_png(temporary.c_str(), w, h, 4, pixels.data(), w * 4))
+                throw std::runtime_error("the PNG could not be written");
+        });
+    } catch (const std::exception& e) {
+        error = e.what();
         return false;
     }
     return true;

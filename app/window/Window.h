@@ -60,7 +60,8 @@ public:
     // under the picture added since BeginFrame.
     void EndFrame(const Mesh* under = nullptr);
     void Present();
-    // The frame drawn last, as a PNG file.
+    // The frame drawn last, as a PNG file (through a temporary name: a failed
+    // write leaves the file as it was).
     bool Screenshot(const std::filesystem::path& file, std::string& error) const;
 
 private:

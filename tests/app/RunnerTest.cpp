@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,12 +349,30 @@ TEST_F(RunnerTest, TheTreeHoldsEveryBuildingRoomAndItemOfTheTablesAtItsPath) {
     EXPECT_EQ(typeCount["Item"], items);
 }
 
-TEST_F(RunnerTest, ATreeFileThatCannotBeWrittenStopsTheStartWithNothingWritten) {
-    const Outcome r = Secondgear(Headless(60) + " --dump-tree '" + (root_ / "no/such/folder/t.json").string() + "'");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(Lines(r.err), 1u) << r.err;
-    EXPECT_NE(r.err.find("cannot write the object tree to"), std::string::npos) << r.err;
-    EXPECT_FALSE(fs::exists(data_));
+// An output file that cannot or must not be written stops the start at once,
+// before the game is touched: the save, the preferences and a pipe stay as they
+// were, headless and in the window alike.
+TEST_F(RunnerTest, AnOutputPathThatWouldDestroyDataOrHangIsRefusedBeforeTheStart) {
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    std::ofstream(data_ / "preferences.json") << "{}\n";
+    ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    const auto files = Listing(data_);
+    const std::string save = Read(data_ / "Kest-Ron");
+    for (const std::string& option : {"--dump-tree", "--screenshot"})
+        for (const fs::path& file : {data_ / "Kest-Ron", data_ / "preferences.json", root_ / "pipe", data_,
+                                     root_ / "no/such/folder/t.json"}) {
+            SCOPED_TRACE(option + " " + file.string());
+            const std::string args = option == "--dump-tree" ? Headless(600) : "--window --seconds 600 --data-dir '" + data_.string() + "'";
+            const Outcome r = Secondgear(args + " " + option + " '" + file.string() + "'");
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(Lines(r.err), 1u) << r.err;
+            EXPECT_NE(r.err.find("secondgear: " + option + ": cannot write"), std::string::npos) << r.err;
+            EXPECT_TRUE(r.out.empty()) << r.out;
+            EXPECT_EQ(Listing(data_), files);
+            EXPECT_EQ(Read(data_ / "Kest-Ron"), save);
+            EXPECT_EQ(Read(data_ / "preferences.json"), "{}\n");
+        }
+    EXPECT_EQ(fs::status(root_ / "pipe").type(), fs::file_type::fifo);
 }
 
 TEST_F(RunnerTest, AStartThatFailsLeavesNoTreeFileBehindAndAnOldOneAsItWas) {
