@@ -20,32 +20,26 @@ void ConsoleScreens::Tell(const std::string& what) const {
     std::fflush(stdout);
 }
 
-void ConsoleScreens::ShowRepairUI(const PanelRecord& r) {
-    // The record names [room, item]; item 0 is the room itself.
-    const int room = r.infoList.empty() ? r.id : r.infoList[0];
-    const int item = r.infoList.size() > 1 ? r.infoList[1] : 0;
-    Tell("tap: the equipment panel of room " + std::to_string(room) +
-         (item ? ", item " + std::to_string(item) : std::string()) + " (the panels are not built yet)");
-    screens_.ShowRepairUI(r);
-}
-
-void ConsoleScreens::ShowBuildRoomPanel(const PanelRecord& r) {
-    Tell("tap: the purchase panel of room " + std::to_string(r.id) + " (the panels are not built yet)");
-    screens_.ShowBuildRoomPanel(r);
-}
-
-void ConsoleScreens::ShowBuildBuildingPanel(const PanelRecord& r) {
-    Tell("tap: the purchase panel of building " + std::to_string(r.id) + " (the panels are not built yet)");
-    screens_.ShowBuildBuildingPanel(r);
-}
-
-void ConsoleScreens::ShowOfflineRevenueUI() {
-    Veltrix::Data::DataManager* dm = Veltrix::Data::DataManager::Instance();
-    char line[160];
-    std::snprintf(line, sizeof line, "away for %lld s: the offline revenue panel opens (%.0f per minute)",
-                  static_cast<long long>(dm->OfflineInterval), dm->GetMapData() ? dm->GetMapData()->minGet : 0.0);
-    Tell(line);
-    screens_.ShowOfflineRevenueUI();
+void ConsoleScreens::Show(std::string_view view, std::any data) {
+    const auto* r = std::any_cast<PanelRecord>(&data);
+    if (view == "RepairUI" && r) {
+        // The record names [room, item]; item 0 is the room itself.
+        const int room = r->infoList.empty() ? r->id : r->infoList[0];
+        const int item = r->infoList.size() > 1 ? r->infoList[1] : 0;
+        Tell("tap: the equipment panel of room " + std::to_string(room) +
+             (item ? ", item " + std::to_string(item) : std::string()));
+    } else if (view == "BuildRoomPanelUIQ" && r) {
+        Tell("tap: the purchase panel of room " + std::to_string(r->id));
+    } else if (view == "BuildBuildingPanelUIQ" && r) {
+        Tell("tap: the purchase panel of building " + std::to_string(r->id));
+    } else if (view == "OfflineRevenueUI") {
+        Veltrix::Data::DataManager* dm = Veltrix::Data::DataManager::Instance();
+        char line[160];
+        std::snprintf(line, sizeof line, "away for %lld s: the offline revenue panel opens (%.0f per minute)",
+                      static_cast<long long>(dm->OfflineInterval), dm->GetMapData() ? dm->GetMapData()->minGet : 0.0);
+        Tell(line);
+    }
+    screens_.Show(view, std::move(data));
 }
 
 void LoadingLines::Frame(double simSeconds) {

@@ -1,9 +1,10 @@
 #pragma once
-// What a front end tells on the console: the loading screen's steps, and what
-// the screens are asked for (the offline revenue panel, and the panels a tap
-// opens while they are not built yet).
+// What a front end tells on the console: the loading screen's steps, and the
+// panels the game opens by itself (offline revenue, the panel a tap opens).
+#include <any>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Screens.h"
 
@@ -12,17 +13,15 @@ namespace secondgear {
 // "hh:mm:ss" of game seconds.
 std::string ClockText(double seconds);
 
-// The screens' seam wrapped: each request told, then passed on.
+// The screens' seam wrapped: the panels a lower layer opens (a tap's panel,
+// offline revenue) told, then every request passed on.
 class ConsoleScreens final : public Screens {
 public:
     // `now`: the run's game time, for the line's stamp.
     ConsoleScreens(Screens& screens, std::function<double()> now) : screens_(screens), now_(std::move(now)) {}
     void ShowTipBar(const std::string& message) override { screens_.ShowTipBar(message); }
-    void ShowRepairUI(const PanelRecord& r) override;
-    void ShowBuildRoomPanel(const PanelRecord& r) override;
-    void ShowBuildBuildingPanel(const PanelRecord& r) override;
-    void ShowOfflineRevenueUI() override;
-    void ShowMainScreens() override { screens_.ShowMainScreens(); }
+    void Show(std::string_view view, std::any data) override;
+    void Hide(std::string_view view) override { screens_.Hide(view); }
 
 private:
     void Tell(const std::string& what) const;

@@ -7,10 +7,12 @@ void NotBuilt(const std::string& what) { engine::Log::Info("(no screens yet) " +
 }  // namespace
 
 void ScreensStandIn::ShowTipBar(const std::string& message) { NotBuilt("tip bar: " + message); }
-void ScreensStandIn::ShowRepairUI(const PanelRecord& r) { NotBuilt("repair panel of room " + std::to_string(r.id)); }
-void ScreensStandIn::ShowBuildRoomPanel(const PanelRecord& r) { NotBuilt("room panel " + std::to_string(r.id)); }
-void ScreensStandIn::ShowBuildBuildingPanel(const PanelRecord& r) {
-    NotBuilt("building panel " + std::to_string(r.id));
+
+void ScreensStandIn::Show(std::string_view view, std::any data) {
+    std::string what = "show " + std::string(view);
+    if (const auto* r = std::any_cast<PanelRecord>(&data))
+        what += " for " + std::to_string(r->id || r->infoList.empty() ? r->id : r->infoList[0]);
+    NotBuilt(what);
 }
-void ScreensStandIn::ShowOfflineRevenueUI() { NotBuilt("offline revenue panel"); }
-void ScreensStandIn::ShowMainScreens() { NotBuilt("coin bar and main screen"); }
+
+void ScreensStandIn::Hide(std::string_view view) { NotBuilt("hide " + std::string(view)); }

@@ -1,7 +1,10 @@
 #pragma once
 // The screens and panels, as far as the layers below the UI reach them: a seam
-// that the UI binds at start-up. Until it exists, ScreensStandIn logs each
-// request and opens nothing.
+// that the UI binds at start-up. A lower layer names a view by its declared
+// name (its class name, as the view table declares it) and hands over its data;
+// it never names the view's type. Until the UI binds it, ScreensStandIn logs
+// each request and opens nothing.
+#include <any>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,16 +28,11 @@ public:
 
     // The text toast.
     virtual void ShowTipBar(const std::string& message) = 0;
-    // The repair panel on the popup layer (hiding the main panel).
-    virtual void ShowRepairUI(const PanelRecord& record) = 0;
-    // The room and building purchase panels.
-    virtual void ShowBuildRoomPanel(const PanelRecord& record) = 0;
-    virtual void ShowBuildBuildingPanel(const PanelRecord& record) = 0;
-    // The offline revenue panel on the popup layer.
-    virtual void ShowOfflineRevenueUI() = 0;
-    // The coin bar, then the main screen: what stays over the garage once the
-    // map is loaded.
-    virtual void ShowMainScreens() = 0;
+    // The view declared as `view`, on its declared layer. With `data` (a
+    // PanelRecord, say) the view is given it; an empty `data` opens the view
+    // without any, which also counts it among the open views.
+    virtual void Show(std::string_view view, std::any data) = 0;
+    virtual void Hide(std::string_view view) = 0;
 
     static Screens& Bound() { return engine::Seam<Screens>(); }
 };
@@ -42,9 +40,6 @@ public:
 class ScreensStandIn : public Screens {
 public:
     void ShowTipBar(const std::string& message) override;
-    void ShowRepairUI(const PanelRecord& record) override;
-    void ShowBuildRoomPanel(const PanelRecord& record) override;
-    void ShowBuildBuildingPanel(const PanelRecord& record) override;
-    void ShowOfflineRevenueUI() override;
-    void ShowMainScreens() override;
+    void Show(std::string_view view, std::any data) override;
+    void Hide(std::string_view view) override;
 };

@@ -63,6 +63,10 @@ public:
         AppendOpen(id);
         if (Screen* s = Instance().GetScreen()) s->Show(id, layerId, std::move(finishCallBack));
     }
+    static void HideById(const std::string& id, Action finishCallBack = {}) {
+        RemoveOpen(id);
+        if (Screen* s = Instance().GetScreen()) s->Hide(id, std::move(finishCallBack));
+    }
     template <class T>
     static void Hide(Action finishCallBack = {}) {
         const std::string id = TypeId<T>();

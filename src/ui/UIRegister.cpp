@@ -56,16 +56,20 @@ void RegisterUiFramework() {
 }
 
 namespace {
-class UiScreens final : public ScreensStandIn {
+// Every view a lower layer opens goes through here by its declared name: the
+// view's own class lives above this layer.
+class UiScreens final : public Screens {
 public:
     void ShowTipBar(const std::string& message) override {
         Veltrix::UI::UIManager::Show<BlackToastViewQ>(std::any(message), nullptr);
     }
-    // By id: the two views belong to the panels, above this layer.
-    void ShowMainScreens() override {
-        Veltrix::UI::UIManager::ShowById("CoinUI");
-        Veltrix::UI::UIManager::ShowById("MainPanelUIQ", "MainPanelLayer");
+    void Show(std::string_view view, std::any data) override {
+        using Veltrix::UI::UIManager;
+        const std::string id(view);
+        if (!data.has_value()) UIManager::ShowById(id);
+        else if (Veltrix::UI::Screen* s = UIManager::Instance().GetScreen()) s->Show(id, std::move(data), nullptr);
     }
+    void Hide(std::string_view view) override { Veltrix::UI::UIManager::HideById(std::string(view)); }
 };
 }  // namespace
 

@@ -8,8 +8,6 @@ class Game;
 
 void RegisterUiFramework();
 
-// Binds what the screens implement of the Screens seam for this run: the text
-// toast (DorvTool::ShowTipBar). The panels the lower layers open (repair,
-// room, building, offline revenue) still log and open nothing until they are
-// opened through it.
+// Binds the Screens seam for this run: the text toast (DorvTool::ShowTipBar),
+// and every view a lower layer opens or hides by its declared name.
 void BindUiSeams(secondgear::Game& game);

@@ -119,7 +119,8 @@ void LoadManager::LoadDone() {
     SceneItemManager::Instance()->LoadSceneInit(Veltrix::Action::Owned(this, 0, [self] {
         if (self) self->gameObject()->SetActive(false);
     }));
-    Screens::Bound().ShowMainScreens();
+    Screens::Bound().Show("CoinUI", {});
+    Screens::Bound().Show("MainPanelUIQ", {});
     EventManagerQ* ticker = EventManagerQ::Instance();
     ticker->canUpdateTimeHouTai = true;
     Veltrix::Data::OfflineRevenue::ShowOffline(false);

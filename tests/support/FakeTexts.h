@@ -1,9 +1,11 @@
 #pragma once
 // Stand-ins for the seams the core reaches above itself, for tests.
+#include <any>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/LanguageText.h"
@@ -24,18 +26,32 @@ private:
     Provider provider_;
 };
 
-// Records what the screens were asked to show.
+// Records what the screens were asked to show and hide.
 class RecordedScreens final : public Screens {
 public:
+    struct Shown {
+        std::string view;
+        std::any data;
+    };
     std::vector<std::string> tips;
-    std::vector<PanelRecord> repair, rooms, buildings;
-    int offlinePanels = 0, mainScreens = 0;
+    std::vector<Shown> shown;
+    std::vector<std::string> hidden;
     void ShowTipBar(const std::string& message) override { tips.push_back(message); }
-    void ShowRepairUI(const PanelRecord& r) override { repair.push_back(r); }
-    void ShowBuildRoomPanel(const PanelRecord& r) override { rooms.push_back(r); }
-    void ShowBuildBuildingPanel(const PanelRecord& r) override { buildings.push_back(r); }
-    void ShowOfflineRevenueUI() override { ++offlinePanels; }
-    void ShowMainScreens() override { ++mainScreens; }
+    void Show(std::string_view view, std::any data) override { shown.push_back({std::string(view), std::move(data)}); }
+    void Hide(std::string_view view) override { hidden.emplace_back(view); }
+
+    int Count(std::string_view view) const {
+        int n = 0;
+        for (const Shown& s : shown) n += s.view == view;
+        return n;
+    }
+    // The records the view was shown with.
+    std::vector<PanelRecord> Records(std::string_view view) const {
+        std::vector<PanelRecord> out;
+        for (const Shown& s : shown)
+            if (const auto* r = std::any_cast<PanelRecord>(&s.data); r && s.view == view) out.push_back(*r);
+        return out;
+    }
 };
 
 }  // namespace testsupport

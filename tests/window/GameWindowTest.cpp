@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <any>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,6 +31,8 @@
 #include "tests/support/Process.h"
 #include "tests/support/TestGame.h"
 #include "tests/support/TestWindow.h"
+#include "ui/UIManager.h"
+#include "ui/ViewBase.h"
 #include "window/Window.h"
 #include "world/SceneItemManager.h"
 #include "world/SceneObjects.h"
@@ -47,17 +50,13 @@ public:
     std::vector<int> repairRooms;
     int offlinePanels = 0;
     void ShowTipBar(const std::string& m) override { inner_.ShowTipBar(m); }
-    void ShowRepairUI(const PanelRecord& r) override {
-        if (!r.infoList.empty()) repairRooms.push_back(r.infoList[0]);
-        inner_.ShowRepairUI(r);
+    void Show(std::string_view view, std::any data) override {
+        if (const auto* r = std::any_cast<PanelRecord>(&data); r && view == "RepairUI" && !r->infoList.empty())
+            repairRooms.push_back(r->infoList[0]);
+        if (view == "OfflineRevenueUI") ++offlinePanels;
+        inner_.Show(view, std::move(data));
     }
-    void ShowBuildRoomPanel(const PanelRecord& r) override { inner_.ShowBuildRoomPanel(r); }
-    void ShowBuildBuildingPanel(const PanelRecord& r) override { inner_.ShowBuildBuildingPanel(r); }
-    void ShowOfflineRevenueUI() override {
-        ++offlinePanels;
-        inner_.ShowOfflineRevenueUI();
-    }
-    void ShowMainScreens() override { inner_.ShowMainScreens(); }
+    void Hide(std::string_view view) override { inner_.Hide(view); }
 
 private:
     Screens& inner_;
@@ -204,6 +203,15 @@ TEST_F(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickO
     secondgear::window::RunLoop(*window_, clicker, second);
     EXPECT_TRUE(clicker.launched()) << "xdotool (Debian package xdotool) did not run";
     EXPECT_EQ(seen_->repairRooms, std::vector<int>{100201});
+    // The room's panel takes the main screen's place.
+    Step(60);
+    auto shown = [](const std::string& id) {
+        Veltrix::UI::LayerBase* layer = nullptr;
+        Veltrix::UI::Screen* screen = Veltrix::UI::UIManager::Instance().GetScreen();
+        return screen && screen->IsViewExist(id, layer) && layer->GetView<Veltrix::UI::ViewBase>(id)->IsVisible();
+    };
+    EXPECT_TRUE(shown("RepairUI"));
+    EXPECT_FALSE(shown("MainPanelUIQ"));
     EXPECT_FALSE(QuitAndSave());
 }
 

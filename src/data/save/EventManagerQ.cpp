@@ -221,13 +221,14 @@ void EventManagerQ::OnHalfPanelShow(int roomId, int itemId, float zoom, engine::
     record.pos = pos;
     record.infoList = list;
     DorvTool::PlaySound(101);
-    Screens::Bound().ShowRepairUI(record);
+    Screens::Bound().Show("RepairUI", record);
+    Screens::Bound().Hide("MainPanelUIQ");
 }
 
 void EventManagerQ::OnBuildRoom(int roomId, float zoom, engine::Vector3 pos) {
-    Screens::Bound().ShowBuildRoomPanel(PanelRecord{roomId, zoom, pos, {}});
+    Screens::Bound().Show("BuildRoomPanelUIQ", PanelRecord{roomId, zoom, pos, {}});
 }
 
 void EventManagerQ::OnBuildBuilding(int buildingId, float zoom, engine::Vector3 pos) {
-    Screens::Bound().ShowBuildBuildingPanel(PanelRecord{buildingId, zoom, pos, {}});
+    Screens::Bound().Show("BuildBuildingPanelUIQ", PanelRecord{buildingId, zoom, pos, {}});
 }

@@ -47,7 +47,7 @@ void OfflineRevenue::ShowOffline(bool focus) {
                 // The panel cannot open over a guide step: the revenue is lost.
                 StampAndSave(*state->systemData);
             } else {
-                Screens::Bound().ShowOfflineRevenueUI();
+                Screens::Bound().Show("OfflineRevenueUI", {});
             }
         });
     }

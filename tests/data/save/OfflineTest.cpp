@@ -40,8 +40,7 @@ TEST_F(SaveTest, AbsenceAtLoadOpensTheOfflinePanelFromFiveMinutesUnlessAGuideRun
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        const int& panels = screens.offlinePanels;
-        screens.offlinePanels = 0;
+        screens.shown.clear();
         guide.guiding = c.guiding;
         Veltrix::SystemData record = PlayedRecord();
         record.offlineTime = T0 - c.away;
@@ -55,15 +54,15 @@ TEST_F(SaveTest, AbsenceAtLoadOpensTheOfflinePanelFromFiveMinutesUnlessAGuideRun
         const int saves = Saves();
         EXPECT_EQ(saves, 1);
         Frames(1, 0.25);
-        EXPECT_EQ(panels, 0);  // 0.3 s later, not at once
+        EXPECT_EQ(screens.Count("OfflineRevenueUI"), 0);  // 0.3 s later, not at once
         Frames(1, 0.125);
-        EXPECT_EQ(panels, c.panel ? 1 : 0);
+        EXPECT_EQ(screens.Count("OfflineRevenueUI"), c.panel ? 1 : 0);
         EXPECT_EQ(Saves(), saves + c.delayedSaves);
     }
 }
 
 TEST_F(SaveTest, PauseStampsAndResumeMeasuresTheAbsence) {
-    const int& panels = screens.offlinePanels;
+
     Veltrix::SystemData record = PlayedRecord();
     record.offlineTime = T0;
     StoreRecord(record);
@@ -79,13 +78,13 @@ TEST_F(SaveTest, PauseStampsAndResumeMeasuresTheAbsence) {
     EXPECT_EQ(dm().OfflineInterval, 299);
     EXPECT_EQ(ReadStored().offlineTime, T0 + 309);
     Frames(2, 0.25);
-    EXPECT_EQ(panels, 0);
+    EXPECT_EQ(screens.Count("OfflineRevenueUI"), 0);
 
     player().SetPause(true);
     engine::WallClock::Shared().Advance(300);
     player().SetPause(false);
     Frames(2, 0.25);
-    EXPECT_EQ(panels, 1);
+    EXPECT_EQ(screens.Count("OfflineRevenueUI"), 1);
     // Resumes change neither the double-profit time nor the market: only the load does.
     EXPECT_EQ(sys().allDoubleTimeSec, 0);
 }

@@ -280,13 +280,16 @@ TEST_F(TickerTest, SkillCooldownsResumeAndTheSpeedUpRunsOnce) {
 TEST_F(TickerTest, PanelEventsOpenTheirPanelsWithTheCameraRecord) {
     StartPlayed();
     Frames(1, 1.0);
-    const auto& repair = screens.repair;
-    const auto& rooms = screens.rooms;
-    const auto& buildings = screens.buildings;
     auto& bus = EventManager::Instance();
     bus.Broadcast<EventType::halfPanelShow>(100101, 10010101, 3.5f, engine::Vector3{1, 2, 3});
+    // The repair panel takes the main panel's place.
+    EXPECT_EQ(screens.hidden, std::vector<std::string>{"MainPanelUIQ"});
     bus.Broadcast<EventType::U_BuildRoomID>(100201, 2.0f, engine::Vector3{4, 5, 6});
     bus.Broadcast<EventType::U_BuildBuildingID>(1002, 1.5f, engine::Vector3{7, 8, 9});
+    EXPECT_EQ(screens.hidden.size(), 1u);
+    const auto repair = screens.Records("RepairUI");
+    const auto rooms = screens.Records("BuildRoomPanelUIQ");
+    const auto buildings = screens.Records("BuildBuildingPanelUIQ");
     ASSERT_EQ(repair.size(), 1u);
     EXPECT_EQ(repair[0].infoList, (std::vector<int>{100101, 10010101}));
     EXPECT_EQ(repair[0].zoom, 3.5f);
