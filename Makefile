@@ -1,5 +1,5 @@
 # Second Gear — top-level commands. Each one installs missing Debian packages first.
-.PHONY: play test bench fuzz golden deps clean
+.PHONY: play test bench fuzz golden screens deps clean
 
 # The window when a display is there, else ten minutes headless.
 ARGS ?=
@@ -25,6 +25,13 @@ golden: deps
 	cmake --preset dev
 	cmake --build --preset dev --target secondgear savetool
 	tests/golden/golden.sh build/dev/app/secondgear build/dev/tools/savetool/savetool --update
+
+# The screen gallery: every view in every language, as PNG files and a contact
+# sheet a language, in build/screens.
+screens: deps
+	cmake --preset dev
+	cmake --build --preset dev --target screens
+	build/dev/app/screens build/screens
 
 bench: deps
 	cmake --preset release
