@@ -165,7 +165,8 @@ void VoAILerp::SearchPath() {
 
 void VoAILerp::OnPathComplete(const engine::PathPtr& p) {
     if (!p) return;
-    if (!hasCachePath_) VoPathCache::Instance().CachePath(currentPosition_, destination_, p);
+    // A failed path is not kept: the next agent between the same cells asks again.
+    if (!hasCachePath_ && !p->error) VoPathCache::Instance().CachePath(currentPosition_, destination_, p);
     if (!p->IsPointToPoint()) throw std::logic_error("This function only handles ABPaths, do not use special path types");
     canSearchAgain_ = true;
     if (p->error) return;

@@ -182,15 +182,17 @@ void AIPool::CreateOne() {
     if (hasNextTarget) return;
     VoWork::SendOnRoute(*go, *ai, TargetGroupList, TransferToNext, *transform(), true);
     OfferFaceAndBubble(ai);
-    if (ai->AIState == AIStateEnum::Waiting) engine::StartRoutine(this, RetryFirstMove(nullptr));
+    if (ai->AIState == AIStateEnum::Waiting) engine::StartRoutine(this, RetryFirstMove(ai, nullptr));
 }
 
-engine::Routine AIPool::RetryFirstMove(std::function<void()> finish) {
+engine::Routine AIPool::RetryFirstMove(engine::Ref<VoAILerp> ai, std::function<void()> finish) {
     engine::WaitForSeconds wait(0.5f);
     while (true) {
         co_await wait;
-        VoAILerp* ai = curAI.Get();
-        if (!ai) co_return;
+        // Gone, or back in its pool: nothing to retry.
+        if (!ai || !ai->gameObject()->activeInHierarchy()) co_return;
+        // Sent on by someone else while it waited: that move stands.
+        if (ai->AIState == AIStateEnum::ToTarget) break;
         ai->MoveToNextTarget(true, false);
         if (ai->AIState == AIStateEnum::ToTarget) break;
     }
@@ -217,11 +219,11 @@ VoAILerp* AIPool::CreateOneToTarget() {
         engine::Log::Error(engine::Format("{0}/{1} 的 {2} 没有空位", gameObject()->parent() ? gameObject()->parent()->name() : "",
                                           gameObject()->name(), NextTarget->gameObject()->name()));
         go->SetActive(false);
-        engine::StartRoutine(this, [](AIPool* self) -> engine::Routine {
+        // The agent waits inactive; it is the one retried, whatever the pool made since.
+        engine::StartRoutine(this, [](AIPool* self, engine::Ref<VoAILerp> a) -> engine::Routine {
             engine::WaitForSeconds wait(0.5f);
             while (true) {
                 co_await wait;
-                VoAILerp* a = self->curAI.Get();
                 if (!a) co_return;
                 a->MoveToSimpleTarget(self->NextTarget.Get(), true);
                 if (a->AIState == AIStateEnum::ToTarget) {
@@ -229,7 +231,7 @@ VoAILerp* AIPool::CreateOneToTarget() {
                     co_return;
                 }
             }
-        }(this));
+        }(this, engine::Ref<VoAILerp>(ai)));
     }
     return ai;
 }
@@ -261,7 +263,7 @@ VoAILerp* AIPool::CreateOneWithTargetGroup(TargetEnum targetEnum, int skinIndex,
             return ai;
         }
     }
-    engine::StartRoutine(this, RetryFirstMove(std::move(finish)));
+    engine::StartRoutine(this, RetryFirstMove(ai, std::move(finish)));
     return ai;
 }
 

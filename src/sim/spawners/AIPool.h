@@ -125,7 +125,9 @@ protected:
     void SetUpPool();
     void RegisterSkins();
     void OfferFaceAndBubble(VoWork::VoAILerp* ai);
-    engine::Routine RetryFirstMove(std::function<void()> finish);
+    // Every 0.5 s the waiting agent tries its first move again, until it is on
+    // its way; each waiting agent has its own retry.
+    engine::Routine RetryFirstMove(engine::Ref<VoWork::VoAILerp> ai, std::function<void()> finish);
 
 private:
     engine::Routine CountedRun(std::function<void()> finish);

@@ -142,7 +142,11 @@ void LinkSelector::OnLeave(VoAILerp*) {
     VoAILerp* agent = curAI.Get();
     if (!agent) return;
     IsReached = false;
-    SelectNextGroupOrArea(agent);
+    if (!SelectNextGroupOrArea(agent)) {
+        // Nowhere left to go: it leaves the scene and frees its waypoint.
+        if (target_) target_->OnLeaveForDestroyFirstAI(agent);
+        return;
+    }
     VoWork::WaitingAction waiting;
     if (HasAngryTarget && EnableAngry) waiting = [self = engine::Ref<LinkSelector>(this)] {
         if (self) self->WaitingAngryAction();
@@ -182,25 +186,28 @@ TargetEnum LinkSelector::CheckTargetGroupLimit(VoAILerp* ai, TargetEnum id) {
     return id;
 }
 
-void LinkSelector::SelectNextGroupOrArea(VoAILerp* ai) {
+bool LinkSelector::SelectNextGroupOrArea(VoAILerp* ai) {
     TargetGroupBase* group = DynamicTargetGroup ? GetNextTargetGroupDynamic(ai) : GetNextTargetGroupNormal(ai);
     minGroup = group;
     if (auto* area = dynamic_cast<VoWork::TargetArea*>(group)) group = GetNextTargetGroupAtArea(ai, area);
     if (!group && ai->AiType == VoWork::VoAIType::Worker) group = RandomWorkGroup(ai, thisGroup.Get());
     if (group && group->TargetType() != TargetEnum::None) {
-        ai->InsertNextTarget(CheckTargetGroupLimit(ai, group->TargetType()));
-        return;
+        const TargetEnum next = CheckTargetGroupLimit(ai, group->TargetType());
+        if (next == TargetEnum::None) return false;
+        ai->InsertNextTarget(next);
+        return true;
     }
     if (!thisGroup) {
         engine::Log::Error(ParentSlashName(gameObject()) + " 上的 LinkSelector 上的 thisGroup 为 null！");
-        return;
+        return true;
     }
     if (!thisGroup->AngryTargetGroup) {
         engine::Log::Error(ParentSlashName(gameObject()) + " 上的AI " + ai->gameObject()->name() +
                            " 下个目的地已满或未解锁，想去生气点，但是未配置生气点！");
-        return;
+        return true;
     }
     ai->InsertNextTarget(CheckTargetGroupLimit(ai, thisGroup->AngryTargetGroup->TargetType()));
+    return true;
 }
 
 void LinkSelector::WaitingAngryAction() {

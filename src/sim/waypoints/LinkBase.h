@@ -89,7 +89,9 @@ public:
     void ForceGo();
     bool CheckAngry() const { return HasAngryTarget && EnableAngry; }
 
-    void SelectNextGroupOrArea(VoWork::VoAILerp* ai);
+    // Puts the next group into the agent's route. False when the agent has nothing
+    // left to do here: its visits of the chosen group are used up and no angry group is set.
+    bool SelectNextGroupOrArea(VoWork::VoAILerp* ai);
     VoWork::TargetGroupBase* GetNextTargetGroupNormal(VoWork::VoAILerp* ai);
     VoWork::TargetGroupBase* GetNextTargetGroupDynamic(VoWork::VoAILerp* ai);
     VoWork::TargetGroupBase* GetNextTargetGroupAtArea(VoWork::VoAILerp* ai, VoWork::TargetArea* area);

@@ -117,6 +117,8 @@ public:
 
 protected:
     void Awake() override;
+    // The plain group's start (phase reset, queue test, sex filter) is not an area's.
+    void Start() override {}
 };
 
 class TargetArea : public TargetAreaBase {
