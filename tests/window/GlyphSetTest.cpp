@@ -28,12 +28,15 @@ std::set<std::string> Characters(const std::string& s) {
     return out;
 }
 
-TEST(GlyphSet, HoldsEveryCharacterOfTheTablesAndTheScreensTexts) {
+TEST(GlyphSet, HoldsEveryCharacterOfTheTablesTheTemplatesAndTheScreensTexts) {
     const std::set<std::string> glyphs = Characters(Read(fs::path(SG_BINARY_DIR) / "resources/Fonts/glyphs.txt"));
     ASSERT_GT(glyphs.size(), 500u);
     std::vector<fs::path> sources = {fs::path(SG_SOURCE_DIR) / "app/window/ShownTexts.txt"};
     for (const auto& e : fs::directory_iterator(fs::path(SG_SOURCE_DIR) / "content/config"))
         if (e.path().extension() == ".csv") sources.push_back(e.path());
+    // The screen templates' own labels (a pop-up's title).
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(SG_SOURCE_DIR) / "content/resources"))
+        if (e.path().extension() == ".tpl") sources.push_back(e.path());
     for (const auto& file : sources)
         for (const std::string& c : Characters(Read(file)))
             EXPECT_TRUE(glyphs.count(c)) << "\"" << c << "\" of " << file.filename().string();

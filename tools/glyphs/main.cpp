@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsText(const fs::path& p) {
-    static const std::set<std::string> kinds = {".csv", ".txt", ".scene", ".prefab", ".json", ".h", ".cpp", ".md"};
+    static const std::set<std::string> kinds = {".csv", ".txt", ".scene", ".tpl", ".prefab", ".json", ".h", ".cpp", ".md"};
     return kinds.count(p.extension().string()) > 0;
 }
 
