@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "OutputPath.h"
 #include "Startup.h"
 #include "core/Game.h"
 #include "core/Screens.h"
@@ -39,20 +40,6 @@ const std::vector<Language>& Languages() {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Writes through a temporary name in the same folder and a rename, so a failed
-// write leaves what was there.
-void WriteThroughTemporary(const fs::path& path, const std::function<void(const fs::path&)>& write) {
-    const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".part");
-    try {
-        write(temporary);
-        fs::rename(temporary, path);
-    } catch (const std::exception& e) {
-        std::error_code ec;
-        fs::remove(temporary, ec);
-        throw std::runtime_error("cannot write " + path.string() + ": " + e.what());
-    }
-}
 
 struct Picture {
     int w = 0, h = 0;
@@ -245,6 +232,12 @@ int Run(const Settings& settings, std::ostream& log) {
         fs::create_directories(dataDir);
         const fs::path folder = settings.out / language->folder;
         fs::create_directories(folder);
+        // Every file is checked before the run starts; a refused one stops the gallery.
+        std::vector<std::string> names = views;
+        names.push_back("sheet");
+        for (const std::string& name : names)
+            if (const std::string why = CheckOutputPath(folder / (name + ".png"), dataDir); !why.empty())
+                throw std::runtime_error(why);
         std::vector<std::pair<std::string, Picture>> shots;
         struct Gone {
             fs::path dir;

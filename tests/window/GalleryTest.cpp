@@ -57,7 +57,7 @@ TEST(Gallery, DrawsEachViewAloneAndASheetOfThem) {
         EXPECT_EQ(e.path().extension(), ".png") << "left behind: " << e.path();
 }
 
-TEST(Gallery, RefusesAViewOrLanguageItDoesNotKnow) {
+TEST(Gallery, RefusesAViewOrLanguageItDoesNotKnowAndAPictureItMayNotWrite) {
     const testsupport::TestFolder dir{"sg-gallery-bad"};
     secondgear::gallery::Settings settings;
     settings.out = dir.path() / "screens";
@@ -73,6 +73,17 @@ TEST(Gallery, RefusesAViewOrLanguageItDoesNotKnow) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("NoSuchPanel"), std::string::npos) << e.what();
     }
+    // A folder where a picture goes: refused before the game starts, nothing written.
+    settings.views = {"CoinUI", "RepairUI"};
+    fs::create_directories(settings.out / "en" / "RepairUI.png");
+    try {
+        secondgear::gallery::Run(settings, log);
+        ADD_FAILURE() << "a picture was written over a folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("RepairUI.png"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(settings.out / "en" / "CoinUI.png"));
+    EXPECT_FALSE(fs::exists(settings.out / "en" / "sheet.png"));
 }
 
 }  // namespace
