@@ -1,7 +1,13 @@
 #include "engine/scene/SceneFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -523,11 +529,57 @@ std::optional<std::vector<std::unique_ptr<GameObject>>> SceneFile::Load(std::str
 }
 
 std::optional<std::vector<std::unique_ptr<GameObject>>> SceneFile::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Load(ss.str(), file.string());
+    std::string why;
+    const auto text = ReadPlainFile(file, &why);
+    if (!text) {
+        Log::Error(file.string() + " " + why);
+        return std::nullopt;
+    }
+    return Load(*text, file.string());
+}
+
+namespace {
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no plain file";
+}
+}  // namespace
+
+std::optional<std::string> SceneFile::ReadPlainFile(const std::filesystem::path& file, std::string* why) {
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    // Looked at before opening (opening a device may act on it), and again on
+    // the open file, in case something else was put in its place meanwhile; a
+    // pipe opened without waiting for a writer cannot block.
+    struct stat st{};
+    if (::stat(file.c_str(), &st) != 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail(std::string("is ") + KindOf(st.st_mode) + ", not a plain file");
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(std::string("cannot be opened: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) return fail(std::string("cannot be read: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return fail(std::string("is ") + KindOf(st.st_mode) + ", not a plain file");
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(std::string("cannot be read: ") + std::strerror(errno));
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
 }
 
 }  // namespace engine

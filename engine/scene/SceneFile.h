@@ -85,6 +85,11 @@ public:
     static std::optional<std::vector<std::unique_ptr<GameObject>>> Load(std::string_view text,
                                                                         std::string_view fileName);
     static std::optional<std::vector<std::unique_ptr<GameObject>>> LoadFile(const std::filesystem::path& file);
+    // The bytes of a scene or template file. Only a plain file is read: a pipe
+    // in its place would block the read for good, a device or a folder give no
+    // scene. None, with the reason in `why` ("is a named pipe, not a plain
+    // file", "cannot be opened: ..."), otherwise.
+    static std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, std::string* why = nullptr);
 };
 
 }  // namespace engine

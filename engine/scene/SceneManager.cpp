@@ -1,8 +1,5 @@
 #include "engine/scene/SceneManager.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/io/Paths.h"
 #include "engine/util/Log.h"
 #include "engine/util/RunContext.h"
@@ -24,19 +21,20 @@ std::optional<std::string> SourceOf(const Sources& registered, std::string_view 
         name == "." || name == "..")
         return std::nullopt;
     const std::filesystem::path file = SceneManager::SceneDirectory() / (std::string(name) + ".scene");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    where = file.string();
-    return ss.str();
+    std::string why;
+    auto text = SceneFile::ReadPlainFile(file, &why);
+    std::error_code ec;
+    // A file that is there but cannot be read says why; a missing one is "no such scene".
+    if (!text && std::filesystem::exists(file, ec)) where = file.string() + " " + why;
+    if (text) where = file.string();
+    return text;
 }
 
 bool DoLoad(World& w, const Sources& registered, std::string_view name, LoadSceneMode mode) {
     std::string where;
     const auto text = SourceOf(registered, name, where);
     if (!text) {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no such scene");
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: " + (where.empty() ? "no such scene" : where));
         return false;
     }
     auto roots = SceneFile::Load(*text, where);

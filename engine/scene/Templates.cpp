@@ -1,8 +1,6 @@
 #include "engine/scene/Templates.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/scene/SceneFile.h"
 #include "engine/util/Log.h"
@@ -39,13 +37,6 @@ GameObject* Store(const std::string& path, std::optional<std::vector<std::unique
     return Templates::Add(path, std::move(roots->front()));
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 }  // namespace
 
 GameObject* TemplateCache::LoadTemplate(std::string_view path) {
@@ -55,9 +46,10 @@ GameObject* TemplateCache::LoadTemplate(std::string_view path) {
     const std::filesystem::path file = base->string() + ".tpl";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    const auto text = ReadText(file);
+    std::string why;
+    const auto text = SceneFile::ReadPlainFile(file, &why);
     if (!text) {
-        Log::Error("Template file cannot be read: " + file.string());
+        Log::Error("Template file " + file.string() + " " + why);
         return nullptr;
     }
     return Store(std::string(path), LoadOnce(loading_, std::string(path), *text, file.string()), file.string());

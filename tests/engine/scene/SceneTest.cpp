@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/support/Trace.h"
 
@@ -383,6 +385,34 @@ TEST_F(SceneTest, TemplatesThatReferToEachOtherLoadWithTheLoopCut) {
     EXPECT_EQ(engine::Templates::Load("Prefabs/Wreck"), wreck);
 
     std::filesystem::remove_all(root);
+}
+
+// A pipe in the place of a scene would block its read for good; it, a folder
+// and a missing file are refused at once, each saying what it is.
+TEST_F(SceneTest, OnlyAPlainFileIsReadAsAScene) {
+    const auto dir = std::filesystem::temp_directory_path() / ("sg_scene_plain_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "Pipe.scene").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "Folder.scene");
+    std::ofstream(dir / "Plain.scene") << "object \"Plain\"\n";
+    engine::SceneManager::SetSceneDirectory(dir);
+    engine::LogCapture log;
+    const struct {
+        const char* scene;
+        const char* says;
+    } cases[] = {
+        {"Pipe", "is a named pipe, not a plain file"},
+        {"Folder", "is a folder, not a plain file"},
+        {"Missing", "no such scene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        EXPECT_FALSE(engine::SceneManager::LoadScene(c.scene));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.says), 1u);
+    }
+    EXPECT_TRUE(engine::SceneManager::LoadScene("Plain"));
+    EXPECT_TRUE(engine::Find("Plain"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SceneTest, ShippedStartAndLoadingScenesParse) {
