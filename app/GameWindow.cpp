@@ -58,6 +58,7 @@ void GameInWindow::Step(double dt, window::Window&) {
     runtime_.Step(dt);
     seconds_ += dt;
     loading_.Frame(seconds_);
+    if (!loading_.done()) stalled_ = LoadStalled(seconds_);
 }
 
 void GameInWindow::Draw(window::Window& w) {

@@ -5,6 +5,7 @@
 // no frames run, the wall clock goes on, and on its return the game counts the
 // time away as it does after any pause. Losing the focus only tells the run.
 // Over the map walk the agents' markers; the key N shows the walkable network.
+#include <optional>
 #include <string>
 
 #include "AgentView.h"
@@ -33,6 +34,9 @@ public:
     double seconds() const { return seconds_; }
     bool paused() const { return paused_; }
     const LoadingLines& loading() const { return loading_; }
+    // The line of a load that cannot finish; the window closes on it, unsaved.
+    const std::optional<std::string>& stalled() const { return stalled_; }
+    bool Done() const override { return stalled_.has_value(); }
     const window::RunView& view() const { return view_; }
     const AgentLayer& agents() const { return agents_; }
 
@@ -43,6 +47,7 @@ private:
     window::RunView view_;
     AgentLayer agents_;
     LoadingLines loading_;
+    std::optional<std::string> stalled_;
     double seconds_ = 0;
     bool paused_ = false;
     double away_ = 0;  // game seconds spent minimised

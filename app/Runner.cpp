@@ -153,6 +153,11 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
         runtime.Step(kStep);
         simulated = static_cast<double>(f) * kStep;
         loading.Frame(simulated);
+        // A load that cannot finish ends the run unsaved: the save stays as the start left it.
+        if (const auto stalled = loading.done() ? std::nullopt : LoadStalled(simulated)) {
+            Fail(*stalled);
+            return 1;
+        }
         if (f % kFramesPerMinute == 0) {
             std::printf("%s\n", Status(simulated, dm, road, runtime.world()).c_str());
             std::fflush(stdout);

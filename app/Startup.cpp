@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -27,11 +29,14 @@
 #include "panels/features/FeatureViews.h"
 #include "platform/PlatformViews.h"
 #include "sim/SimSeams.h"
+#include "sim/waypoints/NetworkCheck.h"
+#include "tools/scenecheck/SceneChecks.h"
 #include "ui/UIManager.h"
 #include "ui/Toasts.h"
 #include "ui/UIRegister.h"
 #include "guide/GuideComponents.h"
 #include "sim/SimComponents.h"
+#include "world/ActiveVoPath.h"
 #include "world/EffectComponents.h"
 #include "world/EffectSeams.h"
 #include "world/GameStart.h"
@@ -87,33 +92,61 @@ const std::vector<SeamSpec>& Seams() {
     return seams;
 }
 
-// Every scene and template file parses, or the start stops naming the first
-// that does not: nothing waits on a scene that will never load, and the save is
-// not touched.
-void CheckContentFiles(const std::filesystem::path& resourceRoot) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    const fs::path scenes = engine::SceneManager::SceneDirectory();
-    for (const char* name : {"Start", "LoadScene", "Car_Scene_01"}) files.push_back(scenes / (std::string(name) + ".scene"));
-    for (auto it = fs::recursive_directory_iterator(resourceRoot, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->path().extension() == ".tpl" && it->is_regular_file(ec)) files.push_back(it->path());
-    for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) throw StartupError(2, "cannot read " + engine::Quote(file.string()));
-        engine::LogCapture why;
-        if (!engine::SceneFile::Parse(text.str(), file.string())) {
-            std::string reason;
-            for (const auto& e : why.Entries())
-                if (e.level >= engine::LogLevel::Error) reason = e.message;
-            throw StartupError(2, "cannot read " + engine::Quote(file.string()) + ": " + reason);
-        }
+// The last error the engine logged while `capture` listened.
+std::string LastError(const engine::LogCapture& capture) {
+    std::string reason;
+    for (const auto& e : capture.Entries())
+        if (e.level >= engine::LogLevel::Error) reason = e.message;
+    return reason;
+}
+
+// A map scene made once, detached, for its checks: what the map's waypoint
+// network needs of it (its groups and pools among them), by the checks the
+// shipped map passes.
+void CheckMapNetwork(const std::vector<std::unique_ptr<engine::GameObject>>& roots, const std::string& where) {
+    for (const auto& r : roots) {
+        const ActiveVoPath* sw = r->name() == "Environment" ? r->GetComponent<ActiveVoPath>() : nullptr;
+        if (!sw || !sw->pathRoot) continue;
+        const std::vector<std::string> problems = VoWork::CheckNetwork(*sw->pathRoot);
+        if (!problems.empty()) throw StartupError(2, "cannot load " + where + ": the waypoint network: " + problems.front());
     }
 }
 
+// Every scene and template file is a plain file that parses, and each scene
+// holds what the start-up, the loading screen and the simulation need of it;
+// else the start stops naming the first file that fails and what it lacks:
+// nothing waits on a scene that will never load, and the save is not touched.
+void CheckContentFiles(const std::filesystem::path& resourceRoot) {
+    namespace fs = std::filesystem;
+    struct File {
+        fs::path path;
+        std::string scene;  // the scene's name; empty for a template
+    };
+    std::vector<File> files;
+    std::error_code ec;
+    const fs::path scenes = engine::SceneManager::SceneDirectory();
+    for (const char* name : {"Start", "LoadScene", "Car_Scene_01"}) files.push_back({scenes / (std::string(name) + ".scene"), name});
+    // Whatever stands under a template's name, so that a pipe or a folder there is named too.
+    for (auto it = fs::recursive_directory_iterator(resourceRoot, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->path().extension() == ".tpl") files.push_back({it->path(), {}});
+    for (const File& file : files) {
+        const std::string where = engine::Quote(file.path.string());
+        std::string why;
+        const std::optional<std::string> text = engine::SceneFile::ReadPlainFile(file.path, &why);
+        if (!text) throw StartupError(2, "cannot read " + where + ": it " + why);
+        engine::LogCapture log;
+        const auto specs = engine::SceneFile::Parse(*text, file.path.string());
+        if (!specs) throw StartupError(2, "cannot read " + where + ": " + LastError(log));
+        if (file.scene.empty()) continue;
+        if (const auto problems = scenecheck::CheckScene(file.scene, *specs); !problems.empty())
+            throw StartupError(2, "cannot load " + where + ": " + problems.front());
+        // What only making it shows: unknown types and fields, ill-typed values, missing templates.
+        const auto roots = engine::SceneFile::Build(*specs, file.path.string());
+        if (const std::string error = LastError(log); !error.empty()) throw StartupError(2, "cannot load " + where + ": " + error);
+        CheckMapNetwork(roots, where);
+    }
+}
 }  // namespace
 
 std::vector<std::string_view> SeamNames() {
@@ -200,7 +233,10 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     CheckContentFiles(resourceRoot);
     if (!engine::SceneManager::LoadScene("Start"))
         throw StartupError(2, "the first scene \"Start\" could not be loaded");
-    GameStart* start = engine::FindFirstComponent<GameStart>();
+    // Held by a handle: the object dies with its scene when its first frame
+    // goes on to the loading scene and keeps nothing, and what it left must not
+    // be read from freed memory then.
+    const engine::Ref<GameStart> start = engine::FindFirstComponent<GameStart>();
     if (!start) throw StartupError(2, "the first scene \"Start\" has no start-up object");
     start->startNewGame = o.newGame;
     // The game's wall clock starts at the real time (or the one asked for) and then follows the run.
@@ -214,6 +250,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     // The first frame: the start-up object opens the save, loads or makes the
     // game, picks the language and goes on to the loading scene.
     runtime.Step(0);
+    if (!start) throw StartupError(1, "the start-up object was destroyed in its first frame");
     if (start->failure) {
         try {
             std::rethrow_exception(start->failure);
@@ -247,6 +284,22 @@ LoadingState Loading() {
     const LoadManager* screen = LoadManager::Instance->Get();
     if (!screen) return {};
     return {std::min(100.0f, screen->_progressValue), screen->isLoadDone};
+}
+
+std::optional<std::string> LoadStalled(double gameSeconds) {
+    if (gameSeconds < kLoadTimeLimit) return std::nullopt;
+    const LoadManager* screen = LoadManager::Instance->Get();
+    if (screen && screen->isLoadDone) return std::nullopt;
+    std::string step;
+    if (!screen) step = "the loading screen of \"LoadScene\"";
+    else if (!screen->canContinue && !screen->isLoadDone)
+        step = "the map scene \"Car_Scene_0" + std::to_string(screen->_changeMapId) + "\"";
+    else if (screen->showPathDue()) step = "the map's guide and waypoint roots (60 %)";
+    else step = "load done (100 %)";
+    char line[200];
+    std::snprintf(line, sizeof line, "the loading did not finish in %.0f s of game time (%.0f %%): it waited on %s",
+                  kLoadTimeLimit, screen ? std::min(100.0f, screen->_progressValue) : 0.0f, step.c_str());
+    return std::string(line);
 }
 
 std::optional<std::string> QuitAndSave(engine::Runtime& runtime, const Started& started) {

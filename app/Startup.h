@@ -9,9 +9,11 @@
 //      each service not built yet; a seam with neither stops the start naming it
 //   4. the component and view types that only files make; the screens' facade
 //      is given the run's world
-//   5. every scene and template file is read and parsed (one that cannot be
-//      stops the start naming it, before the save is opened); the first scene
-//      "Start"; the wall clock starts at the real time
+//   5. every scene and template file is read (plain files only) and parsed,
+//      and each scene checked for what the start-up object, the loading screen
+//      and the simulation need of it (one that fails stops the start naming it
+//      and what it lacks, before the save is opened); the first scene "Start";
+//      the wall clock starts at the real time
 //   6. the save: leftovers of a killed run are removed; in the first frame the
 //      start-up object (GameStart) loads the saved game or makes a new one,
 //      picks the language and goes on to "LoadScene"
@@ -19,8 +21,9 @@
 // From there the loading screen (LoadManager) runs in the frames the front end
 // steps: its bar climbs to 30, the map scene loads behind it, the map's guide
 // and waypoint roots wake at 60, and at 100 the load-done sequence puts the
-// saved game into the scene and shows the main screens. At the end the front
-// end calls QuitAndSave.
+// saved game into the scene and shows the main screens; a front end ends a run
+// whose load cannot finish (LoadStalled). At the end the front end calls
+// QuitAndSave.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -88,6 +91,14 @@ struct LoadingState {
     bool done = false;
 };
 LoadingState Loading();
+
+// A real load reaches load done in about two seconds of game time; one that has
+// not by this time never will (a scene that made nothing the loading waits for).
+constexpr double kLoadTimeLimit = 30;
+// Once `gameSeconds` of the run have passed without load done, the line to end
+// it with (exit 1, without saving, so the save stays as it was), naming the
+// step the loading screen waited on; none before, or once loaded.
+std::optional<std::string> LoadStalled(double gameSeconds);
 
 // Sends the run Quit (the game state stamps the time and saves); the line to
 // print when no save was made.

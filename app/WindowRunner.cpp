@@ -86,6 +86,10 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
     loop.screenshot = o.screenshot;
     const window::LoopResult result = window::RunLoop(*win, shown, loop);
     window::StorePlacement(engine::Preferences::Shared(), win->CurrentPlacement());
+    if (shown.stalled()) {
+        Say(*shown.stalled());
+        return 1;
+    }
     if (const std::string line = shown.loading().Unfinished(shown.seconds()); !line.empty())
         std::printf("%s\n", line.c_str());
     if (const auto saveError = QuitAndSave(runtime, *started)) {

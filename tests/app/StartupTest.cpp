@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,6 +159,68 @@ TEST_F(StartupRun, ASceneFileThatDoesNotParseStopsTheStartBeforeTheSaveIsOpened)
         EXPECT_NE(std::string(e.what()).find("LoadScene.scene"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(fs::exists(*options_.dataDir / "Kest-Ron"));
+}
+
+// The start-up object keeps the root it names across the change to the loading
+// scene. With no root named, or one that is not there, it died with its scene
+// in its first frame while the start still read what it left: the start must
+// refuse such a scene before it runs it.
+TEST_F(StartupRun, AStartUpObjectThatKeepsNothingStopsTheStartBeforeTheSaveIsOpened) {
+    const fs::path root = dir_ / "resources";
+    fs::copy(SG_BINARY_DIR "/resources", root, fs::copy_options::recursive);
+    const struct {
+        const char* field;
+        const char* says;
+    } cases[] = {
+        {"gameRootObj = null", "GameStart.gameRootObj is empty"},
+        {"gameRootObj = &nothing", "&nothing names nothing in the file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::ofstream(root / "Scenes/Start.scene", std::ios::trunc)
+            << "object \"GameSystems\" id=gameRoot\n  component GameStart\n    " << c.field << "\n";
+        testsupport::TestGame run;
+        try {
+            Start(run, root);
+            ADD_FAILURE() << "started";
+        } catch (const secondgear::StartupError& e) {
+            EXPECT_EQ(e.code(), 2);
+            EXPECT_NE(std::string(e.what()).find("Start.scene"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(*options_.dataDir / "Kest-Ron"));
+    }
+}
+
+// A load that cannot finish (here a saved map with no scene) is named by the
+// step it waits on once no real load could still be going, and nothing saves
+// meanwhile: the run ends with the save as the start left it.
+TEST_F(StartupRun, ALoadThatCannotFinishIsNamedByTheStepItWaitsOnAndSavesNothing) {
+    testsupport::TestGame run;
+    secondgear::Started started = Start(run);
+    started.dm->systemData->curMapId = 2;  // read by the loading screen in its first frame
+    const std::string saved = [&] {
+        std::ifstream in(started.savePath, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    std::optional<std::string> line;
+    double t = 0;
+    while (!line && t < 2 * secondgear::kLoadTimeLimit) {
+        EXPECT_FALSE(secondgear::LoadStalled(t)) << t;
+        run.wallClock().Advance(1.0 / 60);
+        run.Step(1.0 / 60);
+        t += 1.0 / 60;
+        line = secondgear::LoadStalled(t);
+    }
+    ASSERT_TRUE(line);
+    EXPECT_NEAR(t, secondgear::kLoadTimeLimit, 0.02);
+    EXPECT_EQ(*line, "the loading did not finish in 30 s of game time (30 %): it waited on the map scene \"Car_Scene_02\"");
+    std::ifstream in(started.savePath, std::ios::binary);
+    std::stringstream now;
+    now << in.rdbuf();
+    EXPECT_EQ(now.str(), saved);
 }
 
 }  // namespace

@@ -80,6 +80,15 @@ TEST_F(NetworkCheckTest, EachFaultIsNamedWhereItIs) {
          "the waypoint sees no corridor node"},
         {"a corridor cut off", [](NetworkCheckTest& t) { t.graph->links = {0, 1}; },
          "/VoPath: node 2 at (5, 15) is cut off from the rest of the corridors"},
+        {"no pools", [](NetworkCheckTest& t) { engine::DestroyImmediate(t.pool->gameObject()); },
+         "/VoPath: no pools: nobody comes"},
+        {"no groups",
+         [](NetworkCheckTest& t) {
+             engine::DestroyImmediate(t.pool->gameObject());
+             engine::DestroyImmediate(t.visit->gameObject());
+             engine::DestroyImmediate(t.leave->gameObject());
+         },
+         "/VoPath: no waypoint groups"},
     };
     for (const Case& c : cases) {
         TearDown();

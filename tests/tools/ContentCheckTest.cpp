@@ -75,6 +75,19 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
 }
 
+// The checks the game's start-up makes of each scene run at build time too.
+TEST_F(ContentCheckTest, ReportsWhatTheStartAndTheLoadingNeedOfTheScenes) {
+    const fs::path start = copy / "content/scenes/Start.scene";
+    WriteFile(start, ReplaceAll(ReadFile(start), "gameRootObj = &gameRoot", "gameRootObj = null"));
+    const fs::path map = copy / "content/scenes/Car_Scene_01.scene";
+    WriteFile(map, ReplaceAll(ReadFile(map), "object \"VoPath\" id=pathRoot", "object \"VoPath\""));
+    std::string out;
+    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), out), 1);
+    for (const char* expected : {"Start.scene: line 4: GameStart.gameRootObj is empty",
+                                 "Car_Scene_01.scene: line 1748: &pathRoot names nothing in the file"})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+}
+
 TEST_F(ContentCheckTest, GeneratorCheckFindsChangedMissingAndStaleFiles) {
     std::string out;
     ASSERT_EQ(RunTool(std::string(SG_SCENEGEN_EXE) + " check " + copy.string(), out), 0) << out;

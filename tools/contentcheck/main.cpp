@@ -1,7 +1,8 @@
 // contentcheck: checks that the scenes and resources hold everything the tables
 // name: the objects at the tables' paths with their components and ids, the
-// model templates, the car models and the pictures; and that every template or
-// resource a scene or template refers to exists.
+// model templates, the car models and the pictures; that every template or
+// resource a scene or template refers to exists; and what the start-up and the
+// loading need of each scene (tools/scenecheck, as the game checks it at start).
 //
 //     contentcheck CONTENT_DIR     (the folder with config/, scenes/, resources/)
 //
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/util/Log.h"
 #include "tools/rowpak/Source.h"
+#include "tools/scenecheck/SceneChecks.h"
 
 namespace fs = std::filesystem;
 using engine::ComponentSpec;
@@ -136,12 +138,20 @@ struct Checker {
         for (const auto& r : roots) walk(r);
     }
 
+    // What the start-up and the loading need of the scene, as the game checks it.
+    void SceneNeeds(const std::string& name, const std::vector<ObjectSpec>& roots) {
+        for (const auto& p : scenecheck::CheckScene(name, roots)) Problem(name + ".scene: " + p);
+    }
+
     void Run(const Table& t) {
         // The map scenes of every map the buildings name, and the start-up scenes.
         std::set<int> maps;
         for (const auto& b : t.BuildConfigData) maps.insert(std::stoi(std::to_string(b.ID).substr(0, 1)));
-        for (const char* s : {"Start", "LoadScene"})
-            if (!Load(content / "scenes" / (std::string(s) + ".scene"))) Problem(std::string("scene ") + s + " is missing or malformed");
+        for (const char* s : {"Start", "LoadScene"}) {
+            const auto* roots = Load(content / "scenes" / (std::string(s) + ".scene"));
+            if (!roots) Problem(std::string("scene ") + s + " is missing or malformed");
+            else SceneNeeds(s, *roots);
+        }
         for (int map : maps) {
             const std::string name = "Car_Scene_0" + std::to_string(map);
             const fs::path file = content / "scenes" / (name + ".scene");
@@ -150,6 +160,7 @@ struct Checker {
                 Problem("scene " + name + " is missing or malformed");
                 continue;
             }
+            SceneNeeds(name, *roots);
             CheckMap(t, map, *roots);
             AssetsExist(*roots, file.filename().string());
         }
@@ -273,7 +284,6 @@ struct Checker {
             return o;
         };
         need("GameRoot/CameraCtrl", "CameraCtrl");
-        need("Environment", "ActiveVoPath");
         need("Environment/交互区域0", "GameScene");
         need("Environment/AdObjectParent", "");
         for (int g = 1; g <= 3; ++g) {

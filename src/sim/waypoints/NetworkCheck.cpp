@@ -167,6 +167,9 @@ struct Checker {
 std::vector<std::string> CheckNetwork(const engine::GameObject& root) {
     Checker c{root, {}};
     std::vector<TargetGroupBase*> groups = root.GetComponentsInChildren<TargetGroupBase>(true);
+    // An empty network strands nobody, and nobody walks it.
+    if (groups.empty()) c.Problem(&root, "no waypoint groups");
+    if (!root.GetComponentInChildren<AIPool>(true)) c.Problem(&root, "no pools: nobody comes");
     c.Groups(groups);
     c.Pools();
     c.Corridors();

@@ -1,6 +1,7 @@
 #pragma once
 // Checks a waypoint network as a scene ships it, inactive parts included (the
 // unlock gates hide much of it in a new game):
+//   - there are groups and pools;
 //   - every group and area has a name the registry knows, once;
 //   - every group the network refers to (routes of the pools, next groups,
 //     angry groups, an area's groups) is there; a group has waypoints, an area groups;
