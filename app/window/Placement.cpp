@@ -18,10 +18,13 @@ constexpr const char* kScale = "ui_scale";
 Rect Centred(int w, int h, const Rect& area) { return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h}; }
 
 // Enough of the top strip (where the title bar is) to grab the window again.
+// In 64 bits: a stored place or size may be anything an int holds.
 bool Reachable(const Rect& r, const Rect& area) {
-    const int left = std::max(r.x, area.x), right = std::min(r.x + r.w, area.x + area.w);
-    const int top = r.y;
-    return right - left >= 64 && top >= area.y && top < area.y + area.h - 32;
+    using Wide = long long;
+    const Wide left = std::max<Wide>(r.x, area.x);
+    const Wide right = std::min<Wide>(Wide{r.x} + r.w, Wide{area.x} + area.w);
+    const Wide top = r.y;
+    return right - left >= 64 && top >= area.y && top < Wide{area.y} + area.h - 32;
 }
 
 }  // namespace

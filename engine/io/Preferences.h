@@ -6,10 +6,14 @@
 // {"text": "..."}). Every change is written at once (temporary file, flush, rename), so a value
 // written persists to the next launch even when the game is killed. Reading a key
 // of another kind (an int read as a float) gives the default, as a missing key
-// does. A file that cannot be read is moved aside as "preferences.json.damaged"
-// with an error log, and the store starts empty; nothing is lost.
+// does. A file that cannot be read, is no plain file or is larger than
+// kMaxFileBytes is moved aside as "preferences.json.damaged" with an error log,
+// and the store starts empty; nothing is lost: when it cannot be moved, it is
+// left as it is and this store writes nothing. A failing write is logged once
+// (until a write succeeds again).
 // A key or text that is not UTF-8 is saved with U+FFFD for its bad bytes (error
 // log); it reads back so at the next launch.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +28,9 @@ class Paths;
 
 class Preferences {
 public:
+    // Far more than the few dozen keys the game keeps: a larger file is damage.
+    static constexpr size_t kMaxFileBytes = size_t{1} << 20;
+
     // A store kept in the given file (read now when it exists).
     explicit Preferences(std::filesystem::path file);
 
@@ -54,6 +61,8 @@ private:
     std::filesystem::path file_;
     OrderedMap<std::string, Value> values_;
     bool lastWriteOk_ = true;
+    bool failureReported_ = false;
+    bool keepFile_ = false;  // the damaged file could not be moved aside
 };
 
 // The preferences of one run (Preferences::Shared()), in its data folder.

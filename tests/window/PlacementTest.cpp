@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "app/window/Placement.h"
@@ -48,6 +49,9 @@ TEST_F(PlacementTest, StoredPlacementComesBackAndBadOnesFallBack) {
         {"larger than its display", {0, 0, 4000, 3000}, 1.0f, {0, 0, 1920, 1040}, 1.0f},
         {"too small: the default", {10, 10, 20, 20}, 1.0f, {697, 52, 526, 936}, 1.0f},
         {"scale out of range", {100, 50, 600, 800}, 9.0f, {100, 50, 600, 800}, secondgear::window::kMaxUiScale},
+        {"the largest place", {INT_MAX, INT_MAX, 600, 800}, 1.0f, {660, 120, 600, 800}, 1.0f},
+        {"the largest size", {0, 0, INT_MAX, INT_MAX}, 1.0f, {0, 0, 1920, 1040}, 1.0f},
+        {"the smallest place", {INT_MIN, INT_MIN, 600, 800}, 1.0f, {660, 120, 600, 800}, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -62,7 +63,10 @@ TEST_F(PreferencesTest, ValuesPersistToTheNextInstance) {
 }
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAsideNotOverwritten) {
-    for (const char* bad : {"{not json", "[1,2]", R"({"a": 5})", R"({"a": {"int": 1.5}})", R"({"a": {"int": 9999999999}})"}) {
+    for (const char* bad : {"{not json", "[1,2]", "5", R"({"a": 5})", R"({"a": {"int": 1.5}})",
+                            R"({"a": {"int": 9999999999}})", R"({"a": {}})", R"({"a": {"int": 1, "float": 2}})",
+                            R"({"a": {"int": [1]}})", R"({"a": {"text": {"x": "y"}}})", R"({"a": {"int": 1}} x)",
+                            R"({"a": {"float": "many"}})", R"({"a": [1]})"}) {
         fs::remove(dir_ / "preferences.json.damaged");
         WriteFile(bad);
         engine::LogCapture log;
@@ -74,6 +78,63 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideNotOverwritten) {
         std::string kept((std::istreambuf_iterator<char>(aside)), {});
         EXPECT_EQ(kept, bad);
     }
+}
+
+// What is on disk in place of the file: too large to be preferences, no plain
+// file at all (a pipe would hold the start for good).
+TEST_F(PreferencesTest, AFileTooLargeOrNoPlainFileIsMovedAsideWithoutBeingRead) {
+    const std::string large = R"({"a": {"text": ")" + std::string(engine::Preferences::kMaxFileBytes, 'x') + "\"}}";
+    for (const std::string what : {"large", "pipe", "folder"}) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir_ / "preferences.json.damaged");
+        if (what == "large") WriteFile(large);
+        if (what == "pipe") {
+            ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+        }
+        if (what == "folder") fs::create_directories(file_ / "inside");
+        engine::LogCapture log;
+        engine::Preferences p(file_);
+        EXPECT_FALSE(p.HasKey("a"));
+        ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+        EXPECT_NE(log.Entries()[0].message.find(what == "large" ? "is larger than" : "is not a plain file"),
+                  std::string::npos)
+            << log.Entries()[0].message;
+        EXPECT_TRUE(fs::exists(dir_ / "preferences.json.damaged"));
+        p.SetInt("b", 1);
+        EXPECT_EQ(engine::Preferences(file_).GetInt("b"), 1);
+        fs::remove(file_);
+    }
+}
+
+// A folder where the damaged copy would go: the line says the file stayed, and
+// the file is never written over.
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedAsideIsSaidSoAndNeverOverwritten) {
+    fs::create_directories(dir_ / "preferences.json.damaged" / "x");
+    WriteFile("{not json");
+    engine::LogCapture log;
+    engine::Preferences p(file_);
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    const std::string& line = log.Entries()[0].message;
+    EXPECT_EQ(line.find("it was moved"), std::string::npos) << line;
+    EXPECT_NE(line.find("could not be moved"), std::string::npos) << line;
+    p.SetInt("b", 1);
+    EXPECT_EQ(p.GetInt("b"), 1);
+    EXPECT_FALSE(p.LastWriteOk());
+    std::ifstream in(file_, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{not json");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(PreferencesTest, AFailingWriteIsReportedOnceInOneLine) {
+    std::ofstream(dir_ / "plain") << "a file where the folder should be";
+    engine::Preferences p(dir_ / "plain" / "preferences.json");
+    engine::LogCapture log;
+    for (int i = 0; i < 5; ++i) p.SetInt("window_x", i);  // as a window placement stores its five values
+    EXPECT_FALSE(p.LastWriteOk());
+    EXPECT_EQ(p.GetInt("window_x"), 4);
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_EQ(log.Entries()[0].message.find('\n'), std::string::npos);
+    EXPECT_NE(log.Entries()[0].message.find("could not be written"), std::string::npos) << log.Entries()[0].message;
 }
 
 TEST_F(PreferencesTest, TextThatIsNotUtf8NeitherThrowsNorStopsLaterWrites) {
