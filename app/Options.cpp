@@ -77,6 +77,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--window") {
@@ -120,7 +124,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw UsageError("unknown argument " + engine::Quote(a));
         }
     }
-    if (o.help) return o;
+    if (o.help || o.version) return o;
     if (o.headless && o.window) throw UsageError("give --window or --headless, not both");
     if (o.headless && !o.secondsGiven) throw UsageError("--headless needs --seconds N");
     if (o.screenshot && o.headless) throw UsageError("--screenshot needs the window, not --headless");
@@ -170,7 +174,7 @@ Options:
                           (0 to 253402300799), instead of the time of day; it
                           then follows the game time. The same seed, start time
                           and options play the same game and save the same record.
-  --data-dir DIR          folder of the save and the preferences (default
+  --data-dir DIR          folder of the save, the preferences and the log (default
                           $XDG_DATA_HOME/secondgear, else ~/.local/share/secondgear)
   --new-game              start a new game; the stored game, which must still
                           be readable, is kept as "Kest-Ron.bak"
@@ -178,7 +182,14 @@ Options:
                           read the save password from the environment variable NAME
   --save-password-file PATH
                           read the save password from the first line of PATH
+  --verbose               copy the log to the console (standard error)
+  --version               print the game's version and end
   -h, --help              show this text
+
+The console shows the loading steps, the status lines, notices and errors. The
+log (the engine's and the game's lines) is "secondgear.log" in the data folder,
+kept under 4 MiB with one older copy "secondgear.log.old"; it is written once
+the game holds the folder, so a start that is refused writes nothing there.
 
 An output FILE is checked before the game starts: its folder must exist and
 be writable, and it may not be a folder, pipe, socket or device, a file you may
@@ -189,9 +200,10 @@ Without a password option the password comes from $SECONDGEAR_SAVE_PASSWORD,
 else the built-in default. A save read with another password does not open.
 
 Exit codes: 0 done and saved; 1 the game could not be saved or started;
-2 a bad argument or output file, a data folder another game is running in, or a save or table
-file that cannot be read (nothing is written then, and the file is left as it
-was).
+2 a bad argument or output file, a data folder another game is running in, or
+a save or table file that cannot be read (nothing is written then, and the file
+is left as it was; when only the save's previous copy reads, the line says how
+to put it back with savetool).
 )";
 }
 

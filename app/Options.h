@@ -11,6 +11,8 @@ namespace secondgear {
 
 struct Options {
     bool help = false;
+    bool version = false;               // --version: the app version, as the loading screen shows it
+    bool verbose = false;               // --verbose: the log also on the console
     bool headless = false;              // --headless: no window even when a display is there
     bool window = false;                // --window: the window, or a notice and headless without a display
     double seconds = 0;                 // simulated seconds to run

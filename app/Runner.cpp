@@ -18,6 +18,7 @@
 #include "AgentKinds.h"
 #include "Console.h"
 #include "OutputPath.h"
+#include "RunLog.h"
 #include "Startup.h"
 #include "core/Game.h"
 #include "core/Screens.h"
@@ -42,23 +43,6 @@ constexpr double kStep = 1.0 / 60.0;
 constexpr int kFramesPerMinute = 3600;
 
 void Fail(const std::string& line) { std::fprintf(stderr, "secondgear: %s\n", line.c_str()); }
-
-// The engine's log goes to stderr from warnings up; during the start-up it is
-// held back, so a start-up that fails prints its one line and nothing else.
-class StartupLog {
-public:
-    StartupLog() : capture_(std::make_unique<engine::LogCapture>()) {}
-    void Release() {
-        std::vector<engine::LogEntry> held = capture_->Entries();
-        capture_.reset();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-        for (const auto& e : held)
-            if (e.level >= engine::LogLevel::Warning) engine::Log::Write(e.level, e.message, e.context);
-    }
-
-private:
-    std::unique_ptr<engine::LogCapture> capture_;
-};
 
 // The road of the cars in the last game minute: bought in at the intake, repaired
 // (their wash done, the end of the work), parked in the garage, sold; and the
@@ -117,11 +101,11 @@ std::string Status(double simSeconds, DataManager& dm, RoadCounts& road, engine:
 
 }  // namespace
 
-int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
+int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, const std::string& notice) {
     engine::Runtime runtime;
+    RunLog log(runtime, o.verbose);
     Game game(runtime);
     auto bound = runtime.Bind();
-    StartupLog startupLog;
 
     double simulated = 0;
     auto bindMine = [&simulated](Game& g) {
@@ -136,7 +120,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot) {
     }
     const Started& started = *run;
     DataManager& dm = *started.dm;
-    startupLog.Release();
+    log.Open(started.folder.Path());
+    if (!notice.empty()) Fail(notice);
 
     RoadCounts road(dm);
     const long long frames = std::llround(o.seconds / kStep);

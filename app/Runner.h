@@ -3,11 +3,14 @@
 // input): the start-up (Startup.h), the frame loop at 1/60 s, one status line
 // per game minute and the save at the end. Gives the process exit code.
 #include <filesystem>
+#include <string>
 
 #include "Options.h"
 
 namespace secondgear {
 
-int RunHeadless(const Options& options, const std::filesystem::path& resourceRoot);
+// `notice`, when given, is printed once the start has passed (a start that is
+// refused prints only its own line).
+int RunHeadless(const Options& options, const std::filesystem::path& resourceRoot, const std::string& notice = {});
 
 }  // namespace secondgear

@@ -53,6 +53,20 @@ using Veltrix::Data::DataManager;
 
 constexpr std::string_view kRecordFile = "Kest-Ron";
 
+// When the save does not read but the copy kept before its last write does,
+// the player is told how to go back to it; nothing is replaced here.
+std::string PreviousCopyHint(engine::SaveStore& store, const std::filesystem::path& save) {
+    const std::filesystem::path previous = save.string() + ".prev";
+    try {
+        if (!store.ReadPath(previous)) return {};
+    } catch (const engine::SaveFileError&) {
+        return {};
+    }
+    return "; its previous copy " + engine::Quote(previous.string()) +
+           " reads: 'savetool restore-previous " + engine::Quote(save.string()) +
+           "' puts it back and keeps the damaged save beside it";
+}
+
 struct SeamSpec {
     std::string_view name;
     bool (*bound)(const Game&);
@@ -259,7 +273,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
             if (e.kind() == Kind::Io || e.kind() == Kind::BadName)
                 throw StartupError(2, "cannot use the save " + engine::Quote(started.savePath.string()) + ": " + e.what());
             throw StartupError(2, "cannot read the save " + engine::Quote(started.savePath.string()) +
-                                      " (left as it is): " + e.what());
+                                      " (left as it is): " + e.what() + PreviousCopyHint(save.Settings(), started.savePath));
         } catch (const std::exception& e) {
             throw StartupError(2, "cannot load the save " + engine::Quote(started.savePath.string()) + ": " + e.what());
         }

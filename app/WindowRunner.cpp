@@ -8,6 +8,7 @@
 
 #include "Console.h"
 #include "GameWindow.h"
+#include "RunLog.h"
 #include "Runner.h"
 #include "Startup.h"
 #include "core/Game.h"
@@ -36,6 +37,7 @@ void Say(const std::string& lines) {
 // The window's run; none when the window cannot open (error says why).
 std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& resourceRoot, std::string& error) {
     engine::Runtime runtime;
+    RunLog log(runtime, o.verbose);
     Game game(runtime);
     auto bound = runtime.Bind();
     // The window's place is read before the game starts: without a window the
@@ -49,11 +51,7 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
     std::string warnings;
     auto win = window::Window::Open(settings, error, warnings);
     if (!win) return std::nullopt;
-    Say(warnings);
 
-    // As headless: the start-up's log waits until it has passed, then warnings
-    // and errors go to stderr.
-    std::optional<engine::LogCapture> startupLog(std::in_place);
     const GameInWindow* shownNow = nullptr;
     auto bindMine = [&shownNow](Game& g) {
         g.Bind<Screens>(std::make_unique<ConsoleScreens>(engine::Seam<Screens>(),
@@ -66,11 +64,9 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
         std::fprintf(stderr, "secondgear: %s\n", e.what());
         return e.code();
     }
-    const std::vector<engine::LogEntry> held = startupLog->Entries();
-    startupLog.reset();
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    for (const auto& e : held)
-        if (e.level >= engine::LogLevel::Warning) engine::Log::Write(e.level, e.message, e.context);
+    // As headless: what the start said waits until it has passed.
+    log.Open(started->folder.Path());
+    Say(warnings);
 
     std::printf("Second Gear: %s (save %s), in the window%s\n",
                 started->newGame ? "new game" : "continuing the saved game",
@@ -115,8 +111,7 @@ int RunHeadlessInstead(Options o, const std::filesystem::path& resourceRoot, con
     o.screenshot.reset();
     o.window = false;
     o.headless = true;
-    Say(notice);
-    return RunHeadless(o, resourceRoot);
+    return RunHeadless(o, resourceRoot, notice);
 }
 
 int RunWindowed(const Options& o, const std::filesystem::path& resourceRoot) {

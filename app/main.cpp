@@ -9,6 +9,7 @@
 #include "Options.h"
 #include "Runner.h"
 #include "WindowRunner.h"
+#include "engine/io/Device.h"
 #include "engine/io/Paths.h"
 
 #ifndef SG_DEFAULT_RESOURCE_ROOT
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(secondgear::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Second Gear v%s\n", std::string(engine::Device::AppVersion()).c_str());
         return 0;
     }
     // The files asked for are checked before anything is written: a path that

@@ -20,7 +20,9 @@
 #include "data/config/ConfigSeams.h"
 #include "data/state/SystemData.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Device.h"
 #include "engine/io/SaveFile.h"
+#include "engine/util/LogFile.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestGame.h"
 
@@ -180,6 +182,15 @@ TEST_F(RunnerTest, AFolderInUseIsRefusedWithOneLineAndNothingWritten) {
             EXPECT_EQ(Listing(data_), files);
             EXPECT_EQ(Read(data_ / "Kest-Ron"), bytes);
         }
+        // Without a display the notice that the game runs headless comes only
+        // once the folder is the game's: the refusal is the one line.
+        const Outcome windowed = testsupport::Run(
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                Command(SG_SECONDGEAR_EXE, "--window --seconds 60 --data-dir '" + data_.string() + "'"),
+            root_);
+        EXPECT_EQ(windowed.code, 2);
+        EXPECT_EQ(Lines(windowed.err), 1u) << windowed.err;
+        EXPECT_NE(windowed.err.find("already running"), std::string::npos) << windowed.err;
         // Reading a save needs no lock.
         const Outcome check = Secondgear("check '" + (data_ / "Kest-Ron").string() + "'", SG_SAVETOOL_EXE);
         EXPECT_EQ(check.code, 0) << check.err;
@@ -202,7 +213,7 @@ TEST_F(RunnerTest, TwoRunsStartedTogetherGiveOneGameAndOneCleanRefusal) {
     EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
     EXPECT_NE(refused.err.find("already running"), std::string::npos) << refused.err;
     EXPECT_TRUE(refused.out.empty()) << refused.out;
-    EXPECT_EQ(Listing(data_), (std::vector<std::string>{"Kest-Ron", "Kest-Ron.prev"}));
+    EXPECT_EQ(Listing(data_), (std::vector<std::string>{"Kest-Ron", "Kest-Ron.prev", "secondgear.log"}));
     EXPECT_GE(Stored().mapDataDic.at(1).nowPlayerGameAllTime, 179);
 }
 
@@ -221,8 +232,89 @@ TEST_F(RunnerTest, ARunAfterAKillRemovesTheTemporaryNamesAndKeepsDamagedFiles) {
     const Outcome r = Secondgear(Headless(61));
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Listing(data_), (std::vector<std::string>{"Kest-Ron", "Kest-Ron.bak", "Kest-Ron.damaged-1700000000",
-                                                        "Kest-Ron.prev"}));
+                                                        "Kest-Ron.prev", "secondgear.log"}));
     EXPECT_EQ(Read(data_ / "Kest-Ron.damaged-1700000000"), "damaged");
+}
+
+// The console keeps what a player reads: the loading steps and status lines on
+// standard output, errors and notices on standard error. The engine's and the
+// game's lines (the minute's autosave among them) go to the log beside the save.
+TEST_F(RunnerTest, TheLogGoesToItsFileBesideTheSaveAndVerboseCopiesItToTheConsole) {
+    const Outcome quiet = Secondgear(Headless(130));
+    ASSERT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_NE(quiet.out.find("load done"), std::string::npos) << quiet.out;
+    const std::string log = Read(data_ / "secondgear.log");
+    EXPECT_EQ(log.rfind("-- Second Gear v" + std::string(engine::Device::AppVersion()) + " started ", 0), 0u) << log;
+    EXPECT_NE(log.find("] warning: 1分钟存档保存\n"), std::string::npos) << log;
+
+    const Outcome verbose = Secondgear(Headless(70) + " --verbose");
+    ASSERT_EQ(verbose.code, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("warning: 1分钟存档保存\n"), std::string::npos) << verbose.err;
+    EXPECT_EQ(verbose.out.find("1分钟存档保存"), std::string::npos);
+    // The second run's lines follow the first's.
+    EXPECT_EQ(Read(data_ / "secondgear.log").rfind(log, 0), 0u);
+}
+
+TEST_F(RunnerTest, AFullLogBecomesTheOlderCopyAndTheNewOneStaysSmall) {
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    const std::string full(engine::LogFile::kDefaultCap, 'x');
+    std::ofstream(data_ / "secondgear.log", std::ios::binary | std::ios::trunc) << full;
+    std::ofstream(data_ / "secondgear.log.old", std::ios::binary) << "the oldest";
+    ASSERT_EQ(Secondgear(Headless(70)).code, 0);
+    EXPECT_EQ(Read(data_ / "secondgear.log.old"), full);
+    EXPECT_LT(fs::file_size(data_ / "secondgear.log"), 64u << 10);
+    EXPECT_NE(Read(data_ / "secondgear.log").find("1分钟存档保存"), std::string::npos);
+}
+
+TEST_F(RunnerTest, VersionPrintsWhatTheLoadingScreenShows) {
+    const Outcome r = Secondgear("--version");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "Second Gear v" + std::string(engine::Device::AppVersion()) + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// A save that does not read while the copy kept before its last write does: the
+// refusal says how to go back, savetool does it on the player's word and keeps
+// the damaged save.
+TEST_F(RunnerTest, ADamagedSaveWithAGoodPreviousCopyIsRefusedWithTheWayBack) {
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    std::string bytes = Read(data_ / "Kest-Ron");
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
+    std::ofstream(data_ / "Kest-Ron", std::ios::binary | std::ios::trunc) << bytes;
+    const std::string previous = Read(data_ / "Kest-Ron.prev");
+    const auto files = Listing(data_);
+
+    const Outcome refused = Secondgear(Headless(60));
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(Lines(refused.err), 1u) << refused.err;
+    EXPECT_NE(refused.err.find("savetool restore-previous \"" + (data_ / "Kest-Ron").string() + "\""),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Listing(data_), files);
+    EXPECT_EQ(Read(data_ / "Kest-Ron"), bytes);
+
+    const std::string restore = "restore-previous '" + (data_ / "Kest-Ron").string() + "'";
+    {
+        engine::DataFolder held = engine::DataFolder::Claim(data_, 64);
+        held.Keep();
+        EXPECT_EQ(Secondgear(restore, SG_SAVETOOL_EXE).code, 2);
+        EXPECT_EQ(Listing(data_), files);
+    }
+    const Outcome restored = Secondgear(restore, SG_SAVETOOL_EXE);
+    ASSERT_EQ(restored.code, 0) << restored.err;
+    EXPECT_EQ(Read(data_ / "Kest-Ron"), previous);
+    const auto after = Listing(data_);
+    const auto damaged = std::find_if(after.begin(), after.end(),
+                                      [](const std::string& n) { return n.rfind("Kest-Ron.damaged-", 0) == 0; });
+    ASSERT_NE(damaged, after.end());
+    EXPECT_EQ(Read(data_ / *damaged), bytes);
+    // The save reads again: there is nothing to put back, and the game goes on.
+    EXPECT_EQ(Secondgear(restore, SG_SAVETOOL_EXE).code, 1);
+    const Outcome again = Secondgear(Headless(1));
+    EXPECT_EQ(again.code, 0) << again.err;
+    EXPECT_NE(again.out.find("continuing the saved game"), std::string::npos) << again.out;
 }
 
 TEST_F(RunnerTest, ArgumentsInErrorLinesAreQuotedWithControlCharactersEscaped) {
@@ -260,7 +352,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     }
     const Outcome help = Secondgear("--help");
     EXPECT_EQ(help.code, 0);
-    for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--start-time", "--data-dir", "--new-game",
+    for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--start-time", "--data-dir", "--new-game", "--verbose", "--version",
                              "--save-password-env", "--save-password-file", "--help"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
@@ -358,7 +450,7 @@ TEST_F(RunnerTest, AnOutputPathThatWouldDestroyDataOrHangIsRefusedBeforeTheStart
     ASSERT_EQ(::mkfifo((root_ / "pipe").c_str(), 0600), 0);
     const auto files = Listing(data_);
     const std::string save = Read(data_ / "Kest-Ron");
-    for (const std::string& option : {"--dump-tree", "--screenshot"})
+    for (const std::string option : {"--dump-tree", "--screenshot"})
         for (const fs::path& file : {data_ / "Kest-Ron", data_ / "preferences.json", root_ / "pipe", data_,
                                      root_ / "no/such/folder/t.json"}) {
             SCOPED_TRACE(option + " " + file.string());
