@@ -202,6 +202,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     runtime.paths().SetResourceRoot(resourceRoot);
     if (o.dataDir) runtime.paths().SetDataDir(*o.dataDir);
     if (o.seed) runtime.random().Seed(*o.seed);
+    game.Part<DevSwitches>() = o.dev;
     std::optional<std::string> password;
     try {
         if (o.passwordEnv) password = engine::SavePassword::FromEnv(*o.passwordEnv);

@@ -39,11 +39,6 @@ void ComponentRegistry::Add(const ComponentType* type) {
 
 Component::~Component() = default;
 
-uint64_t Component::NextSeq() {
-    static std::atomic<uint64_t> next{1};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
-
 uint32_t Component::NextTypeId() {
     static std::atomic<uint32_t> next{0};
     return next.fetch_add(1, std::memory_order_relaxed);

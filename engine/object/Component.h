@@ -139,7 +139,6 @@ private:
     friend class GameObject;
     template <class T>
     friend const ComponentType& ComponentTypeOf();
-    static uint64_t NextSeq();
     static uint32_t NextTypeId();
 
     GameObject* owner_ = nullptr;
@@ -155,7 +154,7 @@ private:
     int32_t pendingIndex_ = -1;  // place in the start list
     uint32_t deactivations_ = 0;
     int32_t typeSlot_ = -1;  // place in the world's list of its type
-    uint64_t seq_ = NextSeq();  // component order on its object (the transform's is 0)
+    uint64_t seq_ = 0;  // component order on its object, dealt by the object (the transform's is 0)
     uint64_t lastUpdateFrame_ = ~0ull;
     uint64_t lastLateFrame_ = ~0ull;
     uint64_t lastFixedStep_ = ~0ull;

@@ -227,6 +227,7 @@ Component* GameObject::AddComponentImpl(std::unique_ptr<Component> c, const Comp
     raw->owner_ = this;
     raw->type_ = &type;
     raw->OnConstructed();  // an exception drops the component and reaches the caller
+    raw->seq_ = nextComponentSeq_++;
     components_.push_back(std::move(c));
     World* w = world();
     if (w) w->ListAdd(raw);

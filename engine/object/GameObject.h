@@ -140,6 +140,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t nextComponentSeq_ = 1;  // the order number of the next component added (the transform's is 0)
     Transform* transform_ = nullptr;
     int32_t nameSlot_ = -1;  // place in the world's name index
     uint64_t order_ = 0;     // place in hierarchy order: grows depth first over the scenes

@@ -1,27 +1,30 @@
 #include "engine/object/Transform.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
 namespace engine {
 namespace {
-// Main thread only, like every other engine call; atomic so that a stray read
-// from another thread is never torn. Only the main thread writes, so a plain
-// load and store count up without the cost of a locked add.
-std::atomic<uint64_t> g_stamps{0};
-
 float SafeDiv(float a, float b) { return b != 0 ? a / b : 0; }
+
+// The world whose stamps a transform takes: its own, else the bound run's
+// (a transform being made, or one of a template); none outside any run.
+World* StampWorld(const Transform& t) {
+    if (World* w = t.world()) return w;
+    return TryBound<World>();
+}
 }  // namespace
 
-uint64_t Transform::NextStamp() {
-    const uint64_t next = g_stamps.load(std::memory_order_relaxed) + 1;
-    g_stamps.store(next, std::memory_order_relaxed);
-    return next;
+uint64_t Transform::NextStamp() const {
+    World* w = StampWorld(*this);
+    return w ? ++w->transformStamps_ : 0;
 }
-uint64_t Transform::CurrentStamp() { return g_stamps.load(std::memory_order_relaxed); }
+uint64_t Transform::CurrentStamp() const {
+    const World* w = StampWorld(*this);
+    return w ? w->transformStamps_ : 0;
+}
 
 uint64_t Transform::HierarchyStamp() const {
     uint64_t newest = stamp_;

@@ -99,17 +99,18 @@ public:
     bool isRect() const { return isRect_; }
 
     // Change stamps, for caches of world placements: every change of the local
-    // values or of the parent takes a new stamp from one growing source, so a
-    // placement worked out while the source stood at S still holds as long as
-    // HierarchyStamp() (the newest stamp on the way to the root) is at most S.
+    // values or of the parent takes a new stamp from its world's growing source
+    // (one per run), so a placement worked out while CurrentStamp() stood at S
+    // still holds as long as HierarchyStamp() (the newest stamp on the way to
+    // the root) is at most S. A transform of no world counts in the bound run's.
     uint64_t stamp() const { return stamp_; }
     uint64_t HierarchyStamp() const;
-    static uint64_t CurrentStamp();
+    uint64_t CurrentStamp() const;
 
 protected:
     friend class GameObject;
     friend class World;
-    static uint64_t NextStamp();
+    uint64_t NextStamp() const;
     void Touch() {
         stamp_ = NextStamp();
         if (isRect_) NoteLayoutChange();

@@ -169,6 +169,11 @@ public:
         if (T* p = run_ ? run_->Find<T>() : nullptr) return *p;
         throw NotBound("the world's run has no " + detail::PartName<T>());
     }
+    // The same, or null (a world of no run, or a run without that part).
+    template <class T>
+    T* FindPart() const {
+        return run_ ? run_->Find<T>() : nullptr;
+    }
 
     // Calls a hook behind the exception boundary.
     static void CallHook(Component* c, Hook hook);
@@ -297,6 +302,7 @@ private:
     int scopeDepth_ = 0;
     uint64_t fixedSteps_ = 0;  // fixed update passes run so far
     uint64_t layoutRevision_ = 1;
+    uint64_t transformStamps_ = 0;  // the newest change stamp of a transform (Transform.h)
     RunContext* run_ = nullptr;
 };
 

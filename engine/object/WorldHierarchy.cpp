@@ -239,6 +239,7 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject* src, std::vector<
         if (!Guard(made, "OnConstructed", [made] { made->OnConstructed(); })) continue;
         map[s] = c.get();
         pairs.emplace_back(s, c.get());
+        c->seq_ = o->nextComponentSeq_++;
         o->components_.push_back(std::move(c));
     }
     for (const auto& child : src->children_) {

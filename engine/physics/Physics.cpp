@@ -33,7 +33,7 @@ GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObj
 const BoxCollider::Cache& BoxCollider::Placement() const {
     const Transform* t = transform();
     if (!cache_.valid || t->HierarchyStamp() > cache_.stamp || cache_.center != center || cache_.size != size) {
-        cache_.stamp = Transform::CurrentStamp();
+        cache_.stamp = t->CurrentStamp();
         cache_.toWorld = Affine::LocalToWorld(*t);
         cache_.toLocal = cache_.toWorld.Inverse();
         cache_.center = center;

@@ -1,10 +1,8 @@
 #include "engine/render/Renderer.h"
 
-#include <map>
-#include <string>
-
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/World.h"
 
 namespace engine {
 
@@ -44,21 +42,14 @@ std::shared_ptr<Material> Renderer::material() {
     return materials().front();
 }
 
-namespace {
-
-std::map<std::string, ShaderLook, std::less<>>& Looks() {
-    static std::map<std::string, ShaderLook, std::less<>> looks;
-    return looks;
-}
-
-}  // namespace
-
-void RegisterShaderLook(std::string_view shader, ShaderLook look) { Looks().insert_or_assign(std::string(shader), look); }
+void RegisterShaderLook(std::string_view shader, ShaderLook look) { Bound<ShaderLooks>().Register(shader, look); }
 
 Color Renderer::mainColor() const {
     const MaterialPtr& m = sharedMaterial();
     if (m && !m->Shader().empty())
-        if (auto it = Looks().find(m->Shader()); it != Looks().end()) return it->second(*m);
+        if (const World* w = world())
+            if (const ShaderLooks* looks = w->FindPart<ShaderLooks>())
+                if (ShaderLook look = looks->Find(m->Shader())) return look(*m);
     if (m && m->HasColor("_Color")) {
         const auto c = m->GetColor("_Color");
         return {c[0], c[1], c[2], c[3]};

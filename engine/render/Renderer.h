@@ -16,7 +16,9 @@
 // has a look registered (RegisterShaderLook) is drawn in the colour its look
 // makes of the material's properties. A front end draws the boxes; headless
 // they give the renderer's bounds.
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +41,21 @@ struct RenderBox {
 using MaterialPtr = std::shared_ptr<const Material>;
 
 // The colour a front end draws a material of a shader in, made from the
-// material's properties. Registered once per shader name, for every run.
+// material's properties, by shader name. Each run has its table (its Runtime
+// owns it); a renderer takes the looks of its own world's run.
 using ShaderLook = Color (*)(const Material&);
+class ShaderLooks {
+public:
+    void Register(std::string_view shader, ShaderLook look) { looks_.insert_or_assign(std::string(shader), look); }
+    ShaderLook Find(std::string_view shader) const {
+        auto it = looks_.find(shader);
+        return it != looks_.end() ? it->second : nullptr;
+    }
+
+private:
+    std::map<std::string, ShaderLook, std::less<>> looks_;
+};
+// Registers into the bound run's table.
 void RegisterShaderLook(std::string_view shader, ShaderLook look);
 
 class Renderer : public Component {

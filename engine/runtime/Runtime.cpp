@@ -24,6 +24,7 @@ Runtime::Runtime() {
     context_.Put<Input>(&input_);
     context_.Put<ui::UiSystem>(&ui_);
     context_.Put<GestureSystem>(&gestures_);
+    context_.Put<ShaderLooks>(&shaderLooks_);
     world_.SetRun(&context_);
 }
 

@@ -15,7 +15,8 @@
 // world, the routine scheduler, the delayed-call scheduler, the tweens, the
 // template cache (bound as the object layer's TemplateLibrary seam), the
 // scene manager's state, the colliders ray casts see, the layer names, the
-// display, the input, the UI and the scene gestures. The game adds its own parts to context().
+// display, the input, the UI, the scene gestures and the looks of shaders
+// (ShaderLooks). The game adds its own parts to context().
 //
 // Frame order of Step(dt) (headless and windowed alike):
 //   1. clocks advance (see Clock.h)
@@ -58,6 +59,7 @@
 #include "engine/object/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tween.h"
@@ -107,6 +109,7 @@ public:
     Input& input() { return input_; }
     ui::UiSystem& ui() { return ui_; }
     GestureSystem& gestures() { return gestures_; }
+    ShaderLooks& shaderLooks() { return shaderLooks_; }
 
     // Ends every object (destroy hooks run) and drops every routine, delayed
     // call and tween; the parts stay. The game calls it before its managers go.
@@ -153,6 +156,7 @@ private:
     Input input_;
     ui::UiSystem ui_{world_};
     GestureSystem gestures_{world_};
+    ShaderLooks shaderLooks_;
 
     struct PhaseHook {
         HookId id;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DevSwitches.h"
 #include "core/LanguageText.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
@@ -18,9 +19,10 @@
 
 class Extension {
 public:
-    static inline bool IsDebug = false;
-    static inline int AdPackageType = 0;
-    static inline bool IsBuildForVideoTeam = false;
+    // Build switches of the run (developer switches; nothing reads them yet).
+    static inline DevSwitch<bool, &DevSwitches::extensionIsDebug> IsDebug;
+    static inline DevSwitch<int, &DevSwitches::AdPackageType> AdPackageType;
+    static inline DevSwitch<bool, &DevSwitches::IsBuildForVideoTeam> IsBuildForVideoTeam;
 
     // The localized text of the id, formatted with the parameters; empty when
     // the id has no text.

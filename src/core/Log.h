@@ -1,18 +1,19 @@
 #pragma once
-// Logging facades. Veltrix::Log writes only while IsDebuger is on, and nothing
-// in the game turns it on; LogUtil::e always writes.
+// Logging facades. Veltrix::Log writes only while the run's developer switch
+// IsDebuger is on (off in a player's run); LogUtil::e always writes.
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "core/DevSwitches.h"
 #include "engine/util/Log.h"
 
 namespace Veltrix {
 
 class Log {
 public:
-    static inline bool IsDebuger = false;
+    static inline DevSwitch<bool, &DevSwitches::IsDebuger> IsDebuger;
 
     template <class M>
     static void Print(const M& msg) { Write(engine::LogLevel::Info, msg, nullptr); }

@@ -283,7 +283,7 @@ void CameraCtrl::LateUpdate() {
     else if (mx.z - e < TR.z) pos.z -= TR.z - (mx.z - e);
     _targetPosition = pos;
     t->SetPosition(pos);
-    _clampedStamp = engine::Transform::CurrentStamp();
+    _clampedStamp = t->CurrentStamp();
     _timer += engine::Time::deltaTime();
     p->Zoom = p->Zoom + (_targetSize - p->Zoom) * std::clamp(_timer, 0.0f, 1.0f);
     _clampedZoom = p->Zoom;

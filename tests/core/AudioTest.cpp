@@ -54,7 +54,6 @@ protected:
         player.game().Bind<SoundData>(*this);
         player.game().Bind<SceneAudio>(*this);
     }
-    void TearDown() override { Veltrix::Log::IsDebuger = false; }
 
     std::string AudioName(int id) override {
         auto it = kRows.find(id);

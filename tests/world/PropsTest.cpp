@@ -415,7 +415,6 @@ TEST_F(PanelPartsTest, DeveloperKeysNeedTheDeveloperSwitch) {
     GameConfig::isDebug = true;
     input().TapKey(engine::Key::T);
     Frames(1);
-    GameConfig::isDebug = false;
     EXPECT_EQ(sim->CurUnlockCarId, 1017);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "core/DevSwitches.h"
 #include "core/RunStatic.h"
 #include "engine/object/Math.h"
 #include "engine/util/OrderedMap.h"
@@ -16,10 +17,10 @@ public:
         Card_Box1 = 301, Card_Box2 = 302, Card_Box3 = 303, Card_Box4 = 304, Card_Box_GetDia = 305, NpcEvent = 330,
     };
 
-    // Developer switches; nothing turns them on.
-    static inline bool isDebug = false;
-    static inline bool debugCreateAllTrouble = false;
-    static inline bool AbDebugEnable = false;
+    // Developer switches of the run (off unless the start-up turns them on).
+    static inline DevSwitch<bool, &DevSwitches::isDebug> isDebug;
+    static inline DevSwitch<bool, &DevSwitches::debugCreateAllTrouble> debugCreateAllTrouble;
+    static inline DevSwitch<bool, &DevSwitches::AbDebugEnable> AbDebugEnable;
     // Run-time state (one value per run): the native bridge's debug answer,
     // stored by the reward manager.
     static inline RunStatic<bool, struct IsNativeDebugField> isNativeDebug{false};

@@ -192,6 +192,25 @@ TEST_F(RenderTest, RendererBoxesGiveItsBoundsAndColours) {
     EXPECT_EQ(r->mainColor(), (engine::Color{0, 1, 0, 1}));
 }
 
+// A look registered in one run colours that run's renderers only: the next run
+// draws the same material in its "_Color" until it registers a look of its own.
+TEST(ShaderLooks, BelongToTheRunThatRegisteredThem) {
+    auto paint = std::make_shared<engine::Material>("paint", "Test/Paint");
+    paint->SetColor("_Color", {0, 0, 1, 1});
+    auto drawn = [&paint] {
+        auto* r = engine::GameObject::Create("car")->AddComponent<engine::MeshRenderer>();
+        r->SetSharedMaterial(paint);
+        return r->mainColor();
+    };
+    {
+        testsupport::TestRuntime run;
+        engine::RegisterShaderLook("Test/Paint", [](const engine::Material&) { return engine::Color{1, 0, 0, 1}; });
+        EXPECT_EQ(drawn(), (engine::Color{1, 0, 0, 1}));
+    }
+    testsupport::TestRuntime next;
+    EXPECT_EQ(drawn(), (engine::Color{0, 0, 1, 1}));
+}
+
 TEST_F(RenderTest, ParticleSystemsKeepTheirTime) {
     GameObject* o = Make("smoke");
     o->SetActive(false);
