@@ -93,6 +93,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& file = value();
             if (file.empty()) throw UsageError("--dump-tree needs a file");
             o.dumpTree = file;
+        } else if (a == "--script") {
+            const std::string& file = value();
+            if (file.empty()) throw UsageError("--script needs a file");
+            o.script = file;
         } else if (a == "--seconds") {
             o.seconds = PositiveNumber(a, value());
             // Beyond this the frame count no longer fits the run's counters.
@@ -164,6 +168,10 @@ Options:
                           path, whether it is active, its place and its
                           components' fields: the agents with their kind and
                           waypoint; inactive ones wait in their pool)
+  --script FILE           play the tap script FILE: timed steps as a finger
+                          would tap (see README); a tap that cannot reach its
+                          object stops the run (exit 1), a bad line is refused
+                          before the start (exit 2)
   --speed X               run at X times real time (0.001 <= X <= 1000000,
                           a decimal number); without it a
                           headless run goes as fast as it can and the window
@@ -199,11 +207,12 @@ copies, "preferences.json", the log). It is written through a temporary name.
 Without a password option the password comes from $SECONDGEAR_SAVE_PASSWORD,
 else the built-in default. A save read with another password does not open.
 
-Exit codes: 0 done and saved; 1 the game could not be saved or started;
-2 a bad argument or output file, a data folder another game is running in, or
-a save or table file that cannot be read (nothing is written then, and the file
-is left as it was; when only the save's previous copy reads, the line says how
-to put it back with savetool).
+Exit codes: 0 done and saved; 1 the game could not be saved or started, or
+a step of the script could not be played; 2 a bad argument, output file or
+script line, a data folder another game is running in, or a save or table file
+that cannot be read (nothing is written then, and the file is left as it was;
+when only the save's previous copy reads, the line says how to put it back
+with savetool).
 )";
 }
 

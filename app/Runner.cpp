@@ -27,6 +27,7 @@
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
 #include "data/state/StateEvents.h"
+#include "engine/io/Paths.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/TreeDump.h"
 #include "engine/util/Log.h"
@@ -99,9 +100,31 @@ std::string Status(double simSeconds, DataManager& dm, RoadCounts& road, engine:
            " | " + AgentCounts(world);
 }
 
+void Say(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
+std::optional<TapScript> ReadScriptOption(const Options& o) {
+    if (!o.script) return std::nullopt;
+    engine::Paths paths;
+    if (o.dataDir) paths.SetDataDir(*o.dataDir);
+    const std::filesystem::path dataDir = paths.DataDirPath();
+    return ReadTapScript(*o.script,
+                         [dataDir](const std::filesystem::path& file) { return CheckOutputPath(file, dataDir); });
+}
+
 int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, const std::string& notice) {
+    // A bad script line is known before the game is touched.
+    std::optional<TapScript> script;
+    try {
+        script = ReadScriptOption(o);
+    } catch (const ScriptError& e) {
+        Fail(e.what());
+        return 2;
+    }
     engine::Runtime runtime;
     RunLog log(runtime, o.verbose);
     Game game(runtime);
@@ -122,8 +145,13 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
     DataManager& dm = *started.dm;
     log.Open(started.folder.Path());
     if (!notice.empty()) Fail(notice);
+    if (script && script->Screenshots() > 0)
+        Fail("the script's screenshot steps (" + std::to_string(script->Screenshots()) +
+             ") are skipped without the window");
 
     RoadCounts road(dm);
+    std::optional<ScriptPlayer> player;
+    if (script) player.emplace(std::move(*script), runtime.world(), ScriptPlayer::Settings{.say = Say});
     const long long frames = std::llround(o.seconds / kStep);
     char pace[64] = "as fast as it can";
     if (o.speed) std::snprintf(pace, sizeof pace, "at %gx real time", *o.speed);
@@ -143,6 +171,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
             Fail(*stalled);
             return 1;
         }
+        if (player && !player->Frame(simulated, loading.done())) break;
         if (f % kFramesPerMinute == 0) {
             std::printf("%s\n", Status(simulated, dm, road, runtime.world()).c_str());
             std::fflush(stdout);
@@ -150,6 +179,10 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
         if (o.speed) std::this_thread::sleep_until(start + std::chrono::duration<double>(simulated / *o.speed));
     }
     if (const std::string line = loading.Unfinished(simulated); !line.empty()) std::printf("%s\n", line.c_str());
+    // A script stopped by a step, or cut short by the end of the run, fails
+    // the run; the game is still saved.
+    const bool scriptFailed = player && (player->failed() || !player->finished());
+    if (scriptFailed) Fail(player->failed() ? player->failure() : player->Unplayed());
 
     // The objects as the run leaves them, before the quit puts anything away.
     const std::string tree = o.dumpTree ? engine::DumpTreeJson(runtime.world()) : std::string();
@@ -172,7 +205,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
         }
         std::printf("[%s] object tree written to %s\n", ClockText(simulated).c_str(), engine::Quote(o.dumpTree->string()).c_str());
     }
-    return 0;
+    return scriptFailed ? 1 : 0;
 }
 
 }  // namespace secondgear

@@ -11,6 +11,7 @@
 #include "RunLog.h"
 #include "Runner.h"
 #include "Startup.h"
+#include "TapScript.h"
 #include "core/Game.h"
 #include "core/Screens.h"
 #include "data/state/DataManager.h"
@@ -34,8 +35,43 @@ void Say(const std::string& lines) {
         if (!line.empty()) std::fprintf(stderr, "secondgear: %s\n", line.c_str());
 }
 
+// The game in the window with a tap script played over it: after each frame
+// the steps due, after each picture the screenshots due. A step that cannot
+// be played ends the run.
+class ScriptedGame final : public window::Shown {
+public:
+    ScriptedGame(GameInWindow& game, engine::World& world, TapScript script)
+        : game_(game), player_(std::move(script), world, {.screenshots = true, .say = [](const std::string& line) {
+                                                              std::printf("%s\n", line.c_str());
+                                                              std::fflush(stdout);
+                                                          }}) {}
+
+    void Event(const SDL_Event& e, window::Window& w) override { game_.Event(e, w); }
+    void Step(double dt, window::Window& w) override {
+        game_.Step(dt, w);
+        player_.Frame(game_.seconds(), game_.loading().done());
+    }
+    void Draw(window::Window& w) override { game_.Draw(w); }
+    void Drawn(window::Window& w) override {
+        for (const ScriptStep* shot : player_.TakeScreenshots()) {
+            std::string error;
+            if (!w.Screenshot(shot->file, error)) player_.Fail(*shot, "the screenshot was not written: " + error);
+        }
+    }
+    const window::Mesh* Under() const override { return game_.Under(); }
+    bool Done() const override { return player_.failed(); }
+    std::string Status() const override { return game_.Status(); }
+
+    const ScriptPlayer& player() const { return player_; }
+
+private:
+    GameInWindow& game_;
+    ScriptPlayer player_;
+};
+
 // The window's run; none when the window cannot open (error says why).
-std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& resourceRoot, std::string& error) {
+std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& resourceRoot, std::optional<TapScript> script,
+                               std::string& error) {
     engine::Runtime runtime;
     RunLog log(runtime, o.verbose);
     Game game(runtime);
@@ -76,11 +112,14 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
 
     GameInWindow shown(runtime, *win);
     shownNow = &shown;
+    std::optional<ScriptedGame> scripted;
+    if (script) scripted.emplace(shown, runtime.world(), std::move(*script));
     window::LoopSettings loop;
     if (o.secondsGiven) loop.seconds = o.seconds;
     if (o.speed) loop.speed = *o.speed;
     loop.screenshot = o.screenshot;
-    const window::LoopResult result = window::RunLoop(*win, shown, loop);
+    const window::LoopResult result =
+        window::RunLoop(*win, scripted ? static_cast<window::Shown&>(*scripted) : shown, loop);
     window::StorePlacement(engine::Preferences::Shared(), win->CurrentPlacement());
     if (shown.stalled()) {
         Say(*shown.stalled());
@@ -88,6 +127,11 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
     }
     if (const std::string line = shown.loading().Unfinished(shown.seconds()); !line.empty())
         std::printf("%s\n", line.c_str());
+    // A script stopped by a step, or cut short by the end of the run, fails
+    // the run; the game is still saved.
+    const ScriptPlayer* player = scripted ? &scripted->player() : nullptr;
+    const bool scriptFailed = player && (player->failed() || !player->finished());
+    if (scriptFailed) Say(player->failed() ? player->failure() : player->Unplayed());
     if (const auto saveError = QuitAndSave(runtime, *started)) {
         Say(*saveError);
         return 1;
@@ -98,7 +142,7 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
         Say("the screenshot was not written: " + result.error);
         return 1;
     }
-    return 0;
+    return scriptFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -115,10 +159,18 @@ int RunHeadlessInstead(Options o, const std::filesystem::path& resourceRoot, con
 }
 
 int RunWindowed(const Options& o, const std::filesystem::path& resourceRoot) {
+    // A bad script line is known before a window opens or the game is touched.
+    std::optional<TapScript> script;
+    try {
+        script = ReadScriptOption(o);
+    } catch (const ScriptError& e) {
+        Say(e.what());
+        return 2;
+    }
     std::string why;
     if (!window::DisplayAvailable(why)) return RunHeadlessInstead(o, resourceRoot, "no display (" + why + ")");
     std::string error;
-    if (auto code = RunInWindow(o, resourceRoot, error)) return *code;
+    if (auto code = RunInWindow(o, resourceRoot, std::move(script), error)) return *code;
     return RunHeadlessInstead(o, resourceRoot, error);
 }
 

@@ -109,6 +109,7 @@ LoopResult RunLoop(Window& window, Shown& shown, const LoopSettings& settings) {
         shown.Draw(window);
         DrawOverlay(window, overlay, shown);
         window.EndFrame(shown.Under());
+        shown.Drawn(window);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - work).count();
         overlay.frameMs = result.frames == 1 ? ms : overlay.frameMs * 0.9 + ms * 0.1;
 

@@ -25,6 +25,8 @@ public:
     virtual void Step(double dt, Window& window) = 0;
     // The frame's picture, between the window's BeginFrame and EndFrame.
     virtual void Draw(Window& window) = 0;
+    // After the frame is drawn, before it is shown: its picture can be read.
+    virtual void Drawn(Window& window) {}
     // What the frame draws under the picture (the world's boxes); none: the
     // picture alone.
     virtual const Mesh* Under() const { return nullptr; }

@@ -113,6 +113,15 @@ struct IScrollHandler {
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& e) = 0;
 };
+// A click handler that hands the clicks it catches on to another object (a
+// blocker over the screen that lets taps through to one target only). Whoever
+// asks whether a tap reaches an object asks it too: it does not cover the
+// object it hands the tap on to.
+struct IClickFilter {
+    virtual ~IClickFilter() = default;
+    // Whether a click at the screen point would be handed on to `target`.
+    virtual bool HandsClickTo(const GameObject* target, Vector2 screen) const = 0;
+};
 
 // Something that finds objects under a screen point.
 class BaseRaycaster : public Component {
