@@ -20,7 +20,7 @@ test: deps
 	ctest --preset dev
 	ctest --preset asan
 
-# Writes the golden hour again (tests/golden) after a deliberate change to the game.
+# Writes the golden hours again (tests/golden) after a deliberate change to the game.
 golden: deps
 	cmake --preset dev
 	cmake --build --preset dev --target secondgear savetool
