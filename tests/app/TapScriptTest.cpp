@@ -359,6 +359,12 @@ TEST_F(ScriptRun, ABadLineStopsTheStartAndATapThatMissesStopsTheRun) {
     EXPECT_EQ(bad.err, "secondgear: play.script line 2: tap needs PATH (0 fields given)\n");
     EXPECT_EQ(bad.out, "");
     EXPECT_FALSE(std::filesystem::exists(folder_.path() / "bad"));
+    // A screenshot onto the game's own files is a bad line too, also headless.
+    std::filesystem::create_directories(folder_.path() / "shot");
+    const testsupport::Outcome onSave = Secondgear("at 1 screenshot shot/Kest-Ron\n", "shot");
+    EXPECT_EQ(onSave.code, 2);
+    EXPECT_EQ(onSave.err.rfind("secondgear: play.script line 1: screenshot: ", 0), 0u) << onSave.err;
+    EXPECT_EQ(testsupport::Lines(onSave.err), 1u) << onSave.err;
 
     const testsupport::Outcome missed = Secondgear("at 1 tap btnMarket\nat 2 tap-scene Building_1003/交互区域\n", "miss");
     EXPECT_EQ(missed.code, 1);
