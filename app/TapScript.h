@@ -3,13 +3,14 @@
 //
 //   # comment lines and blank lines are skipped
 //   at 2 tap btnMarket                       a screen object, at its rectangle's centre
-//   at 4 tap-scene Room_100201/交互区域      a scene object's tap area, through the main camera
-//   at 6 hold "mainPanel(Clone)/btnGet" 1.5  pressed, released 1.5 s later
-//   at 9 drag 0.5 0.6 0.3 0.6 1              the finger from (0.5, 0.6) to (0.3, 0.6) of the
+//   at 3 hold btnGet 1.5                     pressed, released 1.5 s later
+//   at 6 drag 0.5 0.6 0.3 0.6 1              the finger from (0.5, 0.6) to (0.3, 0.6) of the
 //                                            screen (from its top-left corner) over 1 s
-//   at 11 key escape                         a key pressed and released (engine::KeyFromName)
-//   at 12 expect txtLV "1"                   the text shown there, in the run's language
-//   at 13 screenshot shots/garage.png        in the window: the frame's picture as a PNG file
+//   at 8 key escape                          a key pressed and released (engine::KeyFromName)
+//   at 9 tap-scene Room_100201/交互区域      a scene object's tap area, through the main camera
+//   at 10 expect "RepairUI(Clone)/Panel/Title" 设备升级
+//                                            the text shown there, in the run's language
+//   at 11 screenshot shots/garage.png        in the window: the frame's picture as a PNG file
 //
 // SECONDS count game time from load done (the end of the frame in which the
 // loading screen finished), so a script does not depend on how long the

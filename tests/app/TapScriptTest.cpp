@@ -335,16 +335,16 @@ protected:
 TEST_F(ScriptRun, TheSameScriptPlaysTheSameGame) {
     const std::string script =
         "at 1 tap btnMarket\n"
-        "at 3 tap-scene Room_100201/交互区域\n"
-        "at 5 drag 0.9 0.5 0.1 0.5 1\n"
-        "at 8 tap-scene Room_100202/交互区域\n"
-        "at 9 key escape\n"
-        "at 10 screenshot garage.png\n";
+        "at 3 drag 0.9 0.5 0.1 0.5 1\n"
+        "at 5 drag 0.1 0.5 0.9 0.5 1\n"
+        "at 7 key escape\n"
+        "at 8 screenshot garage.png\n"
+        "at 9 tap-scene Room_100201/交互区域\n";
     const testsupport::Outcome a = Secondgear(script, "a");
     const testsupport::Outcome b = Secondgear(script, "b");
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(a.err.find("secondgear: the script's screenshot steps (1) are skipped without the window\n"), 0u) << a.err;
-    EXPECT_NE(a.out.find("] play.script line 2: tap-scene Room_100201/交互区域\n"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("] play.script line 6: tap-scene Room_100201/交互区域\n"), std::string::npos) << a.out;
     EXPECT_NE(a.out.find("] tap: the equipment panel of room 100201"), std::string::npos) << a.out;
     std::string bOut = b.out;
     for (size_t at; (at = bOut.find("\"b/Kest-Ron\"")) != std::string::npos;) bOut.replace(at, 12, "\"a/Kest-Ron\"");

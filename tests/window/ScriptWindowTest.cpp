@@ -38,21 +38,21 @@ protected:
 TEST_F(ScriptWindow, StepsPlayOverTheWindowAndItsScreenshotsShowTheFrames) {
     const testsupport::Outcome r = Play(
         "at 1 tap btnMarket\n"
-        "at 2 tap-scene Room_100201/交互区域\n"
-        "at 3 screenshot before.png\n"
-        "at 4 drag 0.9 0.5 0.1 0.5 1\n"
-        "at 6 screenshot after.png\n");
+        "at 2 screenshot before.png\n"
+        "at 3 drag 0.9 0.5 0.1 0.5 1\n"
+        "at 5 screenshot after.png\n"
+        "at 6 tap-scene Room_100201/交互区域\n");
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("] play.script line 2: tap-scene Room_100201/交互区域\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("] play.script line 5: tap-scene Room_100201/交互区域\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("] tap: the equipment panel of room 100201"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("] play.script line 5: screenshot after.png\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("] play.script line 4: screenshot after.png\n"), std::string::npos) << r.out;
     // The drag moved the garage under the screens: the two pictures differ.
     testsupport::Picture before, after;
     ASSERT_TRUE(before.Load(folder_->path() / "before.png"));
     ASSERT_TRUE(after.Load(folder_->path() / "after.png"));
     ASSERT_EQ(before.w, after.w);
     ASSERT_EQ(before.h, after.h);
-    EXPECT_NE(testsupport::Read(folder_->path() / "before.png"), testsupport::Read(folder_->path() / "after.png"));
+    EXPECT_TRUE(testsupport::Read(folder_->path() / "before.png") != testsupport::Read(folder_->path() / "after.png"));
 }
 
 TEST_F(ScriptWindow, ATapThatMissesEndsTheWindowsRunAndTheGameIsSaved) {
