@@ -27,6 +27,8 @@
 #include "guide/VoGuidManager.h"
 #include "panels/economy/EconomyViews.h"
 #include "panels/features/FeatureViews.h"
+#include "platform/ADManager.h"
+#include "platform/PlatformSeams.h"
 #include "platform/PlatformViews.h"
 #include "sim/SimSeams.h"
 #include "sim/waypoints/NetworkCheck.h"
@@ -96,11 +98,11 @@ const std::vector<SeamSpec>& Seams() {
         Built<Veltrix::Data::RecordService>(),    // game state -> save service
         Built<Veltrix::Data::TimerRegistry>(),    // game state -> timers
         Built<Veltrix::GuideQueries>(),                                      // save, simulation -> the guide
-        NotBuiltYet<Veltrix::NativeBridge, Veltrix::NativeBridgeStandIn>(),  // save -> the native platform
+        Built<Veltrix::NativeBridge>(),                                      // save -> the native bridge
         Built<SignColors>(),                                   // ui -> the scene's sign sprites
         Built<ServiceRobots>(),                                // the scene -> the simulation's waypoints
         Built<ToolProps>(),                                    // the scene -> the simulation's tool props
-        NotBuiltYet<RewardAds, RewardAdsStandIn>(),            // the scene -> the reward offers
+        Built<RewardAds>(),                                    // the scene -> the reward manager
         NotBuiltYet<VisitorPanels, VisitorPanelsStandIn>(),    // the scene -> the visitor panel
     };
     return seams;
@@ -177,6 +179,7 @@ void BindLayerSeams(Game& game) {
     BindWorldSeams(game);
     VoWork::BindSimSeams(game);
     BindGuideSeams(game);
+    BindPlatformSeams(game);
 }
 
 std::vector<std::string_view> BindStandIns(Game& game) {
@@ -283,12 +286,13 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     started.dm = DataManager::Instance();
     started.newGame = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
 
-    // 7. guide, timers, ticker
+    // 7. guide, timers, ticker, reward manager
     // The new-player guide is not built yet and nobody plays it headless; its
     // first stage counts as passed, or every start would make a new game.
     if (!started.dm->Guide.DoesFirstGuideStagePassed()) started.dm->Guide.SaveGuidStep(1001);
     TimeCDTool::Instance();
     EventManagerQ::Instance();
+    ADManager::Create();
 
     // 8. the loading screen takes it from here, frame by frame
     started.folder.Keep();

@@ -5,8 +5,8 @@
 // Services reached without an object in hand are seams: an interface that the
 // layer implementing it binds at start-up; until that layer exists the start-up
 // binds the named stand-in (StandIn classes below). The simulation binds
-// ServiceRobots and ToolProps (sim/SimSeams.h). Objects that the layers above hand
-// to a widget (a waypoint's service-call marker, the action that owns a tappable
+// ServiceRobots and ToolProps (sim/SimSeams.h), the platform layer RewardAds.
+// Objects that the layers above hand to a widget (a waypoint's service-call marker, the action that owns a tappable
 // ring, the agent a skin belongs to) implement the small per-object interfaces
 // here, so the scene never names their classes.
 #include <string_view>
@@ -92,12 +92,6 @@ public:
     virtual void ShowInterAd(IRewardAdCallBack* callback) = 0;
 
     static RewardAds& Bound() { return engine::Seam<RewardAds>(); }
-};
-
-// The reward manager's own interstitial is an empty operation.
-class RewardAdsStandIn final : public RewardAds {
-public:
-    void ShowInterAd(IRewardAdCallBack*) override {}
 };
 
 // The visitor-event panel of the economy panels (NpcEventPanel).

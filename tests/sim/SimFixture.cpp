@@ -55,8 +55,8 @@ void SimTest::SetUp() {
     BindWorldSeams(game);
     VoWork::BindSimSeams(game);
     game.Bind<Veltrix::GuideQueries>(guide_);
-    game.Bind<Veltrix::NativeBridge>(std::make_unique<Veltrix::NativeBridgeStandIn>());
-    game.Bind<RewardAds>(std::make_unique<RewardAdsStandIn>());
+    game.Bind<Veltrix::NativeBridge>(std::make_unique<NoBridge>());
+    game.Bind<RewardAds>(std::make_unique<NoAds>());
     game.Bind<VisitorPanels>(std::make_unique<VisitorPanelsStandIn>());
     dm_ = Veltrix::Data::DataManager::Instance();
     dm_->systemData = std::make_shared<Veltrix::SystemData>();

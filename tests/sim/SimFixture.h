@@ -13,6 +13,7 @@
 
 #include "data/config/Table.h"
 #include "data/save/SaveSeams.h"
+#include "world/EffectSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
@@ -35,6 +36,14 @@ struct FakeGuide final : Veltrix::GuideQueries {
     bool IsGuiding() override { return guiding; }
     bool DoseNeedGuid() override { return needGuide; }
     bool DoseCloseAIPool() override { return closePools; }
+};
+
+// Nor are the native bridge and the reward manager part of these tests.
+struct NoBridge final : Veltrix::NativeBridge {
+    void Report(const std::string&, const std::string&, const std::string&) override {}
+};
+struct NoAds final : RewardAds {
+    void ShowInterAd(IRewardAdCallBack*) override {}
 };
 
 // Reach and leave callbacks of stops: which agent, where, in which frame.

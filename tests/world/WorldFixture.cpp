@@ -50,10 +50,10 @@ void WorldTest::SetUp() {
     game.Bind<Screens>(std::make_unique<ScreensStandIn>());
     game.Bind<ServiceRobots>(std::make_unique<NoRobots>());
     game.Bind<ToolProps>(std::make_unique<ToolPropsStandIn>());
-    game.Bind<RewardAds>(std::make_unique<RewardAdsStandIn>());
+    game.Bind<RewardAds>(std::make_unique<NoAds>());
     game.Bind<VisitorPanels>(std::make_unique<VisitorPanelsStandIn>());
     game.Bind<Veltrix::GuideQueries>(std::make_unique<NoGuide>());
-    game.Bind<Veltrix::NativeBridge>(std::make_unique<Veltrix::NativeBridgeStandIn>());
+    game.Bind<Veltrix::NativeBridge>(std::make_unique<NoBridge>());
     VoWork::VoSave::Instance().Configure({.password = std::nullopt, .folder = dir_, .iterations = 1000});
     ASSERT_NO_THROW(Veltrix::ConfigManager::Instance()) << "build the packed tables (target sg_config_data)";
     RegisterWorldComponents();

@@ -64,6 +64,13 @@ private:
         bool DoseNeedGuid() override { return false; }
         bool DoseCloseAIPool() override { return true; }
     };
+    // Nor are the reward manager and the native bridge.
+    struct NoAds final : RewardAds {
+        void ShowInterAd(IRewardAdCallBack*) override {}
+    };
+    struct NoBridge final : Veltrix::NativeBridge {
+        void Report(const std::string&, const std::string&, const std::string&) override {}
+    };
     std::unique_ptr<testsupport::TestGame> player_;
 };
 

@@ -9,7 +9,6 @@
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
 #include "data/state/StateSeams.h"
-#include "engine/util/Log.h"
 
 namespace Veltrix {
 
@@ -51,10 +50,6 @@ private:
 };
 
 }  // namespace
-
-void NativeBridgeStandIn::Report(const std::string& id, const std::string& name, const std::string& value) {
-    engine::Log::Info("analytics " + id + " " + name + " " + value);
-}
 
 void BindSaveSeams(secondgear::Game& game) {
     auto answers = std::make_unique<SaveAnswers>();

@@ -1,8 +1,7 @@
 #pragma once
 // Where the save layer reaches the layers above it: the guide's queries and the
-// native bridge (not built yet: until it exists the start-up binds the stand-in
-// below). And the seams the save layer implements for the layers
-// below it (BindSaveSeams).
+// native bridge (bound by the platform layer). And the seams the save layer
+// implements for the layers below it (BindSaveSeams).
 #include <string>
 #include <string_view>
 
@@ -36,12 +35,6 @@ public:
     virtual ~NativeBridge() = default;
 
     virtual void Report(const std::string& id, const std::string& name, const std::string& value) = 0;
-};
-
-// Without a native platform the reports go to the log (information level).
-class NativeBridgeStandIn final : public NativeBridge {
-public:
-    void Report(const std::string& id, const std::string& name, const std::string& value) override;
 };
 
 // Binds what the save layer implements: the analytics reports and the record

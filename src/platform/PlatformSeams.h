@@ -1,0 +1,9 @@
+#pragma once
+// The seams the platform layer implements for the layers below it: the save
+// service's analytics reports go to the native bridge, the scene's
+// interstitial requests to the reward manager.
+namespace secondgear {
+class Game;
+}
+
+void BindPlatformSeams(secondgear::Game& game);
