@@ -108,12 +108,25 @@ const std::vector<SeamSpec>& Seams() {
     return seams;
 }
 
-// The last error the engine logged while `capture` listened.
-std::string LastError(const engine::LogCapture& capture) {
-    std::string reason;
+// The first error the engine logged while `capture` listened: the fault, where
+// later ones may only follow from it.
+std::string FirstError(const engine::LogCapture& capture) {
     for (const auto& e : capture.Entries())
-        if (e.level >= engine::LogLevel::Error) reason = e.message;
-    return reason;
+        if (e.level >= engine::LogLevel::Error) return e.message;
+    return {};
+}
+
+// A line that quotes a damaged file keeps to its one line and cannot steer a
+// terminal: control characters and bytes that are no UTF-8 are escaped as in
+// a quoted value, the rest stays as it is.
+std::string Shown(const std::string& text) {
+    const std::string quoted = engine::Quote(text);
+    std::string out;
+    for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && (quoted[i + 1] == '"' || quoted[i + 1] == '\\')) ++i;
+        out += quoted[i];
+    }
+    return out;
 }
 
 // A map scene made once, detached, for its checks: what the map's waypoint
@@ -124,7 +137,8 @@ void CheckMapNetwork(const std::vector<std::unique_ptr<engine::GameObject>>& roo
         const ActiveVoPath* sw = r->name() == "Environment" ? r->GetComponent<ActiveVoPath>() : nullptr;
         if (!sw || !sw->pathRoot) continue;
         const std::vector<std::string> problems = VoWork::CheckNetwork(*sw->pathRoot);
-        if (!problems.empty()) throw StartupError(2, "cannot load " + where + ": the waypoint network: " + problems.front());
+        if (!problems.empty())
+            throw StartupError(2, "cannot load " + where + ": the waypoint network: " + Shown(problems.front()));
     }
 }
 
@@ -153,13 +167,15 @@ void CheckContentFiles(const std::filesystem::path& resourceRoot) {
         if (!text) throw StartupError(2, "cannot read " + where + ": it " + why);
         engine::LogCapture log;
         const auto specs = engine::SceneFile::Parse(*text, file.path.string());
-        if (!specs) throw StartupError(2, "cannot read " + where + ": " + LastError(log));
+        if (!specs) throw StartupError(2, "cannot read " + where + ": " + Shown(FirstError(log)));
+        const auto problems = file.scene.empty() ? scenecheck::CheckTemplate(*specs)
+                                                 : scenecheck::CheckScene(file.scene, *specs);
+        if (!problems.empty()) throw StartupError(2, "cannot load " + where + ": " + Shown(problems.front()));
         if (file.scene.empty()) continue;
-        if (const auto problems = scenecheck::CheckScene(file.scene, *specs); !problems.empty())
-            throw StartupError(2, "cannot load " + where + ": " + problems.front());
         // What only making it shows: unknown types and fields, ill-typed values, missing templates.
         const auto roots = engine::SceneFile::Build(*specs, file.path.string());
-        if (const std::string error = LastError(log); !error.empty()) throw StartupError(2, "cannot load " + where + ": " + error);
+        if (const std::string error = FirstError(log); !error.empty())
+            throw StartupError(2, "cannot load " + where + ": " + Shown(error));
         CheckMapNetwork(roots, where);
     }
 }

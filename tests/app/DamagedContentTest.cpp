@@ -178,6 +178,10 @@ TEST_F(DamagedContent, EachDamageIsRefusedWithOneLineNamingTheFileBeforeTheSaveI
          "the waypoint network: /Environment/VoPath/GuKe/GuKe1: the name \"GuKe99\" is no group name"},
         {"map names a missing template", kMap, Replaced("@\"Prefabs/", "@\"Nowhere/"), "template"},
         {"a template a pipe", "Prefabs/AI/CarAE861.tpl", APipe(), "it is a named pipe, not a plain file"},
+        {"a template emptied", "Prefab/uiprefabs/dorv/PopupPanel.tpl", Emptied(), "a template holds one root object, this one 0"},
+        {"a template written twice", "Prefabs/Equip/Hand_R_CQ_04.tpl", WrittenTwice(), "this one 2"},
+        {"a control character quoted from the file", kLoading, Replaced("fontSize = 120", "fontSize = \"\x1b[2J\""),
+         "bad value for UI.Text.fontSize: \"\\x1b[2J\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,7 +189,7 @@ TEST_F(DamagedContent, EachDamageIsRefusedWithOneLineNamingTheFileBeforeTheSaveI
         EXPECT_EQ(a.code, 2) << a.line;
         EXPECT_NE(a.line.find(fs::path(c.file).filename().string()), std::string::npos) << a.line;
         EXPECT_NE(a.line.find(c.says), std::string::npos) << a.line;
-        EXPECT_EQ(a.line.find('\n'), std::string::npos) << a.line;
+        EXPECT_EQ(a.line.find_first_of("\n\x1b"), std::string::npos) << a.line;
         EXPECT_FALSE(SaveMade());
     }
 }

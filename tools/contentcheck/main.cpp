@@ -217,7 +217,11 @@ struct Checker {
         // Every template in the resources refers only to what exists.
         for (const auto& e : fs::recursive_directory_iterator(Resources()))
             if (e.is_regular_file() && e.path().extension() == ".tpl")
-                if (const auto* trees = Load(e.path())) AssetsExist(*trees, fs::relative(e.path(), Resources()).string());
+                if (const auto* trees = Load(e.path())) {
+                    const std::string file = fs::relative(e.path(), Resources()).string();
+                    AssetsExist(*trees, file);
+                    for (const auto& p : scenecheck::CheckTemplate(*trees)) Problem(file + ": " + p);
+                }
     }
 
     void CheckMap(const Table& t, int map, const std::vector<ObjectSpec>& roots) {

@@ -223,6 +223,13 @@ std::vector<std::string> CheckMapScene(const std::vector<ObjectSpec>& roots) {
     return problems;
 }
 
+std::vector<std::string> CheckTemplate(const std::vector<ObjectSpec>& roots) {
+    std::vector<std::string> problems = CheckReferences(roots);
+    if (roots.size() != 1)
+        problems.push_back("a template holds one root object, this one " + std::to_string(roots.size()));
+    return problems;
+}
+
 std::vector<std::string> CheckScene(std::string_view name, const std::vector<ObjectSpec>& roots) {
     std::vector<std::string> problems = CheckReferences(roots);
     std::vector<std::string> more;

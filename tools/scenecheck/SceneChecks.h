@@ -2,7 +2,7 @@
 // What the start-up and the loading screen need of the scenes, checked on the
 // trees a scene file parses to (before anything is made of them):
 //   - every file: each id names one object or component, and every &reference
-//     names an id of the file;
+//     names an id of the file; a template holds one root object;
 //   - "Start": one start-up object (GameStart), enabled, on an active object,
 //     whose gameRootObj names the root it sits under (that root is what
 //     survives the change to the loading scene);
@@ -27,6 +27,9 @@ std::vector<std::string> CheckReferences(const std::vector<engine::ObjectSpec>& 
 std::vector<std::string> CheckStartScene(const std::vector<engine::ObjectSpec>& roots);
 std::vector<std::string> CheckLoadingScene(const std::vector<engine::ObjectSpec>& roots);
 std::vector<std::string> CheckMapScene(const std::vector<engine::ObjectSpec>& roots);
+
+// A template file: its one root object, and the references.
+std::vector<std::string> CheckTemplate(const std::vector<engine::ObjectSpec>& roots);
 
 // The references, then the checks of the scene's kind by its name; another
 // name gets the references only.
