@@ -10,6 +10,7 @@
 //         SG_SAVE_RECORD(Garage);
 //     };
 //
+// SG_SAVED_AS(member, "savedName", type) gives a field a saved name of its own.
 // SG_SAVE_RECORD closes the list and must come after the last field. The list
 // alone drives writing and reading. A record is written as a JSON object of its
 // fields in that order. Reading starts from a record made by its default
@@ -77,6 +78,22 @@ constexpr auto FieldLinesOf(std::integer_sequence<int, Lines...>) {
     return out;
 }
 
+// Saved names are written without escaping: letters, digits and '_'.
+consteval bool IsPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
+template <size_t N>
+constexpr bool UniqueNames(const std::array<std::string_view, N>& names) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (names[i] == names[j]) return false;
+    return true;
+}
+
 template <class T, int EndLine>
 constexpr auto CollectFields() {
     constexpr auto lines = FieldLinesOf<T>(std::make_integer_sequence<int, EndLine>{});
@@ -92,6 +109,17 @@ constexpr auto CollectFields() {
     static constexpr auto SaveFieldAt_(::engine::save_detail::FieldLine<__LINE__>) {                 \
         static_assert(__LINE__ < SaveSelf_::kSaveRecordLine_, "SG_SAVED after SG_SAVE_RECORD");      \
         return ::engine::SaveFieldDef<SaveSelf_, __VA_ARGS__>{#name, &SaveSelf_::name};              \
+    }                                                                                                \
+    __VA_ARGS__ name
+
+// A saved member whose saved name is not its member's: the saved names are the
+// format, so a misspelt one keeps its spelling in the file under a clean member
+// name. SG_SAVED_AS(isPerfect, "isPrefect", bool) = false;
+#define SG_SAVED_AS(name, savedName, ...)                                                            \
+    static constexpr auto SaveFieldAt_(::engine::save_detail::FieldLine<__LINE__>) {                 \
+        static_assert(__LINE__ < SaveSelf_::kSaveRecordLine_, "SG_SAVED_AS after SG_SAVE_RECORD");   \
+        static_assert(::engine::save_detail::IsPlainName(savedName), "a saved name is an identifier"); \
+        return ::engine::SaveFieldDef<SaveSelf_, __VA_ARGS__>{savedName, &SaveSelf_::name};          \
     }                                                                                                \
     __VA_ARGS__ name
 
@@ -472,6 +500,7 @@ private:
     static constexpr size_t kCount = std::tuple_size_v<decltype(kFields)>;
     static constexpr auto kNames = std::apply(
         [](const auto&... f) { return std::array<std::string_view, kCount>{std::string_view(f.name)...}; }, kFields);
+    static_assert(save_detail::UniqueNames(kNames), "two fields of a record have one saved name");
 
     static size_t Find(std::string_view name) {
         for (size_t i = 0; i < kCount; ++i)

@@ -1,7 +1,8 @@
 // savetool: reads a save file for people who support players.
 //
 //   savetool show FILE    prints the decrypted content as JSON
-//   savetool check FILE   says whether the file reads and which keys it holds
+//   savetool check FILE   says whether the file reads and which keys it holds, and
+//                         the layout of its game record (read as the game reads it)
 //   savetool restore-previous FILE
 //                         puts back FILE.prev (the copy kept before the last
 //                         write) when FILE does not read and FILE.prev does; the
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "core/VoSave.h"
+#include "data/save/RecordLayout.h"
 #include "data/state/SystemData.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/SaveFile.h"
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     engine::SaveStore store(std::move(settings));
     if (command == "restore-previous") return RestorePrevious(store, file);
 
+    // Bringing an older record up to date notes each step; the tool's output is the report.
+    engine::LogSink::Process().SetMinimumLevel(engine::LogLevel::Warning);
+
     std::optional<engine::SaveJson> doc;
     try {
         doc = store.ReadPath(file);
@@ -133,8 +138,11 @@ int main(int argc, char** argv) {
         if (it.key() == "ZtRecord") {
             Veltrix::SystemData record;
             try {
-                engine::SaveDecode(it.value(), record);
-                std::cout << ": a game record (" << record.mapDataDic.size() << " map"
+                const int layout = Veltrix::RecordLayout::Of(it.value());
+                engine::SaveJson current = it.value();
+                Veltrix::RecordLayout::Upgrade(current, layout);
+                engine::SaveDecode(current, record);
+                std::cout << ": a game record (layout " << layout << ", " << record.mapDataDic.size() << " map"
                           << (record.mapDataDic.size() == 1 ? "" : "s") << ", coins " << record.coinNum << ")";
             } catch (const engine::SaveValueError& e) {
                 std::cout << ": damaged at " << e.path() << ": " << e.what();

@@ -8,6 +8,7 @@
 #include "core/DorvTool.h"
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
+#include "data/save/RecordLayout.h"
 #include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/io/SaveError.h"
@@ -43,7 +44,7 @@ std::shared_ptr<SystemData> RecordManager::LoadSystemRecord(bool startNewGame) {
 
     // Both throw for a file that cannot be read, before anything is written.
     const bool hadRecord = save.Settings().KeyExists(SaveKey, file);
-    SystemData stored = save.LoadRecord<SystemData>(SaveKey);
+    SystemData stored = RecordLayout::Load(save, SaveKey);
     if (hadRecord) save.CreateRecordBackup();
 
     const bool keep = !startNewGame && stored.isInit && Contains(stored.completeGuideList, 1001);

@@ -4,7 +4,8 @@
 // every save. It also carries the analytics reports, which go to the native
 // bridge (the NativeBridge seam).
 //
-// A record that cannot be read is never replaced: LoadSystemRecord lets the save
+// A record of an older layout is brought up to date as it is read
+// (RecordLayout.h). A record that cannot be read is never replaced: LoadSystemRecord lets the save
 // file's error through before anything is written, so the start-up can stop and
 // the file stays as it was. A record that reads is copied to the file's backup
 // ("<name>.bak") before the first write of the run.

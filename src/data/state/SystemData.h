@@ -98,6 +98,10 @@ struct SystemData {
     SG_SAVED(TaskSaleJcCarCount, int) = 0;
     SG_SAVED(TaskSaleSpecialCarCount, int) = 0;
     SG_SAVED(TaskSalePerfectCarCount, int) = 0;
+    // The layout of this record (data/save/RecordLayout.h); a stored record
+    // without it is of layout 1.
+    static constexpr int kLayout = 2;
+    SG_SAVED(layoutVersion, int) = kLayout;
     SG_SAVE_RECORD(SystemData);
 };
 

@@ -54,6 +54,13 @@ struct Every {
     SG_SAVE_RECORD(Every);
 };
 
+// A field whose saved name is misspelt, under a clean member name.
+struct Renamed {
+    SG_SAVED(level, int) = 1;
+    SG_SAVED_AS(isPerfect, "isPrefect", bool) = false;
+    SG_SAVE_RECORD(Renamed);
+};
+
 template <class T>
 bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
@@ -192,6 +199,18 @@ TEST_F(SaveFileTest, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_FALSE(r.shared[0]);
     ASSERT_TRUE(r.shared[1]);
     EXPECT_EQ(r.shared[1]->level, 1);
+}
+
+TEST(SaveCodec, AFieldKeepsItsSavedNameUnderAnotherMemberName) {
+    Renamed r;
+    r.isPerfect = true;
+    EXPECT_EQ(engine::SaveText(r), R"({"level":1,"isPrefect":true})");
+    Renamed back;
+    engine::SaveRead(R"({"isPrefect":true})", back);
+    EXPECT_TRUE(back.isPerfect);
+    Renamed byMember;
+    engine::SaveRead(R"({"isPerfect":true})", byMember);  // not a saved name
+    EXPECT_FALSE(byMember.isPerfect);
 }
 
 TEST_F(SaveFileTest, ValuesOfTheWrongShapeAreReportedWithTheirPath) {
