@@ -175,9 +175,10 @@ TEST_F(GameWindow, ANewGameReachesLoadDoneWithGarageAndMainScreenDrawnAndAClickO
     const auto [loadingScreen, shades] = Band(img, 0.15, 0.45, 38, 46, 59);
     EXPECT_LT(loadingScreen, 0.05);
     EXPECT_GT(shades, 8u);
-    // The coin bar along the top and the main screen's buttons along the bottom.
-    EXPECT_GT(Band(img, 0, 0.06, 59, 140, 242).first, 0.02);
-    EXPECT_GT(Band(img, 0.55, 1, 59, 140, 242).first, 0.05);
+    // The coin bar's paper chips along the top and the blue tiles of the main
+    // screen's dock along the bottom.
+    EXPECT_GT(Band(img, 0, 0.06, 246, 242, 234).first, 0.02);
+    EXPECT_GT(Band(img, 0.55, 1, 46, 91, 186).first, 0.02);
 
     // A player brings the first repair room into view and clicks it.
     Room* room = SceneItemManager::Instance()->GetRoomById(100201);

@@ -865,6 +865,8 @@ def make_texts():
     written = set(T.FIXED) | {tips["id"] + i for i in range(tips["count"])}
     assert written == CODE_TEXTS, ("fixed texts differ from the ids code asks for: missing "
                                    f"{sorted(CODE_TEXTS - written)}, unused {sorted(written - CODE_TEXTS)}")
+    for tid, triple in T.SCREEN.items():
+        text(tid, triple)
     for kind, lines in T.DIALOG.items():
         for i, triple in enumerate(lines, start=1):
             text(62000000 + kind * 100 + i, triple)

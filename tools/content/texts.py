@@ -55,6 +55,21 @@ FIXED = {
     10030201: ("{0}h {1}min {2}s", "{0}小时{1}分钟{2}秒", "{0}小時{1}分鐘{2}秒"),
 }
 
+# Texts that the screen templates show by id (tools/uigen/Pieces.h, namespace text).
+SCREEN = {
+    270001: ("Settings", "设置", "設定"),
+    270002: ("Market", "市场", "市場"),
+    270003: ("Workshop", "车间", "車間"),
+    270004: ("Models", "图鉴", "圖鑑"),
+    270005: ("Garage", "车库", "車庫"),
+    270006: ("Rewards", "奖励", "獎勵"),
+    270007: ("Statistics", "统计", "統計"),
+    270011: ("Go", "前往", "前往"),
+    270012: ("Claim", "领取", "領取"),
+    270013: ("All tasks done!", "任务全部完成！", "任務全部完成！"),
+    270014: ("The garage is full.", "车库已满。", "車庫已滿。"),
+}
+
 # Loading tips 250101..250111.
 LOADING_TIPS = [
     ("Every repaired trouble raises the car's score, and the score is its price.", "每修好一个故障，车辆评分就会提高，评分就是售价。", "每修好一個故障，車輛評分就會提高，評分就是售價。"),

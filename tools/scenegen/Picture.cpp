@@ -274,6 +274,39 @@ void Picture::Polygon(const std::vector<std::pair<float, float>>& pts, Rgba c) {
     }
 }
 
+void Picture::Line(float x0, float y0, float x1, float y1, float width, Rgba c) {
+    const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    const int r = static_cast<int>(std::lround(width / 2));
+    if (len > 0) {
+        const float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+        Polygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}}, c);
+    }
+    Disc(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), r, c);
+    Disc(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)), r, c);
+}
+
+Picture Picture::Shrunk(int f) const {
+    Picture out(w_ / f, h_ / f);
+    const int n = f * f;
+    for (int y = 0; y < out.h_; ++y)
+        for (int x = 0; x < out.w_; ++x) {
+            // Colours weighted by their alpha, so transparent pixels add no colour.
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < f; ++j)
+                for (int i = 0; i < f; ++i) {
+                    const Rgba& p = px_[static_cast<size_t>((y * f + j) * w_ + x * f + i)];
+                    r += p.r * p.a;
+                    g += p.g * p.a;
+                    b += p.b * p.a;
+                    a += p.a;
+                }
+            Rgba& d = out.px_[static_cast<size_t>(y * out.w_ + x)];
+            if (a > 0) d = {static_cast<uint8_t>(r / a), static_cast<uint8_t>(g / a), static_cast<uint8_t>(b / a),
+                            static_cast<uint8_t>((a + n / 2) / n)};
+        }
+    return out;
+}
+
 int Picture::TextWidth(std::string_view text, int scale) {
     return text.empty() ? 0 : static_cast<int>(text.size()) * 6 * scale - scale;
 }

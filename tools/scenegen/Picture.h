@@ -32,6 +32,11 @@ public:
     void Roof(int x0, int x1, int yBase, int yTip, Rgba c);
     // A convex polygon (points in pixels, any winding).
     void Polygon(const std::vector<std::pair<float, float>>& points, Rgba c);
+    // A stroke from (x0, y0) to (x1, y1), `width` thick, with round ends.
+    void Line(float x0, float y0, float x1, float y1, float width, Rgba c);
+    // The picture shrunk by a whole factor, each pixel the average of its block
+    // (so shapes drawn at that factor come out with smooth edges).
+    Picture Shrunk(int factor) const;
     // Text in the built-in 5x7 font (digits, A-Z, a few signs; other characters
     // draw as blanks), each dot `scale` pixels, centred on cx.
     void Text(std::string_view text, int cx, int y, int scale, Rgba c);

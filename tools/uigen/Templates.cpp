@@ -7,78 +7,11 @@
 #include <sstream>
 #include <utility>
 
+#include "tools/uigen/Node.h"
+#include "tools/uigen/Pieces.h"
+
 namespace uigen {
 namespace {
-
-const std::string kRes = "content/resources/";
-
-struct V2 {
-    float x = 0, y = 0;
-};
-
-std::string Num(float v) {
-    char buf[32];
-    if (v == std::floor(v) && std::fabs(v) < 1e7f) std::snprintf(buf, sizeof buf, "%d", static_cast<int>(v));
-    else std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-std::string Tup(V2 v) { return "(" + Num(v.x) + ", " + Num(v.y) + ")"; }
-std::string Str(const std::string& s) { return "\"" + s + "\""; }
-std::string Rgba(float r, float g, float b, float a = 1) {
-    return "(" + Num(r) + ", " + Num(g) + ", " + Num(b) + ", " + Num(a) + ")";
-}
-
-struct Comp {
-    std::string type;
-    std::string id;
-    std::vector<std::pair<std::string, std::string>> fields;
-    Comp& F(std::string name, std::string value) {
-        fields.emplace_back(std::move(name), std::move(value));
-        return *this;
-    }
-};
-
-struct Node {
-    std::string name;
-    std::string id;
-    bool active = true;
-    V2 amin{0.5f, 0.5f}, amax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, size{100, 100}, pos{0, 0};
-    std::vector<Comp> comps;
-    std::vector<Node> kids;
-
-    Comp& C(std::string type, std::string cid = {}) {
-        comps.push_back({std::move(type), std::move(cid), {}});
-        return comps.back();
-    }
-    Node& Kid(Node n) {
-        kids.push_back(std::move(n));
-        return kids.back();
-    }
-};
-
-void Emit(std::ostringstream& out, const Node& n, int level) {
-    const std::string in(static_cast<size_t>(level) * 2, ' ');
-    out << in << "object " << Str(n.name);
-    if (!n.id.empty()) out << " id=" << n.id;
-    if (!n.active) out << " active=false";
-    out << "\n";
-    out << in << "  rect anchorMin=" << Tup(n.amin) << " anchorMax=" << Tup(n.amax) << " pivot=" << Tup(n.pivot)
-        << " size=" << Tup(n.size) << " position=" << Tup(n.pos) << "\n";
-    for (const Comp& c : n.comps) {
-        out << in << "  component " << c.type;
-        if (!c.id.empty()) out << " id=" << c.id;
-        out << "\n";
-        for (const auto& [k, v] : c.fields) out << in << "    " << k << " = " << v << "\n";
-    }
-    for (const Node& k : n.kids) Emit(out, k, level + 1);
-}
-
-std::string Text(const Node& root, const std::string& what) {
-    std::ostringstream out;
-    out << "# " << what << "\n# Written by uigen (tools/uigen); edit the generator, not this file.\n";
-    Emit(out, root, 0);
-    return out.str();
-}
 
 // ---- building blocks ----
 
@@ -417,12 +350,23 @@ Files Generate() {
         }
         files[kRes + "Common/Prefabs/UI/MainView/MainView.tpl"] = Text(root, "The sample view MainView");
     }
-    for (const ViewSpec& v : Views()) files[kRes + v.file + ".tpl"] = Text(PopupView(v), "The view " + v.cls);
+    look::Pictures pictures;
+    Pieces pieces(pictures);
+    for (const ViewSpec& v : Views()) {
+        std::vector<std::string> names;
+        for (const Item& it : v.items) names.push_back(it.name);
+        const Node root = v.cls == "CoinUI"         ? CoinBar(pieces, v.cls, v.rootName, names)
+                          : v.cls == "MainPanelUIQ" ? MainScreen(pieces, v.cls, v.rootName, names)
+                                                    : PopupView(v);
+        files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);
+    }
+    for (const auto& [file, png] : pictures.Files()) files[file] = png;
     return files;
 }
 
 const std::vector<std::string>& OwnedFolders() {
-    static const std::vector<std::string> f = {kRes + "Prefab/", kRes + "Prefabs/UI/", kRes + "Common/"};
+    static const std::vector<std::string> f = {kRes + "Prefab/", kRes + "Prefabs/UI/", kRes + "Common/",
+                                               look::Pictures::Folder()};
     return f;
 }
 

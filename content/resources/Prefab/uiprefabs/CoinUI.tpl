@@ -3,88 +3,146 @@
 object "CoinUI"
   rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
   component CoinUI
-  object "Panel"
-    rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(1040, 190) position=(0, -20)
+  object "coinChip"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(266, 80) position=(32, -44)
     component UI.Image
-      color = (0.1, 0.11, 0.14, 0.6)
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/chip_266x80"
       raycastTarget = false
-    object "Body"
-      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-40, -50) position=(0, -5)
-      component UI.VerticalLayoutGroup
-        spacing = 10
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (235, 60)
-          spacing = (10, 10)
-          constraint = 1
-          constraintCount = 4
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "txtCoin"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtCoin"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "txtDia"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtDia"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "carCountText"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "carCountText"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "changZhang"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
+    object "icon"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(56, 56) position=(12, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_coin_56"
+        raycastTarget = false
+    object "txtCoin"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(176, 80) position=(76, 0)
+      component UI.Text
+        text = ""
+        fontSize = 36
+        alignment = 3
+        color = (0.169, 0.169, 0.169, 1)
+        raycastTarget = false
+  object "diamondChip"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(220, 80) position=(314, -44)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/chip_220x80"
+      raycastTarget = false
+    object "icon"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(56, 56) position=(12, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_diamond_56"
+        raycastTarget = false
+    object "txtDia"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(130, 80) position=(76, 0)
+      component UI.Text
+        text = ""
+        fontSize = 36
+        alignment = 3
+        color = (0.169, 0.169, 0.169, 1)
+        raycastTarget = false
+  object "carChip"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(200, 80) position=(550, -44)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/chip_200x80"
+      raycastTarget = false
+    object "icon"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(56, 56) position=(12, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_car_56"
+        raycastTarget = false
+    object "carCountText"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(110, 80) position=(76, 0)
+      component UI.Text
+        text = ""
+        fontSize = 36
+        alignment = 3
+        color = (0.169, 0.169, 0.169, 1)
+        raycastTarget = false
+  object "changZhang"
+    rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(104, 104) position=(-32, -32)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_portrait_104"
+    component UI.Button
+  object "levelChip"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(836, 56) position=(32, -136)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/chip_836x56"
+      raycastTarget = false
+    object "levelBadge"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(104, 44) position=(12, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/badge_104x44"
+        raycastTarget = false
+      object "txtLV"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(92, 44) position=(0, 0)
+        component UI.Text
+          text = ""
+          fontSize = 28
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+    object "slider3"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(260, 20) position=(132, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/track_260x20"
+        raycastTarget = false
+      component UI.Slider
+        fillRect = &slider3_fill
+        value = 0
+        interactable = false
+      object "Fill Area"
+        rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-8, -8) position=(0, 0)
+        object "Fill" id=slider3_fill
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
           component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "changZhang"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "txtLV"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtLV"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "txtExp"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtExp"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "slider3"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.82, 0.84, 0.88, 1)
-          component UI.Slider
-            fillRect = &slider3_fill
-            value = 0.5
-          object "Fill Area"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            object "Fill" id=slider3_fill
-              rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-              component UI.Image
-                color = (0.3, 0.75, 0.35, 1)
-                raycastTarget = false
-        object "starList"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
+            color = (0.486, 0.784, 0.29, 1)
+            raycastTarget = false
+    object "txtExp"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(220, 56) position=(404, 0)
+      component UI.Text
+        text = ""
+        fontSize = 28
+        alignment = 3
+        color = (0.169, 0.169, 0.169, 1)
+        raycastTarget = false
+    object "starList"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(184, 32) position=(636, 0)
+      object "star1"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(32, 32) position=(0, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_star_empty_32"
+          raycastTarget = false
+      object "star2"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(32, 32) position=(38, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_star_empty_32"
+          raycastTarget = false
+      object "star3"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(32, 32) position=(76, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_star_empty_32"
+          raycastTarget = false
+      object "star4"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(32, 32) position=(114, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_star_empty_32"
+          raycastTarget = false
+      object "star5"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(32, 32) position=(152, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_star_empty_32"
+          raycastTarget = false

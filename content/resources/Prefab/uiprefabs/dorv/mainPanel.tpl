@@ -3,316 +3,399 @@
 object "mainPanel"
   rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
   component MainPanelUIQ
-  object "Panel"
-    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1040, 800) position=(0, 20)
-    component UI.Image
-      color = (0.1, 0.11, 0.14, 0.6)
-      raycastTarget = false
-    object "Body"
-      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-40, -50) position=(0, -5)
-      component UI.VerticalLayoutGroup
-        spacing = 10
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (235, 60)
-          spacing = (10, 10)
-          constraint = 1
-          constraintCount = 4
-          childAlignment = 1
+  object "scrollView"
+    rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(600, 232) position=(32, 232)
+    component UI.ScrollRect
+      content = &scrollView_content
+      viewport = &scrollView_viewport
+      horizontal = false
+      vertical = true
+    object "Viewport" id=scrollView_viewport
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+      component UI.RectMask2D
+      object "extraButton"
+        rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+        component UI.Image
+          color = (0.106, 0.122, 0.153, 0.35)
+      object "Content" id=scrollView_content
+        rect anchorMin=(0, 1) anchorMax=(1, 1) pivot=(0.5, 1) size=(0, 0) position=(0, 0)
+        component UI.VerticalLayoutGroup
+          spacing = 4
+          childControlWidth = true
+          childForceExpandWidth = true
         component UI.ContentSizeFitter
           verticalFit = 2
-        object "btnSetting"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnSetting"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnMarket"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnMarket"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnMerge"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnMerge"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnCard"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnCard"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnCar"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnCar"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnReward"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnReward"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnStatistics"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnStatistics"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "doubleTimeButton"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "doubleTimeButton"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "buildButton"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "buildButton"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "doubleTimeObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-        object "doubleTimeText"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "doubleTimeText"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "extraButton"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-        object "carCountMaxTip"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(60, 60) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "carWarningImage"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(60, 60) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "rewardWarningImage"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(60, 60) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "marketRedDotObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(60, 60) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "TuJianRedPoint"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(60, 60) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "bottomObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-        object "tuangouObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "tuangouObj"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnTuHao"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnTuHao"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "doingObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-        object "btnDoing"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnDoing"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "getObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-        object "btnGet"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnGet"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "txtGetCoinNum"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtGetCoinNum"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "allDoneObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-        object "txtDes"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtDes"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "txtNum"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Text
-            text = "txtNum"
-            fontSize = 28
-            alignment = 4
-            color = (1, 1, 1, 1)
-        object "taskSlider"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.82, 0.84, 0.88, 1)
-          component UI.Slider
-            fillRect = &taskSlider_fill
-            value = 0.5
-          object "Fill Area"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            object "Fill" id=taskSlider_fill
-              rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-              component UI.Image
-                color = (0.3, 0.75, 0.35, 1)
-                raycastTarget = false
-        object "minimap"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(235, 60) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "minimap"
-              fontSize = 26
-              alignment = 4
-              color = (1, 1, 1, 1)
-      object "scrollView"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 180) position=(0, 0)
-        component UI.Image
-          color = (0.93, 0.94, 0.96, 1)
-        component UI.ScrollRect
-          content = &scrollView_content
-          viewport = &scrollView_viewport
-          horizontal = false
-          vertical = true
-        object "Viewport" id=scrollView_viewport
+  object "taskBar"
+    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1016, 128) position=(0, 480)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/strip_1016x128"
+      raycastTarget = false
+    object "taskIcon"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(72, 72) position=(16, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_tasks_72"
+        raycastTarget = false
+    object "txtDes"
+      rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(672, 76) position=(104, -8)
+      component UI.Text
+        text = ""
+        fontSize = 28
+        alignment = 3
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+    object "taskSlider"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(552, 20) position=(104, 16)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/track_552x20"
+        raycastTarget = false
+      component UI.Slider
+        fillRect = &taskSlider_fill
+        value = 0
+        interactable = false
+      object "Fill Area"
+        rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-8, -8) position=(0, 0)
+        object "Fill" id=taskSlider_fill
           rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-          component UI.RectMask2D
-          object "Content" id=scrollView_content
-            rect anchorMin=(0, 1) anchorMax=(1, 1) pivot=(0.5, 1) size=(0, 0) position=(0, 0)
-            component UI.VerticalLayoutGroup
-              spacing = 12
-              childControlWidth = true
-              childForceExpandWidth = true
-            component UI.ContentSizeFitter
-              verticalFit = 2
+          component UI.Image
+            color = (0.486, 0.784, 0.29, 1)
+            raycastTarget = false
+    object "txtNum"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(1, 0) size=(108, 36) position=(776, 8)
+      component UI.Text
+        text = ""
+        fontSize = 28
+        alignment = 5
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+    object "doingObj"
+      rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(232, 128) position=(0, 0)
+      object "btnDoing"
+        rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(216, 96) position=(-8, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_primary_216x96"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+          component UI.Text
+            text = "270011"
+            fontSize = 48
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
+    object "getObj" active=false
+      rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(232, 128) position=(0, 0)
+      object "btnGet"
+        rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(216, 96) position=(-8, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_primary_216x96"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -48) position=(0, 18)
+          component UI.Text
+            text = "270012"
+            fontSize = 36
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
+        object "coin"
+          rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(32, 32) position=(44, 6)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/icon_coin_32"
+            raycastTarget = false
+        object "txtGetCoinNum"
+          rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(120, 36) position=(80, 4)
+          component UI.Text
+            text = ""
+            fontSize = 28
+            alignment = 3
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+    object "allDoneObj" active=false
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(968, 128) position=(0, 0)
+      component UI.Text
+        text = "270013"
+        fontSize = 36
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+      component TextMulLanguage
+  object "bottomObj"
+    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1080, 232) position=(0, 0)
+    object "dockBar"
+      rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1048, 200) position=(0, 16)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/strip_1048x200"
+        raycastTarget = false
+    object "btnSetting"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(104.571, 138)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_settings_128"
+      component UI.Button
+      object "Label"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+        component UI.Text
+          text = "270001"
+          fontSize = 28
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+        component TextMulLanguage
+        component UI.Outline
+          effectColor = (0.106, 0.122, 0.153, 0.85)
+          effectDistance = (2, -2)
+    object "btnCard"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(540, 138)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_cards_128"
+      component UI.Button
+      object "Label"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+        component UI.Text
+          text = "270004"
+          fontSize = 28
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+        component TextMulLanguage
+        component UI.Outline
+          effectColor = (0.106, 0.122, 0.153, 0.85)
+          effectDistance = (2, -2)
+      object "TuJianRedPoint" active=false
+        rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/reddot_24x24"
+          raycastTarget = false
+    object "btnCar"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(685.143, 138)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_garage_128"
+      component UI.Button
+      object "Label"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+        component UI.Text
+          text = "270005"
+          fontSize = 28
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+        component TextMulLanguage
+        component UI.Outline
+          effectColor = (0.106, 0.122, 0.153, 0.85)
+          effectDistance = (2, -2)
+      object "carWarningImage" active=false
+        rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/reddot_24x24"
+          raycastTarget = false
+    object "btnReward"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(830.286, 138)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_rewards_128"
+      component UI.Button
+      object "Label"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+        component UI.Text
+          text = "270006"
+          fontSize = 28
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+        component TextMulLanguage
+        component UI.Outline
+          effectColor = (0.106, 0.122, 0.153, 0.85)
+          effectDistance = (2, -2)
+      object "rewardWarningImage" active=false
+        rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/reddot_24x24"
+          raycastTarget = false
+    object "btnStatistics"
+      rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(975.429, 138)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_statistics_128"
+      component UI.Button
+      object "Label"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+        component UI.Text
+          text = "270007"
+          fontSize = 28
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+        component TextMulLanguage
+        component UI.Outline
+          effectColor = (0.106, 0.122, 0.153, 0.85)
+          effectDistance = (2, -2)
+  object "btnMarket"
+    rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(249.714, 138)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_market_128"
+    component UI.Button
+    object "Label"
+      rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+      component UI.Text
+        text = "270002"
+        fontSize = 28
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+      component TextMulLanguage
+      component UI.Outline
+        effectColor = (0.106, 0.122, 0.153, 0.85)
+        effectDistance = (2, -2)
+    object "marketRedDotObj" active=false
+      rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/reddot_24x24"
+        raycastTarget = false
+  object "btnMerge"
+    rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(394.857, 138)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_workshop_128"
+    component UI.Button
+    object "Label"
+      rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 1) size=(144, 36) position=(0, -6)
+      component UI.Text
+        text = "270003"
+        fontSize = 28
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+      component TextMulLanguage
+      component UI.Outline
+        effectColor = (0.106, 0.122, 0.153, 0.85)
+        effectDistance = (2, -2)
+  object "doubleTimeButton"
+    rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(104, 104) position=(-32, -212)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_double_104"
+    component UI.Button
+  object "doubleTimeObj" active=false
+    rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(300, 48) position=(-24, -324)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/strip_300x48"
+      raycastTarget = false
+    object "doubleTimeText"
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 44) position=(0, 0)
+      component UI.Text
+        text = ""
+        fontSize = 28
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+  object "adPopParent"
+    rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(104, 344) position=(-32, -388)
+    component UI.VerticalLayoutGroup
+      spacing = 16
+      childAlignment = 1
+  object "minimap"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -212)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_map_104"
+    component UI.Button
+  object "buildButton"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -340)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_build_104"
+    component UI.Button
+  object "tuangouObj" active=false
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -468)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_groupbuy_104"
+    component UI.Button
+  object "btnTuHao" active=false
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -596)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_richvisitor_104"
+    component UI.Button
+  object "carCountMaxTip" active=false
+    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(560, 80) position=(0, 632)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/strip_560x80"
+      raycastTarget = false
+    object "Text"
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(528, 72) position=(0, 0)
+      component UI.Text
+        text = "270014"
+        fontSize = 36
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+      component TextMulLanguage
   object "Templates" active=false
     rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
     object "HistoryItemUI"
-      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(600, 52) position=(0, 0)
       component UI.Image
-        color = (0.97, 0.97, 0.99, 1)
-      object "Text"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/row_600x52"
+        raycastTarget = false
+      object "icon"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(40, 40) position=(8, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/neutral_40x40"
+          raycastTarget = false
+      object "typeText"
+        rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(300, 44) position=(60, 0)
         component UI.Text
-          text = "HistoryItemUI"
-          fontSize = 30
-          alignment = 4
-          color = (0.15, 0.15, 0.2, 1)
+          text = ""
+          fontSize = 28
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "moneyText"
+        rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(228, 44) position=(-12, 0)
+        component UI.Text
+          text = ""
+          fontSize = 28
+          alignment = 5
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
     object "ADPopBtnADUIQ"
-      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
-      component UI.Image
-        color = (0.97, 0.97, 0.99, 1)
-      object "Text"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
-        component UI.Text
-          text = "ADPopBtnADUIQ"
-          fontSize = 30
-          alignment = 4
-          color = (0.15, 0.15, 0.2, 1)
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(104, 104) position=(0, 0)
+      object "btnClick"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(104, 104) position=(0, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/neutral_104x104"
+        component UI.Button
+        object "imgIcon"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/neutral_88x88"
+            raycastTarget = false
+        object "imgDotIcon" active=false
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/neutral_88x88"
+            raycastTarget = false
