@@ -88,6 +88,99 @@ TEST_F(ContentCheckTest, ReportsWhatTheStartAndTheLoadingNeedOfTheScenes) {
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
 }
 
+// A small view of its own, and a guide table naming paths into it and the scene.
+class ContentReportTest : public ContentCheckTest {
+protected:
+    void SetUp() override {
+        ContentCheckTest::SetUp();
+        WriteFile(copy / "content/resources/Prefab/uiprefabs/ReportFixture.tpl",
+                  "object \"Fixture\"\n"
+                  "  object \"Body\"\n"
+                  "    object \"Button\"\n"
+                  "      component UI.Text\n"
+                  "        text = \"Button\"\n"
+                  "    object \"Label\"\n"
+                  "      component UI.Text\n"
+                  "        text = \"270001\"\n"
+                  "      component TextMulLanguage\n"
+                  "    object \"Lost\"\n"
+                  "      component UI.Text\n"
+                  "        text = \"279999\"\n"
+                  "      component TextMulLanguage\n"
+                  "    object \"Raw\"\n"
+                  "      component UI.Text\n"
+                  "        text = \"270002\"\n"
+                  "    object \"Count\"\n"
+                  "      component UI.Text\n"
+                  "        text = \"50\"\n"
+                  "  object \"Templates\" active=false\n"
+                  "    object \"Row\"\n"
+                  "      component UI.Text\n"
+                  "        text = \"Fixture\"\n"
+                  "  object \"Long\"\n"
+                  "    component UI.Text\n"
+                  "      text = \"12345678901\"\n"
+                  "    component TextMulLanguage\n");
+    }
+    std::string Reports() {
+        std::string out;
+        EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " --reports " + (copy / "content").string(), out), 0) << out;
+        return out;
+    }
+};
+
+TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndOnlyReport) {
+    // Each target and whether the game could find it: a name or a "/" path whose
+    // first step is any object ("/" first: a root) and each later step a direct
+    // child; a view's root as its copy "X(Clone)"; rows copied into their own
+    // view as "X(Clone)" with a running number.
+    const std::pair<const char*, bool> cases[] = {
+        {"Fixture(Clone)/Body/Button", true},
+        {"Body/Button", true},
+        {"/Body/Button", false},
+        {"Fixture(Clone)/Button", false},
+        {"Fixture(Clone)/Templates/Row", true},
+        {"Fixture(Clone)/Body/Row(Clone)7", true},
+        {"Row(Clone)", true},
+        {"Row1", false},
+        {"CoinUI(Clone)/Row(Clone)1", false},
+        {"Room_100201/交互区域", true},
+        {"/Room_100201", false},
+        {"NoSuchCar", false},
+    };
+    const fs::path guide = copy / "content/config/VoGuidData.csv";
+    const std::string header = ReadFile(guide).substr(0, ReadFile(guide).find('\n') + 1);
+    std::string rows = header;
+    int id = 9001;
+    for (const auto& [target, found] : cases) rows += std::to_string(id++) + ",0,0,0,0,0,,,0,," + target + ",0,0,0,0\n";
+    rows += std::to_string(id) + ",0,0,0,0,0,NoSuchPool,GuideCar,0,Room_100201/交互区域,,0,0,0,0\n";
+    WriteFile(guide, rows);
+
+    const std::string out = Reports();
+    id = 9001;
+    for (const auto& [target, found] : cases) {
+        const std::string line = "guide step " + std::to_string(id++) + " UITarget \"" + target + "\"";
+        EXPECT_EQ(out.find(line) == std::string::npos, found) << line << "\n" << out;
+    }
+    for (const char* line : {"guide step 9013 InvokeAIPool \"NoSuchPool\"", "guide step 9013 FollowTarget \"GuideCar\""})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_EQ(out.find("guide step 9013 SceneTarget"), std::string::npos) << out;
+    EXPECT_NE(out.find("guide targets not found: 8 of 15"), std::string::npos) << out;
+    // The reports fail nothing: the check itself still passes.
+    std::string check;
+    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), check), 0) << check;
+}
+
+TEST_F(ContentReportTest, TextsThatShowAnObjectNameOrATextIdAreReported) {
+    const std::string out = Reports();
+    const std::string file = "Prefab/uiprefabs/ReportFixture:";
+    for (const char* expected : {":5: shows the object name \"Button\"", ":12: text id 279999 has no row in the text table",
+                                 ":16: shows the text id 270002", ":23: shows the object name \"Fixture\"",
+                                 ":26: text id 12345678901 has no row in the text table"})
+        EXPECT_NE(out.find(file + std::string(expected + 1)), std::string::npos) << expected << "\n" << out;
+    for (const char* fine : {":8:", ":19:"}) EXPECT_EQ(out.find(file + std::string(fine + 1)), std::string::npos) << fine << "\n" << out;
+}
+
 TEST_F(ContentCheckTest, GeneratorCheckFindsChangedMissingAndStaleFiles) {
     std::string out;
     ASSERT_EQ(RunTool(std::string(SG_SCENEGEN_EXE) + " check " + copy.string(), out), 0) << out;

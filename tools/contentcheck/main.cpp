@@ -4,9 +4,12 @@
 // resource a scene or template refers to exists; and what the start-up and the
 // loading need of each scene (tools/scenecheck, as the game checks it at start).
 //
-//     contentcheck CONTENT_DIR     (the folder with config/, scenes/, resources/)
+//     contentcheck CONTENT_DIR            (the folder with config/, scenes/, resources/)
+//     contentcheck --reports CONTENT_DIR  the reports that do not fail (yet), see Reports.h
 //
-// Prints one line per problem and exits 1 when there is any.
+// Prints one line per problem and exits 1 when there is any. The reports print
+// one line per finding and exit 0.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +20,8 @@
 
 #include "engine/scene/SceneFile.h"
 #include "engine/util/Log.h"
+#include "tools/contentcheck/Paths.h"
+#include "tools/contentcheck/Reports.h"
 #include "tools/rowpak/Source.h"
 #include "tools/scenecheck/SceneChecks.h"
 
@@ -65,23 +70,9 @@ struct Checker {
         return false;
     }
 
-    // An object at "a/b/c" among the roots (the first segment names a root).
+    // An object by name or "/" path, as the game's find does (first step anywhere, or at a root after "/").
     static const ObjectSpec* At(const std::vector<ObjectSpec>& roots, const std::string& path) {
-        std::vector<std::string> segs;
-        std::stringstream ss(path);
-        for (std::string s; std::getline(ss, s, '/');)
-            if (!s.empty()) segs.push_back(s);
-        if (segs.empty()) return nullptr;
-        std::function<const ObjectSpec*(const std::vector<ObjectSpec>&, size_t)> walk =
-            [&](const std::vector<ObjectSpec>& list, size_t i) -> const ObjectSpec* {
-            for (const auto& o : list)
-                if (o.name == segs[i]) {
-                    if (i + 1 == segs.size()) return &o;
-                    if (const ObjectSpec* hit = walk(o.children, i + 1)) return hit;
-                }
-            return nullptr;
-        };
-        return walk(roots, 0);
+        return contentcheck::FindPath(roots, path);
     }
     static const ObjectSpec* Child(const ObjectSpec& o, const std::string& name) {
         for (const auto& c : o.children)
@@ -224,6 +215,35 @@ struct Checker {
                 }
     }
 
+    // The reports that do not fail the check: the guide's targets, and texts that
+    // show an object name or a text id. Printed, one line each.
+    void Reports(const Table& t) {
+        std::vector<contentcheck::ContentFile> files;
+        std::vector<std::string> scenes = {"Start", "LoadScene"};
+        for (const auto& b : t.BuildConfigData) {
+            const std::string name = "Car_Scene_0" + std::to_string(b.ID).substr(0, 1);
+            if (std::find(scenes.begin(), scenes.end(), name) == scenes.end()) scenes.push_back(name);
+        }
+        for (const std::string& s : scenes)
+            if (const auto* roots = Load(content / "scenes" / (s + ".scene"))) files.push_back({s + ".scene", roots, true});
+        std::vector<fs::path> templates;
+        for (const auto& e : fs::recursive_directory_iterator(Resources()))
+            if (e.is_regular_file() && e.path().extension() == ".tpl") templates.push_back(e.path());
+        std::sort(templates.begin(), templates.end());
+        for (const fs::path& file : templates)
+            if (const auto* roots = Load(file)) {
+                std::string name = fs::relative(file, Resources()).generic_string();
+                files.push_back({name.substr(0, name.size() - 4), roots, false});
+            }
+        auto print = [](const std::string& title, const contentcheck::Report& r, const std::string& counted) {
+            std::cout << "report: " << title << ": " << r.lines.size() << " of " << r.checked << " " << counted << "\n";
+            for (const auto& line : r.lines) std::cout << "report:   " << line << "\n";
+        };
+        const contentcheck::Report guide = contentcheck::GuideTargets(t, files);
+        print("guide targets not found", guide, "targets of the guide's steps");
+        print("texts showing an object name or a text id", contentcheck::ShownNames(t, files), "texts with content");
+    }
+
     void CheckMap(const Table& t, int map, const std::vector<ObjectSpec>& roots) {
         const std::string prefix = std::to_string(map);
         auto inMap = [&](int id) { return std::to_string(id).rfind(prefix, 0) == 0; };
@@ -234,7 +254,8 @@ struct Checker {
             Problem("map " + prefix + ": no root object with SceneItemManager");
             return;
         }
-        auto under = [&](const std::string& path) { return At(manager->children, path); };
+        // The building and room paths are found below the manager, as it finds them.
+        auto under = [&](const std::string& path) { return contentcheck::FindBelow(manager->children, path); };
         for (const auto& b : t.BuildConfigData) {
             if (!inMap(b.ID)) continue;
             const std::string where = "building " + std::to_string(b.ID) + " at " + b.Path;
@@ -265,7 +286,7 @@ struct Checker {
                 Problem("PrefabLevelData row " + std::to_string(p.ID) + ": empty ParentName");
                 continue;
             }
-            if (!At(roots, p.ParentName)) Problem("PrefabLevelData row " + std::to_string(p.ID) + ": no object /" + p.ParentName);
+            if (!At(roots, "/" + p.ParentName)) Problem("PrefabLevelData row " + std::to_string(p.ID) + ": no object /" + p.ParentName);
         }
         for (const auto& w : t.WupinConfigData) {
             if (!inMap(w.ID) || w.ID % 100 == 30) continue;
@@ -275,7 +296,7 @@ struct Checker {
                 continue;
             }
             const std::string where = "item " + std::to_string(w.ID) + " at /" + it->second->ParentName;
-            const ObjectSpec* o = At(roots, it->second->ParentName);
+            const ObjectSpec* o = At(roots, "/" + it->second->ParentName);
             NeedComponentWithId(o, where, "Item", "id", w.ID);
             NeedCollider(o, where);
         }
@@ -312,21 +333,26 @@ struct Checker {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: contentcheck CONTENT_DIR\n";
+    const bool reports = argc == 3 && std::string(argv[1]) == "--reports";
+    if (argc != 2 && !reports) {
+        std::cerr << "usage: contentcheck [--reports] CONTENT_DIR\n";
         return 2;
     }
     Checker c;
-    c.content = argv[1];
+    c.content = argv[argc - 1];
     RowPakSpace::Table table;
     std::vector<rowpak::SourceError> errors;
     if (!rowpak::ReadSourceDir(c.content / "config", table, errors)) {
         for (const auto& e : errors) std::cerr << e.file << ":" << e.line << ":" << e.column << ": error: " << e.message << "\n";
         return 1;
     }
+    if (reports) {
+        c.Reports(table);
+        return 0;
+    }
     c.Run(table);
     if (c.problems) {
-        std::cerr << "contentcheck: " << c.problems << " problem(s) in " << argv[1] << "\n";
+        std::cerr << "contentcheck: " << c.problems << " problem(s) in " << c.content.string() << "\n";
         return 1;
     }
     return 0;
