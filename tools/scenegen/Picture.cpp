@@ -307,6 +307,15 @@ Picture Picture::Shrunk(int f) const {
     return out;
 }
 
+Picture Picture::Cropped(int x, int y, int w, int h) const {
+    Picture out(w, h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (x + i >= 0 && y + j >= 0 && x + i < w_ && y + j < h_)
+                out.px_[static_cast<size_t>(j * w + i)] = px_[static_cast<size_t>((y + j) * w_ + x + i)];
+    return out;
+}
+
 int Picture::TextWidth(std::string_view text, int scale) {
     return text.empty() ? 0 : static_cast<int>(text.size()) * 6 * scale - scale;
 }

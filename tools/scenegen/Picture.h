@@ -37,6 +37,8 @@ public:
     // The picture shrunk by a whole factor, each pixel the average of its block
     // (so shapes drawn at that factor come out with smooth edges).
     Picture Shrunk(int factor) const;
+    // The rectangle from (x, y), w x h, of the picture.
+    Picture Cropped(int x, int y, int w, int h) const;
     // Text in the built-in 5x7 font (digits, A-Z, a few signs; other characters
     // draw as blanks), each dot `scale` pixels, centred on cx.
     void Text(std::string_view text, int cx, int y, int scale, Rgba c);

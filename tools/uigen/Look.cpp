@@ -56,6 +56,8 @@ public:
     }
     void Rect(float x, float y, float w, float h, uint32_t c, uint8_t a = 255) { p_.Fill(I(x), I(y), I(w), I(h), Hex(c, a)); }
     std::string Png() const { return p_.Shrunk(kFine).Png(); }
+    // Rows y to y + h of the picture.
+    std::string Band(int y, int h) const { return p_.Shrunk(kFine).Cropped(0, y, w_, h).Png(); }
 
 private:
     static int I(float v) { return static_cast<int>(std::lround(v * kFine)); }
@@ -304,19 +306,29 @@ std::string IconPng(Icon icon, int size) {
     return p.Png();
 }
 
+// A pop-up's paper body with its soft shadow: a few widening translucent layers under it.
+void PopupBody(Pen& p, float w, float h) {
+    const float sh = kPopupShadow;
+    for (int i = 0; i < 4; ++i) {
+        const float g = sh * static_cast<float>(4 - i) / 4;
+        p.Round(sh - g, sh - g + 6, w - 2 * sh + 2 * g, h - 2 * sh + 2 * g, 24 + g, 0x000000, 22);
+    }
+    p.Outlined(sh, sh, w - 2 * sh, h - 2 * sh, 24, kPaper);
+}
+
 std::string FramePng(Frame f, int width, int height) {
     Pen p(width, height);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     switch (f) {
-        case Frame::Popup: {
-            // The soft shadow: a few widening translucent layers under the body.
-            const float sh = 16;
-            for (int i = 0; i < 4; ++i) {
-                const float g = sh * static_cast<float>(4 - i) / 4;
-                p.Round(sh - g, sh - g + 6, w - 2 * sh + 2 * g, h - 2 * sh + 2 * g, 24 + g, 0x000000, 22);
-            }
-            p.Outlined(sh, sh, w - 2 * sh, h - 2 * sh, 24, kPaper);
-            break;
+        case Frame::Popup: PopupBody(p, w, h); break;
+        case Frame::PopupTop:
+        case Frame::PopupMiddle:
+        case Frame::PopupBottom: {
+            // Cut from a whole body two caps high plus the middle.
+            Pen whole(width, 2 * kPopupCap + kPopupMiddle);
+            PopupBody(whole, w, static_cast<float>(whole.h()));
+            const int y = f == Frame::PopupTop ? 0 : f == Frame::PopupMiddle ? kPopupCap : kPopupCap + kPopupMiddle;
+            return whole.Band(y, height);
         }
         case Frame::TitleBar: {
             p.Outlined(0, 0, w, h + 30, 24, kTitleBar);
@@ -352,6 +364,9 @@ std::string FramePng(Frame f, int width, int height) {
 const char* FrameName(Frame f) {
     switch (f) {
         case Frame::Popup: return "popup";
+        case Frame::PopupTop: return "popup_top";
+        case Frame::PopupMiddle: return "popup_middle";
+        case Frame::PopupBottom: return "popup_bottom";
         case Frame::TitleBar: return "titlebar";
         case Frame::Chip: return "chip";
         case Frame::Row: return "row";

@@ -27,6 +27,11 @@ inline constexpr uint32_t kShade = 0x1B1F27;       // the translucent strips ove
 // Type sizes on the reference canvas.
 inline constexpr int kSmall = 28, kBody = 36, kTitle = 48, kHeadline = 64;
 
+// The pop-up body's pieces: the caps' height and the middle's, in px.
+inline constexpr int kPopupCap = 64, kPopupMiddle = 8;
+// The margin of a pop-up body's picture round the body, for its shadow.
+inline constexpr int kPopupShadow = 16;
+
 // A template colour "(r, g, b, a)".
 std::string Colour(uint32_t rgb, float alpha = 1);
 
@@ -37,6 +42,9 @@ enum class Icon {
 
 enum class Frame {
     Popup,     // a pop-up's body: paper, 24 px corners, a soft shadow
+    // The same in three pieces for a body of any height: the top and bottom
+    // (kPopupCap high) and the middle (kPopupMiddle high), stretched between them.
+    PopupTop, PopupMiddle, PopupBottom,
     TitleBar,  // blue, its top corners rounded
     Chip,      // a pill of paper (the currency chips)
     Row,       // a list row

@@ -17,6 +17,10 @@ namespace {
 
 constexpr float kMargin = 32;
 constexpr float kCanvasWidth = 1080;
+// The coin chip: room for about 30 % more than "999.99B". The coin bar and the
+// panels' coins-only bar put it at the same place.
+constexpr float kCoinChipWidth = 266, kChipHeight = 80, kPortrait = 104;
+const At kCoinChipAt{{0, 1}, {0, 1}, {kMargin, -kMargin - (kPortrait - kChipHeight) / 2}, {kCoinChipWidth, kChipHeight}};
 
 Node Root(const std::string& name, const std::string& viewClass) {
     Node root;
@@ -69,7 +73,7 @@ Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootNam
     // right; under them the manager's level, its experience and the shop stars.
     // (Five chips in one row leave the numbers no room to grow.) The number
     // fields have room for about 30 % more than "999.99B", "12345" and "50/50".
-    const float top = -kMargin, chipH = 80, portrait = 104, gap = 16;
+    const float top = -kMargin, chipH = kChipHeight, portrait = kPortrait, gap = 16;
     const float chipTop = top - (portrait - chipH) / 2;
     float x = kMargin;
     auto next = [&](float width) {
@@ -77,7 +81,7 @@ Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootNam
         x += width + gap;
         return at;
     };
-    root.Kid(p.CurrencyChip("coinChip", next(266), Icon::Coin, "txtCoin"));
+    root.Kid(p.CurrencyChip("coinChip", next(kCoinChipWidth), Icon::Coin, "txtCoin"));
     root.Kid(p.CurrencyChip("diamondChip", next(220), Icon::Diamond, "txtDia"));
     root.Kid(p.CurrencyChip("carChip", next(200), Icon::Car, "carCountText"));
     root.Kid(p.EdgeButton("changZhang", {{1, 1}, {1, 1}, {-kMargin, top}, {portrait, portrait}}, Icon::Portrait));
@@ -99,6 +103,14 @@ Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootNam
         level.Kid(std::move(row));
         root.Kid(std::move(level));
     }
+    NeedAll(root, names);
+    return root;
+}
+
+Node CoinBarInside(Pieces& p, const std::string& viewClass, const std::string& rootName,
+                   const std::vector<std::string>& names) {
+    Node root = Root(rootName, viewClass);
+    root.Kid(p.CurrencyChip("coinChip", kCoinChipAt, Icon::Coin, "txtCoin"));
     NeedAll(root, names);
     return root;
 }

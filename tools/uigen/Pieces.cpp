@@ -170,21 +170,33 @@ Node Pieces::PopupFrame(const std::string& rootName, const std::string& viewClas
     // The dimmed mask takes the taps behind the pop-up.
     root.C("UI.Image").F("color", Colour(0x000000, 0.55f));
     root.C(viewClass);
-    const float shadow = 16;  // the frame picture's margin for its shadow
-    Node panel = Picture("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.x + 2 * shadow, size.y + 2 * shadow}},
-                         Frame::Popup, true);
+    const float shadow = look::kPopupShadow, cap = look::kPopupCap;
+    const V2 outer{size.x + 2 * shadow, size.y + 2 * shadow};
+    Node panel = Group("Panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, outer});
+    // The body in three pictures, so that one set serves every height.
+    panel.Kid(Picture("FrameTop", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {outer.x, cap}}, Frame::PopupTop, true));
+    Node middle = Picture("FrameMiddle", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {outer.x, static_cast<float>(look::kPopupMiddle)}},
+                          Frame::PopupMiddle, true);
+    middle.amin = {0, 0};
+    middle.amax = {1, 1};
+    middle.size = {0, -2 * cap};
+    panel.Kid(std::move(middle));
+    panel.Kid(Picture("FrameBottom", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {outer.x, cap}}, Frame::PopupBottom, true));
     const float barHeight = 112;
     Node bar = Picture("TitleBar", {{0.5f, 1}, {0.5f, 1}, {0, -shadow}, {size.x, barHeight}}, Frame::TitleBar);
     const At titleAt{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size.x - 2 * 120, barHeight}};
     bar.Kid(titleTextId ? Label("Title", titleAt, titleTextId, look::kTitle, look::kWhite)
                         : Field("Title", titleAt, look::kTitle, look::kWhite));
     panel.Kid(std::move(bar));
-    panel.Kid(CloseButton(closeName, {{1, 1}, {0.5f, 0.5f}, {-shadow - 44, -shadow - barHeight / 2}, {88, 88}}));
     Node body = Filling("Body");
     body.size = {-(2 * shadow + 48), -(2 * shadow + barHeight + 48)};
     body.pos = {0, -barHeight / 2};
     panel.Kid(std::move(body));
     root.Kid(std::move(panel));
+    // The close button is the view's own child (the guide points at it by "View(Clone)/name"),
+    // over the title bar's right end.
+    if (!closeName.empty())
+        root.Kid(CloseButton(closeName, {{0.5f, 0.5f}, {0.5f, 0.5f}, {size.x / 2 - 12 - 44, size.y / 2 - barHeight / 2}, {88, 88}}));
     return root;
 }
 

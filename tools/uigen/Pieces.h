@@ -68,8 +68,9 @@ public:
     Node ListRow(std::string name, V2 size, int buttonTextId);
     // A pop-up: the dimmed mask over the screen (tappable, for the panels that
     // close on it), the paper body of `size` centred, the blue title bar with the
-    // title of the text table (0: a field the panel fills in), the close button.
-    // The body's content goes under "Panel/Body".
+    // title of the text table (0: a field the panel fills in), and the close
+    // button (none when `closeName` is empty), a child of the root. The body's
+    // content goes under "Panel/Body".
     Node PopupFrame(const std::string& rootName, const std::string& viewClass, int titleTextId,
                     const std::string& closeName, V2 size);
 
@@ -80,6 +81,9 @@ private:
 // The coin bar (`CoinUI`) and the main screen (`MainPanelUIQ`). `names` are the
 // children the view's Parts name; each must be made (the generator stops otherwise).
 Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootName, const std::vector<std::string>& names);
+// The coins-only bar of the full-screen panels: the coin bar's coin chip, in its place.
+Node CoinBarInside(Pieces& p, const std::string& viewClass, const std::string& rootName,
+                   const std::vector<std::string>& names);
 Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& rootName,
                 const std::vector<std::string>& names);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <stdexcept>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -143,9 +145,10 @@ struct Item {
     Kind kind;
 };
 
-// `bar`: on a screen bar over the garage (smaller, light texts on a dark strip).
-Node MakeItem(const Item& it, V2 cell, bool bar = false) {
-    const int buttonFont = bar ? 26 : 34;
+// The children of the panels not laid out yet: each shows its name (the text
+// report of contentcheck lists them until their panels lay them out).
+Node MakeItem(const Item& it, V2 cell) {
+    const int buttonFont = 34;
     switch (it.kind) {
         case Kind::Btn: return Button(it.name, it.name, cell, "UI.Button", buttonFont);
         case Kind::MyBtn: {
@@ -153,7 +156,7 @@ Node MakeItem(const Item& it, V2 cell, bool bar = false) {
             b.C("UI.UiButtonAnimation");
             return b;
         }
-        case Kind::Txt: return bar ? Label(it.name, it.name, cell, 28, Rgba(1, 1, 1)) : Label(it.name, it.name, cell, 32);
+        case Kind::Txt: return Label(it.name, it.name, cell, 32);
         case Kind::Img: {
             Node n = Box(it.name, {0, 0}, cell);
             AddImage(n, Rgba(0.75f, 0.8f, 0.88f), false);
@@ -200,65 +203,72 @@ struct ViewSpec {
     std::string cls;
     std::string file;  // under the resource root, without extension
     std::string rootName;
-    std::string title;
-    // A pop-up: a dim backdrop that takes the taps under it and a centred
-    // panel; otherwise a bar along the top (no title) or the bottom (title "bottom").
+    std::string title;  // what it is; the title shown is the text table's (TitleOf)
+    // A pop-up in the shared frame; otherwise a bar with a layout of its own
+    // (the coin bars and the main screen).
     bool popup = true;
     bool animation = true;  // a show/hide animation component on the panel
     std::vector<Item> items;
 };
 
-// A pop-up: a dim backdrop over the whole screen, a centred panel with its title,
-// its controls in a grid and its lists below them, the row templates in an
-// inactive "Templates". The coin bars lie along the top and the main screen
-// along the bottom, without a backdrop and on a translucent dark strip in
-// smaller cells, so the garage stays in view between them and tappable.
-Node PopupView(const ViewSpec& v) {
-    Node root = Stretch(v.rootName);
-    if (v.popup) AddImage(root, Rgba(0, 0, 0, 0.55f));
-    root.C(v.cls);
+// The title of each pop-up, a row of the text table (tools/content/texts.py, SCREEN).
+int TitleOf(const ViewSpec& v) {
+    static const std::map<std::string, int> ids = {
+        {"AdMoneyPanel", 270101},          {"BargainPanelUIQ", 270102},      {"CarMergePanelUIQ", 270103},
+        {"DoubleProfitUI", 270104},        {"GarageCarDialog", 270105},      {"GarageUI", text::kGarage},
+        {"MapPanel", 270106},              {"MergeFailPanelUIQ", 270107},    {"MergeLvupPopupPanelUIQ", 270108},
+        {"MergeSuccessPanel", 270109},     {"NpcEventPanel", 270110},        {"OfflineRevenueUI", 270111},
+        {"PartMarketBuyPanelUIQ", 270112}, {"PartMarketPanelUIq", 270113},   {"PopupPanelUIQ", 270114},
+        {"RepairUI", 270115},              {"RewardUI", text::kRewards},     {"ScaleCarGarageUI", 270116},
+        {"SettingPanelUIQ", text::kSettings}, {"StatisticsUI", text::kStatistics}, {"TianFuPanekUIQ", 270117},
+        {"TianFuResetPanelUIQ", 270118},   {"TuHaoPopupPanelUIQ", 270119},   {"TuJianPanelUIQ", text::kModels},
+        {"TuJianPopupPanelUIQ", 270120},   {"BuildBuildingPanelUIQ", 270121}, {"BuildRoomPanelUIQ", 270122},
+    };
+    const auto it = ids.find(v.cls);
+    if (it == ids.end()) throw std::logic_error("the pop-up " + v.cls + " has no title in the text table");
+    return it->second;
+}
+
+// The button that closes a pop-up: the frame's round one. (The rich visitor's
+// "btnBack" takes the reward; its mask button closes it.)
+std::string CloseOf(const ViewSpec& v) {
+    const char* order[] = {"hideButton", "closeButton", "CloseBtn", "closeBtn", "btnBack"};
+    if (v.cls == "TuHaoPopupPanelUIQ") return "btnBackMask";
+    for (const char* name : order)
+        for (const Item& it : v.items)
+            if (it.name == name && it.kind == Kind::Btn) return name;
+    return {};
+}
+
+// A pop-up in the frame of the shared pieces: the title, the close button, and
+// the other controls in a grid with the lists below; the row templates in an
+// inactive "Templates".
+Node PopupView(Pieces& p, const ViewSpec& v) {
+    const std::string close = CloseOf(v);
     std::vector<Item> controls, lists, rows;
     for (const Item& it : v.items) {
+        if (it.name == close) continue;
         if (it.kind == Kind::Row) rows.push_back(it);
         else if (it.kind == Kind::ScrollV || it.kind == Kind::ScrollH) lists.push_back(it);
         else controls.push_back(it);
     }
-    const bool bar = !v.popup;
-    const int cols = bar ? 4 : controls.size() > 14 ? 3 : 2;
-    const float cellW = bar ? 235 : cols == 3 ? 300 : 450, cellH = bar ? 60 : 90;
-    const float gap = bar ? 10 : 14;
+    const int cols = controls.size() > 14 ? 3 : 2;
+    const float cellW = cols == 3 ? 300 : 450, cellH = 90, gap = 14;
     const int gridRows = static_cast<int>((controls.size() + cols - 1) / cols);
     float listsHeight = 0;
     for (const Item& it : lists) listsHeight += (it.kind == Kind::ScrollV ? 3 * cellH : 2 * cellH) + gap;
-    const bool top = !v.popup && v.title.empty();
-    const float titleSpace = v.popup ? 140 : 30;
-    const float height = std::min(1800.0f, titleSpace + gridRows * (cellH + gap) + listsHeight + (bar ? 20 : 50));
-    Node panel = Box("Panel", {0, 0}, {1000, height});
-    if (!v.popup) {
-        panel.amin = panel.amax = {0.5f, top ? 1.0f : 0.0f};
-        panel.pivot = {0.5f, top ? 1.0f : 0.0f};
-        panel.size = {1040, height};
-        panel.pos = {0, top ? -20.0f : 20.0f};
-    }
-    AddImage(panel, v.popup ? Rgba(1, 1, 1, 0.97f) : Rgba(0.1f, 0.11f, 0.14f, 0.6f), v.popup);
+    const float height = std::min(1760.0f, 112 + 48 + gridRows * (cellH + gap) + listsHeight + 24);
+    Node root = p.PopupFrame(v.rootName, v.cls, TitleOf(v), close, {1000, height});
+    Node& panel = root.kids.front();
     if (v.animation) panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
-    if (v.popup) {
-        Node title = Label("Title", v.title, {900, 90}, 44);
-        title.amin = title.amax = {0.5f, 1};
-        title.pivot = {0.5f, 1};
-        title.pos = {0, -24};
-        panel.Kid(std::move(title));
-    }
-    Node body = Stretch("Body");
-    body.size = {-40, -(titleSpace + 20)};
-    body.pos = {0, -(titleSpace - 20) / 2};
+    Node& body = panel.kids.back();
     // The group takes the grid's height from its cells, so the lists start below it.
     body.C("UI.VerticalLayoutGroup")
         .F("spacing", Num(gap))
         .F("childControlWidth", "true")
         .F("childControlHeight", "true")
         .F("childForceExpandWidth", "true");
-    Node grid = Box("Controls", {0, 0}, {960, 10});
+    Node grid = Box("Controls", {0, 0}, {952, 10});
     grid.C("UI.GridLayoutGroup")
         .F("cellSize", Tup({cellW, cellH}))
         .F("spacing", Tup({gap, gap}))
@@ -266,11 +276,9 @@ Node PopupView(const ViewSpec& v) {
         .F("constraintCount", Num(static_cast<float>(cols)))
         .F("childAlignment", "1");
     grid.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    for (const Item& it : controls) grid.Kid(MakeItem(it, {cellW, cellH}, bar));
+    for (const Item& it : controls) grid.Kid(MakeItem(it, {cellW, cellH}));
     body.Kid(std::move(grid));
-    for (const Item& it : lists) body.Kid(MakeItem(it, {960, cellH}, bar));
-    panel.Kid(std::move(body));
-    root.Kid(std::move(panel));
+    for (const Item& it : lists) body.Kid(MakeItem(it, {952, cellH}));
     if (!rows.empty()) {
         Node tpl = Stretch("Templates");
         tpl.active = false;
@@ -356,8 +364,10 @@ Files Generate() {
         std::vector<std::string> names;
         for (const Item& it : v.items) names.push_back(it.name);
         const Node root = v.cls == "CoinUI"         ? CoinBar(pieces, v.cls, v.rootName, names)
+                          : v.cls == "CoinUIInside" ? CoinBarInside(pieces, v.cls, v.rootName, names)
                           : v.cls == "MainPanelUIQ" ? MainScreen(pieces, v.cls, v.rootName, names)
-                                                    : PopupView(v);
+                          : v.popup                 ? PopupView(pieces, v)
+                                                    : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);
     }
     for (const auto& [file, png] : pictures.Files()) files[file] = png;

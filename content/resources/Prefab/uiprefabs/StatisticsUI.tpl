@@ -6,28 +6,49 @@ object "StatisticsUI"
     color = (0, 0, 0, 0.55)
   component StatisticsUI
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1000, 710) position=(0, 0)
-    component UI.Image
-      color = (1, 1, 1, 0.97)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 632) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
-    object "Title"
-      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(900, 90) position=(0, -24)
-      component UI.Text
-        text = "统计"
-        fontSize = 44
-        alignment = 4
-        color = (0.15, 0.15, 0.2, 1)
+    object "FrameTop"
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(1032, 64) position=(0, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/popup_top_1032x64"
+    object "FrameMiddle"
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, -128) position=(0, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/popup_middle_1032x8"
+    object "FrameBottom"
+      rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1032, 64) position=(0, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/popup_bottom_1032x64"
+    object "TitleBar"
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(1000, 112) position=(0, -16)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/titlebar_1000x112"
+        raycastTarget = false
+      object "Title"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(760, 112) position=(0, 0)
+        component UI.Text
+          text = "270007"
+          fontSize = 48
+          alignment = 4
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+        component TextMulLanguage
     object "Body"
-      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-40, -160) position=(0, -60)
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
       component UI.VerticalLayoutGroup
         spacing = 14
         childControlWidth = true
         childControlHeight = true
         childForceExpandWidth = true
       object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(960, 10) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
         component UI.GridLayoutGroup
           cellSize = (450, 90)
           spacing = (14, 14)
@@ -36,18 +57,6 @@ object "StatisticsUI"
           childAlignment = 1
         component UI.ContentSizeFitter
           verticalFit = 2
-        object "hideButton"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "hideButton"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
         object "IncomeItemUI"
           rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
           component UI.Text
@@ -104,3 +113,9 @@ object "StatisticsUI"
             fontSize = 32
             alignment = 4
             color = (0.15, 0.15, 0.2, 1)
+  object "hideButton"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 244)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_close_88"
+    component UI.Button
