@@ -203,11 +203,12 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         bar.Kid(Bar(p, "taskSlider", {{0, 0}, {0, 0}, {left, 16}, {textRight - left - 120, 20}}, look::kExperience));
         bar.Kid(p.Field("txtNum", {{0, 0}, {1, 0}, {textRight, 8}, {108, 36}}, look::kSmall, look::kWhite, 5));
         const At buttonAt{{1, 0.5f}, {1, 0.5f}, {-8, 0}, {button, 96}};
+        // Saved in the claim state; the task bar switches between the two.
         Node doing = p.Group("doingObj", {{1, 0.5f}, {1, 0.5f}, {0, 0}, {button + 16, taskH}});
+        doing.active = false;
         doing.Kid(p.PrimaryButton("btnDoing", buttonAt, text::kGo));
         bar.Kid(std::move(doing));
         Node get = p.Group("getObj", {{1, 0.5f}, {1, 0.5f}, {0, 0}, {button + 16, taskH}});
-        get.active = false;
         Node claim = p.PrimaryButton("btnGet", buttonAt, text::kClaim);
         // The reward over the label's lower edge: coin and amount.
         Node& label = claim.kids.front();

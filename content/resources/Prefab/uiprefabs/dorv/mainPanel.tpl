@@ -70,7 +70,7 @@ object "mainPanel"
         alignment = 5
         color = (1, 1, 1, 1)
         raycastTarget = false
-    object "doingObj"
+    object "doingObj" active=false
       rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(232, 128) position=(0, 0)
       object "btnDoing"
         rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(216, 96) position=(-8, 0)
@@ -87,7 +87,7 @@ object "mainPanel"
             color = (1, 1, 1, 1)
             raycastTarget = false
           component TextMulLanguage
-    object "getObj" active=false
+    object "getObj"
       rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(232, 128) position=(0, 0)
       object "btnGet"
         rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(216, 96) position=(-8, 0)
