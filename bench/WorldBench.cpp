@@ -113,6 +113,25 @@ void BM_TapRaycastOverMap1AfterACameraMove(benchmark::State& state) {
 }
 BENCHMARK(BM_TapRaycastOverMap1AfterACameraMove);
 
+// A tap during a drag: the main camera moves between the casts, as a drag pans
+// it, and the ray comes from where it is now; the colliders stay put.
+void BM_TapRaycastOverMap1WhileTheCameraPans(benchmark::State& state) {
+    Game game;
+    engine::World& w = game.LoadMapWithEveryTapArea();
+    engine::Camera* cam = engine::Camera::Main(w);
+    engine::Transform* rig = cam->transform();
+    const engine::Vector3 home = rig->position();
+    engine::RaycastHit hit;
+    float x = 0;
+    for (auto _ : state) {
+        rig->SetPosition(home + engine::Vector3{x, 0, x * 0.5f});
+        x = x > 4 ? 0 : x + 0.05f;
+        const engine::Ray ray = cam->ScreenPointToRay({540, 900, 0});
+        benchmark::DoNotOptimize(engine::Physics::Raycast(w, ray, hit, 1000, cam->cullingMask & engine::Physics::kDefaultRaycastLayers));
+    }
+}
+BENCHMARK(BM_TapRaycastOverMap1WhileTheCameraPans);
+
 // The whole start-up of a run to load done, as a front end does it: the run and
 // its game made, StartGame (tables, seams, every scene and template file parsed,
 // the save loaded, or made for a new game), then frames of 1/60 s until the

@@ -44,6 +44,13 @@ public:
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
     // The point of the box nearest to p (p itself when inside), in world space.
     Vector3 ClosestPoint(Vector3 p) const;
+    // Its placement below the root of its tree, inverted (the root's space to
+    // its own), and that root; none for a flat one.
+    const Affine* InverseBelowRoot(const Transform*& root) const;
+    // Whether a ray given in this collider's local space (origin, direction
+    // unnormalised) may enter the box within maxDistance: a slightly grown box,
+    // so that a true hit is never missed; Raycast gives the hit itself.
+    bool MayHitLocal(Vector3 origin, Vector3 direction, float maxDistance) const;
 
 protected:
     void OnEnable() override;
@@ -59,6 +66,13 @@ private:
     };
     const Cache& Placement() const;
     mutable Cache cache_;
+    struct BelowRoot {
+        uint64_t stamp = 0;  // the stamp source when it was worked out
+        const Transform* root = nullptr;
+        std::optional<Affine> inverse;
+        bool valid = false;
+    };
+    mutable BelowRoot belowRoot_;
 };
 
 }  // namespace engine

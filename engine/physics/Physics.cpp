@@ -43,6 +43,51 @@ const BoxCollider::Cache& BoxCollider::Placement() const {
     return cache_;
 }
 
+const Affine* BoxCollider::InverseBelowRoot(const Transform*& root) const {
+    // The newest change on the way up, the root's own left out.
+    const Transform* t = transform();
+    uint64_t newest = 0;
+    root = t;
+    for (const Transform *p = t, *up = t->parent(); up; p = up, up = up->parent()) {
+        newest = std::max(newest, p->stamp());
+        root = up;
+    }
+    BelowRoot& c = belowRoot_;
+    if (!c.valid || c.root != root || newest > c.stamp) {
+        Affine below;  // identity: a collider on the root itself
+        for (const Transform* p = t; p != root; p = p->parent())
+            below = Affine::FromTRS(p->localPosition(), p->localRotation(), p->localScale()) * below;
+        c.inverse = below.Inverse();
+        c.root = root;
+        c.stamp = Transform::CurrentStamp();
+        c.valid = true;
+    }
+    return c.inverse ? &*c.inverse : nullptr;
+}
+
+bool BoxCollider::MayHitLocal(Vector3 o, Vector3 d, float maxDistance) const {
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
+    const float cs[3] = {center.x, center.y, center.z};
+    const float hs[3] = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f};
+    float near = -std::numeric_limits<float>::infinity();
+    float far = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        // Grown by a little more than the rounding of the two ways of carrying the ray.
+        const float grow = 1e-4f * (hs[i] + std::fabs(cs[i])) + 1e-5f;
+        const float lo = cs[i] - hs[i] - grow, hi = cs[i] + hs[i] + grow;
+        if (std::fabs(ds[i]) < 1e-12f) {
+            if (os[i] < lo || os[i] > hi) return false;
+            continue;
+        }
+        float t0 = (lo - os[i]) / ds[i], t1 = (hi - os[i]) / ds[i];
+        if (t0 > t1) std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far) return false;
+    }
+    return far >= 0 && near <= maxDistance * 1.0001f + 1e-4f;
+}
+
 const Affine& BoxCollider::localToWorld() const { return Placement().toWorld; }
 
 Bounds BoxCollider::bounds() const { return Placement().toWorld.TransformBounds(Bounds(center, size)); }
@@ -115,6 +160,24 @@ void BoxCollider::OnDisable() {
     }
 }
 
+// ---- RootRays ----
+
+bool RootRays::In(const Transform& root, Local& out) {
+    if (&root != root_ || root.stamp() != rootStamp_) {
+        root_ = &root;
+        rootStamp_ = root.stamp();
+        rootInverse_ = Affine::FromTRS(root.localPosition(), root.localRotation(), root.localScale()).Inverse();
+        rootCast_ = 0;
+    }
+    if (!rootInverse_) return false;
+    if (rootCast_ != cast_) {
+        rootRay_ = {rootInverse_->MultiplyPoint(ray_.origin), rootInverse_->MultiplyVector(ray_.direction)};
+        rootCast_ = cast_;
+    }
+    out = rootRay_;
+    return true;
+}
+
 // ---- Physics ----
 
 const std::vector<BoxCollider*>& Physics::ActiveColliders(World& world) { return SetOf(world).items; }
@@ -123,9 +186,20 @@ int Physics::RaycastNonAlloc(World& world, const Ray& ray, std::span<RaycastHit>
                              int layerMask) {
     if (results.empty()) return 0;
     size_t count = 0;
-    for (BoxCollider* c : SetOf(world).items) {
+    ColliderSet& set = SetOf(world);
+    set.rays.Begin(ray);
+    for (BoxCollider* c : set.items) {
         const int layer = c->gameObject()->layer();
         if (layer < 0 || layer >= 32 || !(static_cast<unsigned>(layerMask) >> layer & 1u)) continue;
+        // A miss is ruled out with the ray in the box's own space, carried
+        // from its root's; only a box it may hit is placed in the world (when
+        // its placement is stale) for the hit itself.
+        const Transform* root = nullptr;
+        const Affine* below = c->InverseBelowRoot(root);
+        RootRays::Local local;
+        if (!below || !set.rays.In(*root, local)) continue;  // flat: never hit
+        if (!c->MayHitLocal(below->MultiplyPoint(local.origin), below->MultiplyVector(local.direction), maxDistance))
+            continue;
         auto hit = c->Raycast(ray, maxDistance);
         if (!hit) continue;
         // Insertion into the sorted buffer; a full buffer drops its farthest hit.

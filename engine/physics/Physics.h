@@ -14,6 +14,7 @@
 // start; the resource "Settings/Layers" (a text of "index name" lines, '#' starts a
 // comment) names more when the table is first used in a world.
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <span>
@@ -30,10 +31,37 @@ class World;
 // Lets scene and template files make box colliders.
 void RegisterPhysicsComponents();
 
+// The ray of one cast in the space of the root transform above a collider,
+// worked out once for the colliders that share that root: each box is then
+// tried in its own space from its placement below the root, which a move of
+// the root (a whole garage carried along) leaves as it was.
+class RootRays {
+public:
+    struct Local {
+        Vector3 origin, direction;  // direction unnormalised: its parameter is the world distance
+    };
+    void Begin(const Ray& ray) {
+        ray_ = ray;
+        ++cast_;
+    }
+    // The ray in the root's local space; false when a zero scale flattens it.
+    bool In(const Transform& root, Local& out);
+
+private:
+    Ray ray_;
+    uint64_t cast_ = 0;
+    // The last root asked for: its placement's inverse and the ray in its space.
+    const Transform* root_ = nullptr;
+    uint64_t rootStamp_ = 0, rootCast_ = 0;
+    std::optional<Affine> rootInverse_;
+    Local rootRay_;
+};
+
 // The colliders of one world that ray casts see (a part of its run).
 struct ColliderSet {
     static constexpr std::string_view kTypeName = "ColliderSet";
     std::vector<BoxCollider*> items;
+    RootRays rays;
 };
 
 class LayerTable {

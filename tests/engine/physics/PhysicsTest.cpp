@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +16,7 @@
 
 namespace {
 
+using engine::Affine;
 using engine::Bounds;
 using engine::BoxCollider;
 using engine::GameObject;
@@ -180,6 +183,72 @@ TEST_F(PhysicsTest, HitBufferKeepsTheNearestInOrder) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(world(), Ray({0, 0, 0}, {1, 0, 0}), hit));
     EXPECT_EQ(hit.collider, first);
+}
+
+// Casts after a move high in the tree (every placement below it stale) hit
+// what casts with every placement worked out afresh hit: rotated, scaled and
+// skewed boxes, a box flattened by a zero scale, boxes moved again between casts.
+TEST_F(PhysicsTest, CastsAfterAnAncestorMovedHitWhatFreshPlacementsHit) {
+    GameObject* root = Make("root");
+    std::vector<BoxCollider*> boxes;
+    for (int b = 0; b < 4; ++b) {
+        GameObject* building = Make("building", root);
+        building->transform()->SetLocalPosition({b * 6.0f - 9, 0, 0});
+        building->transform()->SetLocalRotation(Quaternion::Euler(0, b * 30.0f, 0));
+        building->transform()->SetLocalScale({1, 1 + b * 0.5f, 2});
+        for (int i = 0; i < 6; ++i) {
+            GameObject* room = Make("room", building);
+            room->transform()->SetLocalPosition({(i % 3) * 1.5f - 1.5f, 0.5f, (i / 3) * 2.0f - 1});
+            room->transform()->SetLocalRotation(Quaternion::Euler(10.0f * i, 45, 0));
+            BoxCollider* c = Box("box", {0, 0, 0}, {1, 0.5f, 1.2f}, room);
+            c->center = {0.1f * i, 0, 0};
+            boxes.push_back(c);
+        }
+    }
+    boxes[3]->transform()->SetLocalScale({1, 0, 1});  // flat: never hit
+    // The expected hits: each cast's placements worked out afresh.
+    auto fresh = [&](const Ray& ray) {
+        std::vector<std::pair<const BoxCollider*, float>> hits;
+        for (BoxCollider* c : boxes) {
+            const Affine toWorld = Affine::LocalToWorld(*c->transform());
+            const auto toLocal = toWorld.Inverse();
+            if (!toLocal) continue;
+            const Vector3 o = toLocal->MultiplyPoint(ray.origin), d = toLocal->MultiplyVector(ray.direction);
+            const Vector3 lo = c->center - c->size * 0.5f, hi = c->center + c->size * 0.5f;
+            float near = -1e30f, far = 1e30f;
+            for (int a = 0; a < 3; ++a) {
+                const float oa = a == 0 ? o.x : a == 1 ? o.y : o.z, da = a == 0 ? d.x : a == 1 ? d.y : d.z;
+                const float la = a == 0 ? lo.x : a == 1 ? lo.y : lo.z, ha = a == 0 ? hi.x : a == 1 ? hi.y : hi.z;
+                float t0 = (la - oa) / da, t1 = (ha - oa) / da;
+                if (t0 > t1) std::swap(t0, t1);
+                near = std::max(near, t0);
+                far = std::min(far, t1);
+            }
+            if (near <= far && near >= 0) hits.push_back({c, near});
+        }
+        std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        return hits;
+    };
+    int compared = 0;
+    for (int move = 0; move < 12; ++move) {
+        root->transform()->SetLocalPosition({move * 0.37f, 0, -move * 0.21f});
+        root->transform()->SetLocalRotation(Quaternion::Euler(0, move * 7.0f, 0));
+        if (move == 6) boxes[10]->transform()->parent()->SetLocalPosition({5, 5, 5});  // moved on its own
+        for (int k = 0; k < 40; ++k) {
+            const float x = (k % 8) * 3.0f - 12, z = (k / 8) * 1.5f - 3;
+            const Ray ray({x, 20, z - 10}, {0.1f * (k % 3), -1, 0.5f});
+            const auto want = fresh(ray);
+            const std::vector<RaycastHit> got = Physics::RaycastAll(world(), ray);
+            ASSERT_EQ(got.size(), want.size()) << "move " << move << ", ray " << k;
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].collider, want[i].first);
+                EXPECT_NEAR(got[i].distance, want[i].second, 1e-3f);
+                EXPECT_NE(got[i].collider, boxes[3]);
+            }
+            compared += static_cast<int>(got.size());
+        }
+    }
+    EXPECT_GT(compared, 100) << "the rays meet the boxes";
 }
 
 TEST_F(PhysicsTest, TagTestOnTheFirstHit) {
