@@ -65,6 +65,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A graphic this faint is not seen (the window draws nothing for it).
+constexpr float kUnseenAlpha = 0.002f;
+
 bool Inside(const Rect& r, Vector2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
 
 }  // namespace
@@ -223,6 +226,19 @@ void Canvas::RaycastGraphics(Vector2 screen, std::vector<RaycastResult>& out, Ba
         r.isUi = true;
         out.push_back(r);
     }
+}
+
+bool Canvas::DrawsAt(Vector2 screen) {
+    Items();
+    for (size_t i = items_.size(); i-- > 0;) {
+        Graphic* g = items_[i].graphic;
+        const int clip = itemClip_[i];
+        if (clip >= 0 && !Inside(clips_[static_cast<size_t>(clip)], screen)) continue;
+        if (!Inside(items_[i].local, inverse_[i].Apply(screen))) continue;
+        if (g->DrawColor().a <= kUnseenAlpha || !CanvasGroup::BlocksRaycastsAt(g->gameObject())) continue;
+        return true;
+    }
+    return false;
 }
 
 // ---- GraphicRaycaster ----

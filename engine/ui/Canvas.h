@@ -84,6 +84,9 @@ public:
     const std::vector<DrawItem>& Items();
     // Graphics under a screen point that take raycasts, topmost first.
     void RaycastGraphics(Vector2 screen, std::vector<RaycastResult>& out, BaseRaycaster* module);
+    // Whether a graphic is drawn at the screen point (seen, inside its clip, below
+    // no canvas group that lets raycasts through), raycast target or not.
+    bool DrawsAt(Vector2 screen);
     uint64_t cacheBuilds() const { return cacheBuilds_; }
 
 protected:

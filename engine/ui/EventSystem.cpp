@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
@@ -48,6 +49,17 @@ RaycastResult EventSystem::RaycastUi(Vector2 screen) {
         if (r->isUi() && r->isActiveAndEnabled()) r->Raycast(screen, hits);
     SortResults(hits);
     return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+bool EventSystem::ScreenDrawsAt(Vector2 screen) {
+    const auto raycasters = ui_.raycasters();
+    for (BaseRaycaster* r : raycasters) {
+        if (!r->isUi() || !r->isActiveAndEnabled() || !dynamic_cast<GraphicRaycaster*>(r)) continue;
+        Canvas* canvas = r->gameObject()->GetComponent<Canvas>();
+        if (canvas && canvas->isActiveAndEnabled() && canvas->sortingOrder >= kScreenOrder && canvas->DrawsAt(screen))
+            return true;
+    }
+    return false;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
@@ -113,7 +125,7 @@ void EventSystem::Process() {
 
     // The topmost hit: the UI first, the scene's colliders under no UI.
     RaycastResult top = RaycastUi(pos);
-    overUi_ = top.isValid();
+    overUi_ = top.isValid() || ScreenDrawsAt(pos);
     if (!overUi_ && (in.GetMouseButtonDown(0) || in.GetMouseButtonUp(0) || pointer_.pointerEnter)) {
         const auto all = RaycastAll(pos);
         if (!all.empty()) top = all.front();

@@ -23,6 +23,13 @@
 // scrolled, and over no UI or collider in the last frame) is not raycast: what
 // slides under it is entered once it moves.
 //
+// The pointer is over the UI (IsPointerOverGameObject, and the scene's
+// colliders are not raycast) where a raycast target is hit, and also wherever a
+// screen draws anything seen, a label or a translucent strip that takes no
+// raycasts: the screens are the canvases with a GraphicRaycaster at sorting
+// order kScreenOrder and above; the overlays below them (bubbles, signs over the
+// scene) take the pointer only on their raycast targets.
+//
 // Raycasters register themselves while enabled. UI raycasters (a canvas's
 // GraphicRaycaster) report graphics that are raycast targets under the point,
 // inside their clip, below no canvas group that blocks raycasts; other
@@ -203,6 +210,9 @@ public:
     RaycastResult RaycastUi(Vector2 screen);
     // Whether the pointer was over a UI graphic when events were last routed.
     bool IsPointerOverGameObject() const { return overUi_; }
+    static constexpr int kScreenOrder = 0;
+    // Whether a screen draws something seen at the point (see above).
+    bool ScreenDrawsAt(Vector2 screen);
     // Runs every click handler of the object, as a click on it would.
     bool ExecuteClick(GameObject* target);
     // The pointer as routed last.

@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Trace.h"
 
 namespace {
@@ -192,6 +193,51 @@ TEST_F(Events, SceneCollidersJoinAfterTheUiAndTakeClicksWhereNoUiIs) {
     Tap(At(0, 0));
     EXPECT_EQ(Joined(), "crate:enter crate:down crate:up crate:click");
     EXPECT_FALSE(ui().events().IsPointerOverGameObject());
+}
+
+// A label or a translucent strip takes no raycasts, yet the room under a
+// screen is not tapped through it; an unseen graphic, an empty place and an
+// overlay canvas below the screens (bubbles over the scene) let the tap through.
+TEST_F(Events, AScreenTakesThePointerWhereverItDrawsSomethingSeen) {
+    GameObject* camObj = world().CreateObject("Main Camera", nullptr, false);
+    camObj->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    camObj->AddComponent<engine::PhysicsRaycaster>();
+    GameObject* room = world().CreateObject("Room", nullptr, false);
+    room->AddComponent<engine::BoxCollider>()->size = {100, 100, 1};
+    room->AddComponent<Recorder>()->tag = "room";
+
+    auto* label = MakeWith<engine::ui::Text>("Label", nullptr, {0, 0}, {300, 80});
+    label->SetText("Coins");
+    auto* strip = MakeWith<Image>("Strip", nullptr, {0, 400}, {1080, 120});
+    strip->SetColor({0, 0, 0, 0.45f});
+    strip->raycastTarget = false;
+    auto* unseen = MakeWith<Image>("Unseen", nullptr, {0, -400}, {1080, 120});
+    unseen->SetColor({1, 1, 1, 0});
+    unseen->raycastTarget = false;
+    GameObject* overlay = Make("Bubbles", nullptr);
+    overlay->AddComponent<engine::ui::Canvas>()->sortingOrder = -10;
+    overlay->AddComponent<engine::ui::GraphicRaycaster>();
+    MakeWith<Image>("Bubble", overlay, {300, -700}, {100, 100})->raycastTarget = false;
+
+    struct Case {
+        const char* where;
+        Vector2 at;
+        bool overUi;
+    };
+    const Case cases[] = {
+        {"the label", At(0, 0), true},           {"the strip", At(-400, 400), true},
+        {"the unseen image", At(0, -400), false}, {"between the screens", At(300, 200), false},
+        {"a bubble below the screens", At(300, -700), false},
+    };
+    for (const Case& c : cases) {
+        Trace().clear();
+        Tap(c.at);
+        EXPECT_EQ(ui().events().IsPointerOverGameObject(), c.overUi) << c.where;
+        EXPECT_EQ(Joined().find("room:click") != std::string::npos, !c.overUi) << c.where << ": " << Joined();
+        MoveTo(At(-530, -950));
+    }
 }
 
 TEST_F(Events, ExecuteClickRunsTheClickHandlersOfThatObject) {
