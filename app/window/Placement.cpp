@@ -45,8 +45,10 @@ Rect ScreenRegion(int windowWidth, int windowHeight, float uiScale) {
     const double fit = std::min(static_cast<double>(windowWidth) / kCanvasWidth,
                                 static_cast<double>(windowHeight) / kCanvasHeight) *
                        ClampUiScale(uiScale);
-    const int w = std::max(1, static_cast<int>(std::lround(kCanvasWidth * fit)));
-    const int h = std::max(1, static_cast<int>(std::lround(kCanvasHeight * fit)));
+    // Past the window's edges the screens would be cut: a larger scale only
+    // widens (or heightens) the screen into the room the window has left.
+    const int w = std::clamp(static_cast<int>(std::lround(kCanvasWidth * fit)), 1, std::max(1, windowWidth));
+    const int h = std::clamp(static_cast<int>(std::lround(kCanvasHeight * fit)), 1, std::max(1, windowHeight));
     return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 

@@ -43,8 +43,9 @@ float ClampUiScale(float scale);
 
 // Where the game's screen lies in the window: the canvas's portrait shape as
 // large as the window's height or width allows, centred, times the UI scale
-// about the centre (it may pass the window's edges). The game sees a phone of
-// this size; the world is drawn beyond it to the window's edges.
+// about the centre, but never past the window's edges (a scale above 1 makes
+// the screen wider or taller into the room the window has). The game sees a
+// phone of this size; the world is drawn beyond it to the window's edges.
 Rect ScreenRegion(int windowWidth, int windowHeight, float uiScale);
 
 // Between the game's screen pixels (origin at the region's bottom left, y up)

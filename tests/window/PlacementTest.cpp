@@ -72,7 +72,12 @@ TEST(Placement, TheGamesScreenIsThePortraitCanvasCentredAndScaled) {
     EXPECT_EQ(ScreenRegion(1280, 720, 1.0f), (Rect{437, 0, 405, 720}));  // landscape: a centred column
     EXPECT_EQ(ScreenRegion(600, 960, 1.0f), (Rect{30, 0, 540, 960}));
     EXPECT_EQ(ScreenRegion(1280, 720, 0.5f), (Rect{538, 180, 203, 360}));
-    EXPECT_EQ(ScreenRegion(540, 960, 1.5f), (Rect{-135, -240, 810, 1440}));  // larger than the window
+    // A larger scale never takes the screens past the window's edges: in the
+    // portrait shape nothing changes, a landscape window widens the column.
+    for (float scale : {1.1f, 1.2f, 1.5f, 3.0f}) EXPECT_EQ(ScreenRegion(540, 960, scale), (Rect{0, 0, 540, 960}));
+    EXPECT_EQ(ScreenRegion(1280, 720, 1.2f), (Rect{397, 0, 486, 720}));
+    EXPECT_EQ(ScreenRegion(1280, 720, 3.0f), (Rect{32, 0, 1215, 720}));
+    EXPECT_EQ(ScreenRegion(540, 1400, 1.2f), (Rect{0, 124, 540, 1152}));
     const secondgear::window::ScreenMap map = secondgear::window::ScreenMap::Of({438, 0, 405, 720});
     EXPECT_FLOAT_EQ(map.WindowX(0), 438);
     EXPECT_FLOAT_EQ(map.WindowY(0), 720);  // the screen's bottom
