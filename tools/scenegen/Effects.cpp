@@ -559,23 +559,109 @@ std::string Mark(uint32_t color, bool done) {
 }
 
 struct Trouble {
-    const char* label;
     uint32_t color;
+    void (*symbol)(Picture&);  // in white (and the disc's colour) on the disc
 };
 
-// The car troubles 1 to 14.
+const Rgba kInk = Hex(0x263238);
+
+// A car seen from the side: body, cabin, two wheels.
+void CarSide(Picture& p, int y) {
+    p.Rounded(12, y, 40, 12, 4, kWhite);
+    p.Polygon({{20, static_cast<float>(y)}, {25, y - 8.0f}, {40, y - 8.0f}, {45, static_cast<float>(y)}}, kWhite);
+    p.Disc(21, y + 12, 5, kInk);
+    p.Disc(43, y + 12, 5, kInk);
+}
+
+// A drop: a point on top, round below.
+void Drop(Picture& p, int cx, int cy, int r, Rgba c) {
+    p.Disc(cx, cy, r, c);
+    p.Polygon({{cx - r * 0.92f, cy - r * 0.35f}, {static_cast<float>(cx), cy - r * 2.1f}, {cx + r * 0.92f, cy - r * 0.35f}}, c);
+}
+
+void Tyre(Picture& p, int cx, int cy, int r) {
+    p.Ring(cx, cy, r, r / 2, kWhite);
+    p.Disc(cx, cy, r / 4, kWhite);
+}
+
+// The car troubles 1 to 14, as symbols: a player reads them in any language.
 const Trouble kTroubles[14] = {
-    {"AIR", 0x29b6f6}, {"WIN", 0x4fc3f7}, {"BODY", 0x8d6e63}, {"PNT", 0xec407a}, {"TIRE", 0x424242},
-    {"UND", 0x6d4c41}, {"OIL", 0x5d4037}, {"ALN", 0x7e57c2}, {"ENG", 0xe53935}, {"ELC", 0xfdd835},
-    {"LUB", 0xff8f00}, {"SRV", 0x43a047}, {"WASH", 0x1e88e5}, {"CLN", 0x26c6da},
+    {0x29b6f6, [](Picture& p) {  // tyre pressure: a gauge
+         p.Ring(32, 34, 17, 4, kWhite);
+         p.Polygon({{30, 36}, {34, 32}, {45, 22}}, kWhite);
+         p.Disc(32, 34, 4, kWhite);
+     }},
+    {0x4fc3f7, [](Picture& p) {  // windows: a windscreen with a crack
+         p.Polygon({{18, 22}, {46, 22}, {52, 44}, {12, 44}}, kWhite);
+         p.Polygon({{30, 24}, {33, 24}, {27, 34}, {24, 34}}, kInk);
+         p.Polygon({{27, 32}, {30, 32}, {37, 42}, {34, 42}}, kInk);
+     }},
+    {0x8d6e63, [](Picture& p) {  // dents: the car's body
+         CarSide(p, 28);
+         p.Disc(34, 31, 3, Hex(0x8d6e63));
+     }},
+    {0xec407a, [](Picture& p) {  // paint: a brush
+         p.Rounded(27, 12, 10, 22, 3, kWhite);
+         p.Fill(24, 33, 16, 4, kInk);
+         p.Rounded(22, 36, 20, 16, 3, kWhite);
+     }},
+    {0x424242, [](Picture& p) { Tyre(p, 32, 32, 19); }},  // worn tyres
+    {0x6d4c41, [](Picture& p) {  // underbody: the frame under two axles
+         p.Fill(12, 22, 40, 5, kWhite);
+         p.Fill(12, 37, 40, 5, kWhite);
+         p.Fill(16, 22, 5, 20, kWhite);
+         p.Fill(43, 22, 5, 20, kWhite);
+         p.Fill(29, 22, 6, 20, kWhite);
+     }},
+    {0x5d4037, [](Picture& p) { Drop(p, 32, 38, 11, kWhite); }},  // oil leaks
+    {0x7e57c2, [](Picture& p) {  // alignment: two wheels and arrows
+         p.Rounded(14, 18, 9, 28, 3, kWhite);
+         p.Rounded(41, 18, 9, 28, 3, kWhite);
+         p.Polygon({{26, 32}, {32, 26}, {32, 38}}, kWhite);
+         p.Polygon({{38, 32}, {32, 26}, {32, 38}}, kWhite);
+     }},
+    {0xe53935, [](Picture& p) {  // engine: a block with its cylinders
+         p.Rounded(14, 26, 36, 20, 3, kWhite);
+         p.Fill(18, 19, 8, 8, kWhite);
+         p.Fill(28, 19, 8, 8, kWhite);
+         p.Fill(38, 19, 8, 8, kWhite);
+         p.Fill(9, 31, 6, 10, kWhite);
+     }},
+    {0xfdd835, [](Picture& p) {  // electrics: a bolt
+         p.Polygon({{36, 10}, {20, 36}, {31, 36}}, kInk);
+         p.Polygon({{33, 28}, {44, 28}, {28, 54}}, kInk);
+         p.Fill(25, 29, 15, 6, kInk);
+     }},
+    {0xff8f00, [](Picture& p) {  // lubrication: an oil can
+         p.Rounded(14, 28, 24, 18, 3, kWhite);
+         p.Polygon({{36, 30}, {52, 20}, {54, 23}, {38, 36}}, kWhite);
+         p.Fill(22, 22, 8, 7, kWhite);
+         Drop(p, 53, 34, 3, kWhite);
+     }},
+    {0x43a047, [](Picture& p) {  // front end: a spanner
+         p.Polygon({{20, 40}, {40, 20}, {44, 24}, {24, 44}}, kWhite);
+         p.Disc(43, 21, 8, kWhite);
+         p.Disc(46, 18, 4, Hex(0x43a047));
+         p.Disc(21, 43, 6, kWhite);
+     }},
+    {0x1e88e5, [](Picture& p) {  // wash: drops
+         Drop(p, 24, 40, 7, kWhite);
+         Drop(p, 41, 40, 7, kWhite);
+         Drop(p, 32, 26, 6, kWhite);
+     }},
+    {0x26c6da, [](Picture& p) {  // cleaning: sparkles
+         p.Polygon({{28, 12}, {32, 28}, {28, 44}, {24, 28}}, kWhite);
+         p.Polygon({{12, 28}, {28, 24}, {44, 28}, {28, 32}}, kWhite);
+         p.Polygon({{44, 34}, {46, 42}, {44, 50}, {42, 42}}, kWhite);
+         p.Polygon({{36, 42}, {44, 40}, {52, 42}, {44, 44}}, kWhite);
+     }},
 };
 
 std::string TroublePicture(const Trouble& t) {
     Picture p(64, 64);
     p.Disc(32, 32, 31, Hex(0x263238));
     p.Disc(32, 32, 27, Hex(t.color));
-    const std::string label = t.label;
-    p.Text(label, 32, 25, label.size() > 3 ? 2 : 3, kWhite);
+    t.symbol(p);
     return p.Png();
 }
 
