@@ -3,9 +3,14 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Startup.h"
+#include "core/LanguageText.h"
+#include "core/TextIds.h"
 #include "engine/runtime/Runtime.h"
 #include "window/InputFeed.h"
 #include "window/Window.h"
@@ -20,6 +25,22 @@ float PixelsPerPoint(window::Window& w) {
     int pw = 0, ph = 0;
     SDL_GetWindowSize(w.sdl(), &pw, &ph);
     return pw > 0 ? static_cast<float>(w.Width()) / static_cast<float>(pw) : 1.0f;
+}
+
+// The text in the player's language, `fallback` when the tables have none.
+std::string Said(int id, std::string fallback) {
+    std::optional<std::string> text;
+    try {
+        text = LanguageText::Of(id);
+    } catch (const std::exception&) {  // no tables bound
+    }
+    if (!text || text->empty()) return fallback;
+    return *text;
+}
+
+std::string Filled(std::string text, const std::string& value) {
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
 }
 
 }  // namespace
@@ -75,13 +96,33 @@ void GameInWindow::Draw(window::Window& w) {
 }
 
 std::string GameInWindow::Status() const {
-    char s[96];
     const LoadingState loading = Loading();
-    if (!loading.done)
-        std::snprintf(s, sizeof s, "%s  loading %.0f %%", ClockText(seconds_).c_str(), loading.percent);
-    else
-        std::snprintf(s, sizeof s, "%s%s", ClockText(seconds_).c_str(), paused_ ? "  paused" : "");
-    return s;
+    std::string line = ClockText(seconds_);
+    if (!loading.done) {
+        char percent[16];
+        std::snprintf(percent, sizeof percent, "%.0f", loading.percent);
+        line += "  " + Filled(Said(TextIds::WindowLoading, "loading {0}%"), percent);
+    } else if (paused_) {
+        line += "  " + Said(TextIds::WindowPaused, "paused");
+    }
+    return line;
+}
+
+window::Shown::OverlayTexts GameInWindow::Texts() const {
+    OverlayTexts texts;
+    // The help a line a text; an English line stands in for one the tables lack.
+    std::vector<std::string> english;
+    for (size_t from = 0; from <= texts.help.size();) {
+        const size_t end = std::min(texts.help.find('\n', from), texts.help.size());
+        english.push_back(texts.help.substr(from, end - from));
+        from = end + 1;
+    }
+    texts.help.clear();
+    for (size_t i = 0; i < english.size(); ++i)
+        texts.help += (i ? "\n" : "") + Said(TextIds::WindowHelp + static_cast<int>(i), english[i]);
+    texts.frameTime = Said(TextIds::WindowFrameTime, texts.frameTime);
+    texts.uiScale = Said(TextIds::WindowUiScale, texts.uiScale);
+    return texts;
 }
 
 void GameInWindow::Pause(bool paused) {

@@ -29,6 +29,8 @@ public:
     void Draw(window::Window& w) override;
     const window::Mesh* Under() const override { return view_.under(); }
     std::string Status() const override;
+    bool Idle() const override { return paused_; }
+    OverlayTexts Texts() const override;
 
     // Game seconds run in the window.
     double seconds() const { return seconds_; }

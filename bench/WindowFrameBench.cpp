@@ -227,7 +227,9 @@ void BM_WindowFrameMap1(benchmark::State& state) {
 BENCHMARK(BM_WindowFrameMap1)->Unit(benchmark::kMillisecond);
 
 // The running game in a landscape window: a new game started as the window
-// starts it, stepped through its loading screen to load done, then one frame:
+// starts it, stepped through its loading screen to load done and on for five
+// seconds of play (what stands still is then kept from frame to frame, as in
+// a game that has been running for a while), then one frame:
 // the run's step of 1/60 s, the garage through the main camera, the coin bar and
 // the main screen, drawn and shown. SG_BENCH_SHOT=FILE writes the last frame.
 void BM_WindowFrameRunningGame(benchmark::State& state) {
@@ -246,8 +248,15 @@ void BM_WindowFrameRunningGame(benchmark::State& state) {
         state.SkipWithError("no load done in 10 s");
         return;
     }
+    for (int i = 0; i < 300; ++i) frame();
+    const uint64_t builds = shown.view().layers().builds(), over = shown.view().layers().framesOverLayer();
     TimeFrames(state, *window, frame);
     state.counters["boxes"] = shown.view().world().boxes;
+    // How often the kept layer of still boxes had to be drawn again.
+    state.counters["layers per 100 frames"] =
+        100.0 * static_cast<double>(shown.view().layers().builds() - builds) / static_cast<double>(state.iterations());
+    state.counters["frames over the layer %"] =
+        100.0 * static_cast<double>(shown.view().layers().framesOverLayer() - over) / static_cast<double>(state.iterations());
     state.counters["graphics"] = shown.view().ui().images + shown.view().ui().texts + shown.view().ui().rawImages;
     state.SetLabel(window->rendererName());
 }

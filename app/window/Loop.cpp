@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "Window.h"
@@ -20,6 +21,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double kLongestFrame = 0.25;
 constexpr double kFramePace = 1.0 / 60.0;
 constexpr float kScaleStep = 0.1f;
+// How long an idle loop sleeps on the event queue at most: the given seconds
+// still end the run.
+constexpr int kIdleWaitMs = 250;
 
 struct Overlay {
     bool help = false;
@@ -27,27 +31,39 @@ struct Overlay {
     double frameMs = 0;  // building and drawing one frame, smoothed
 };
 
+std::string Filled(std::string text, const std::string& value) {
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
+// Both overlays grow with the UI scale and stay inside the window.
 void DrawOverlay(Window& window, const Overlay& o, const Shown& shown) {
+    if (!o.timing && !o.help) return;
     ImDrawList* dl = ImGui::GetForegroundDrawList();
-    const auto [font, size] = window.fonts().Pick(14.0f);
+    const float scale = window.uiScale();
+    const auto [font, size] = window.fonts().Pick(14.0f * scale);
+    const Shown::OverlayTexts texts = shown.Texts();
+    const float pad = 4 * scale;
     if (o.timing) {
-        char line[160];
-        std::snprintf(line, sizeof line, "%.2f ms a frame  %dx%d  %s  UI %.0f%%  %s", o.frameMs, window.Width(),
-                      window.Height(), window.rendererName(), window.uiScale() * 100, shown.Status().c_str());
-        const ImVec2 extent = font->CalcTextSizeA(size, 10000, 0, line);
-        dl->AddRectFilled({4, 4}, {12 + extent.x, 10 + extent.y}, IM_COL32(0, 0, 0, 170), 3);
-        dl->AddText(font, size, {8, 7}, IM_COL32(255, 255, 255, 255), line);
+        char ms[32], percent[32];
+        std::snprintf(ms, sizeof ms, "%.2f", o.frameMs);
+        std::snprintf(percent, sizeof percent, "%.0f", window.uiScale() * 100);
+        const std::string line = Filled(texts.frameTime, ms) + "  " + std::to_string(window.Width()) + "x" +
+                                 std::to_string(window.Height()) + "  " + window.rendererName() + "  " +
+                                 Filled(texts.uiScale, percent) + "  " + shown.Status();
+        const float wrap = std::max(40.0f, window.Width() - 4 * pad);
+        const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, wrap, line.c_str());
+        dl->AddRectFilled({pad, pad}, {3 * pad + extent.x, 3 * pad + extent.y}, IM_COL32(0, 0, 0, 170), 3 * scale);
+        dl->AddText(font, size, {2 * pad, 2 * pad}, IM_COL32(255, 255, 255, 255), line.c_str(), nullptr, wrap);
     }
     if (o.help) {
-        static const char* kHelp =
-            "Click: tap (a button, or a room, an item, a car)\n"
-            "Drag: move the view    Wheel: zoom    N: the walkable network\n"
-            "Ctrl + / Ctrl - / Ctrl 0: larger, smaller, normal screens\n"
-            "F1: this help    F3: frame time    Close the window to save and quit";
-        const ImVec2 extent = font->CalcTextSizeA(size, 10000, 0, kHelp);
-        const ImVec2 at{(window.Width() - extent.x) / 2, window.Height() - extent.y - 24};
-        dl->AddRectFilled({at.x - 8, at.y - 6}, {at.x + extent.x + 8, at.y + extent.y + 6}, IM_COL32(0, 0, 0, 200), 4);
-        dl->AddText(font, size, at, IM_COL32(255, 255, 255, 255), kHelp);
+        const float wrap = std::max(40.0f, window.Width() - 6 * pad);
+        const ImVec2 extent = font->CalcTextSizeA(size, 1e6f, wrap, texts.help.c_str());
+        const ImVec2 at{std::max(3 * pad, (window.Width() - extent.x) / 2),
+                        std::max(3 * pad, window.Height() - extent.y - 6 * pad)};
+        dl->AddRectFilled({at.x - 2 * pad, at.y - 1.5f * pad}, {at.x + extent.x + 2 * pad, at.y + extent.y + 1.5f * pad},
+                          IM_COL32(0, 0, 0, 200), 4 * scale);
+        dl->AddText(font, size, at, IM_COL32(255, 255, 255, 255), texts.help.c_str(), nullptr, wrap);
     }
 }
 
@@ -86,12 +102,19 @@ LoopResult RunLoop(Window& window, Shown& shown, const LoopSettings& settings) {
     bool quit = false;
     while (!quit) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
+        auto handle = [&] {
             if (e.type == SDL_QUIT) quit = true;
             const bool overlayTook = window.Process(e);
-            if (e.type == SDL_KEYDOWN && !e.key.repeat && OwnKey(e.key, window, overlay)) continue;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && OwnKey(e.key, window, overlay)) return;
             if (!overlayTook) shown.Event(e, window);
+        };
+        if (shown.Idle()) {
+            int wait = kIdleWaitMs;
+            if (settings.seconds && settings.speed > 0)
+                wait = std::clamp(static_cast<int>((*settings.seconds - result.seconds) / settings.speed * 1000), 1, wait);
+            if (SDL_WaitEventTimeout(&e, wait)) handle();
         }
+        while (SDL_PollEvent(&e)) handle();
         const auto now = Clock::now();
         double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count()) * settings.speed;
         last = now;
@@ -105,6 +128,7 @@ LoopResult RunLoop(Window& window, Shown& shown, const LoopSettings& settings) {
         shown.Step(dt, window);
         result.seconds += dt;
         ++result.frames;
+        if (shown.Idle() && !lastFrame && !shown.Done() && !quit) continue;
         window.BeginFrame();
         shown.Draw(window);
         DrawOverlay(window, overlay, shown);

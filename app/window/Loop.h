@@ -1,7 +1,8 @@
 #pragma once
 // The window's frame loop: events, one step of what it shows, the picture, the
 // window's own overlay, and the frame shown at the display's pace (at most 60
-// frames a second where the display sets no pace). It ends when the window is
+// frames a second where the display sets no pace). While the shown thing is
+// idle it waits for events and draws nothing. It ends when the window is
 // closed, when the shown thing is done, or after the given seconds, writing a
 // screenshot of the last frame when asked.
 #include <filesystem>
@@ -31,8 +32,24 @@ public:
     // picture alone.
     virtual const Mesh* Under() const { return nullptr; }
     virtual bool Done() const { return false; }
+    // Nothing to show until an event comes (minimised, paused): the loop
+    // sleeps on the event queue instead of drawing frames.
+    virtual bool Idle() const { return false; }
     // One line for the overlay (frame count, game time).
     virtual std::string Status() const { return {}; }
+    // The overlays' words in the player's language: the help (F1, lines
+    // split at '\n') and the frame-time line (F3), whose "{0}" takes the
+    // milliseconds and the UI scale's per cent.
+    struct OverlayTexts {
+        std::string help =
+            "Click: tap (a button, a room, an item, a car)\n"
+            "Drag: move the view    Wheel: zoom    N: the walkable network\n"
+            "Ctrl + / Ctrl - / Ctrl 0: larger, smaller, normal screens\n"
+            "F1: this help    F3: frame time    Close the window to save and quit";
+        std::string frameTime = "{0} ms a frame";
+        std::string uiScale = "UI {0}%";
+    };
+    virtual OverlayTexts Texts() const { return {}; }
 };
 
 struct LoopSettings {

@@ -84,14 +84,30 @@ void DrawLine(ImVec2 a, ImVec2 b, SDL_Color c, uint8_t* pixels, int pitch, int w
 
 }  // namespace
 
-void Rasterize(const Mesh& mesh, uint8_t* pixels, int pitch, int w, int h) {
-    const uint32_t clear = Pack(mesh.clear);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
-        std::fill(row, row + w, clear);
+void Rasterize(const Mesh& mesh, uint8_t* pixels, int pitch, int w, int h, PixelOrder order) {
+    // Every colour is written byte by byte: the window's order swaps red and blue.
+    auto in = [order](SDL_Color c) { return order == PixelOrder::Bgra ? SDL_Color{c.b, c.g, c.r, c.a} : c; };
+    if (const MeshLayer* under = mesh.under) {
+        if (under->width != w || under->height != h || under->order != order || under->drawn != under->revision) {
+            under->pixels.assign(static_cast<size_t>(w) * h, 0);
+            Rasterize(under->mesh, reinterpret_cast<uint8_t*>(under->pixels.data()), w * 4, w, h, order);
+            under->width = w;
+            under->height = h;
+            under->order = order;
+            under->drawn = under->revision;
+        }
+        for (int y = 0; y < h; ++y)
+            std::memcpy(pixels + static_cast<size_t>(y) * pitch, under->pixels.data() + static_cast<size_t>(y) * w,
+                        static_cast<size_t>(w) * 4);
+    } else {
+        const uint32_t clear = Pack(in(mesh.clear));
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<size_t>(y) * pitch);
+            std::fill(row, row + w, clear);
+        }
     }
-    for (const Mesh::Quad& q : mesh.quads) FillConvex(q.p, 4, q.color, pixels, pitch, w, h);
-    for (const Mesh::Line& l : mesh.lines) DrawLine(l.a, l.b, l.color, pixels, pitch, w, h);
+    for (const Mesh::Quad& q : mesh.quads) FillConvex(q.p, 4, in(q.color), pixels, pitch, w, h);
+    for (const Mesh::Line& l : mesh.lines) DrawLine(l.a, l.b, in(l.color), pixels, pitch, w, h);
 }
 
 }  // namespace secondgear::window

@@ -27,6 +27,7 @@ void RunView::Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer, cons
     options.pointer = pointer;
     options.scale = window_.uiScale();
     options.nameOf = namer_;
+    options.layers = &layers_;
     worldStats_ = DrawWorld(world, mesh_, dl, window_.fonts(), options, map_);
     uiStats_ = DrawUi(world, dl, window_.fonts(), window_.textures(), &targets_, map_, &blits_);
 }

@@ -40,6 +40,7 @@ public:
     void SetNamer(decltype(WorldViewOptions::nameOf) namer) { namer_ = std::move(namer); }
 
     const WorldViewStats& world() const { return worldStats_; }
+    const WorldLayers& layers() const { return layers_; }
     const UiViewStats& ui() const { return uiStats_; }
 
 private:
@@ -47,6 +48,7 @@ private:
     ScreenMap map_;
     Mesh mesh_;
     RenderTargets targets_;
+    WorldLayers layers_;
     UiBlits blits_;
     WorldViewStats worldStats_;
     UiViewStats uiStats_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "Fonts.h"
@@ -124,31 +125,95 @@ bool Upright(const Quad& q) {
            q.br.x > q.bl.x && q.bl.y > q.tl.y;
 }
 
+// One row of pixels (a, r, g, b words) under a translucent colour: red and
+// blue at once in one word, green apart, x / 255 rounded as
+// (x + 128 + ((x + 128) >> 8)) >> 8. Written for the compiler to vectorise.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void BlendRow(uint32_t* row, int n, SDL_Color c) {
+    const uint32_t a = c.a, keep = 255 - a;
+    const uint32_t rb = (static_cast<uint32_t>(c.b) | static_cast<uint32_t>(c.r) << 16) * a + 0x00800080u;
+    const uint32_t g = static_cast<uint32_t>(c.g) * a + 0x80u;
+    for (int x = 0; x < n; ++x) {
+        const uint32_t d = row[x];
+        uint32_t drb = (d & 0x00FF00FFu) * keep + rb;
+        drb = ((drb + ((drb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+        uint32_t dg = ((d >> 8) & 0xFFu) * keep + g;
+        dg = ((dg + (dg >> 8)) >> 8) & 0xFFu;
+        row[x] = (d & 0xFF000000u) | drb | dg << 8;
+    }
+}
+
+// A translucent fill straight into the software renderer's window picture:
+// its own blended fill costs several times this one. False where that cannot
+// be done (another renderer, a render target, another pixel format).
+bool BlendIntoWindow(SDL_Renderer* renderer, const SDL_FRect& dst, const SDL_Rect& clip, SDL_Color c) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        SDL_GetRenderTarget(renderer))
+        return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                     surface->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (sx != 1 || sy != 1) return false;
+    SDL_RenderFlush(renderer);  // what was drawn before it is in the picture
+    // Pixel centres inside the rectangle, as the renderer fills it.
+    const int x0 = std::max({0, clip.x, static_cast<int>(std::lround(dst.x))});
+    const int y0 = std::max({0, clip.y, static_cast<int>(std::lround(dst.y))});
+    const int x1 = std::min({surface->w, clip.x + clip.w, static_cast<int>(std::lround(dst.x + dst.w))});
+    const int y1 = std::min({surface->h, clip.y + clip.h, static_cast<int>(std::lround(dst.y + dst.h))});
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    for (int y = y0; y < y1; ++y)
+        BlendRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch) + x0,
+                 x1 - x0, c);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
 void RunBlit(const ImDrawList*, const ImDrawCmd* cmd) {
     const auto* b = static_cast<const UiBlits::Blit*>(cmd->UserCallbackData);
+    SDL_Renderer* renderer = b->owner->renderer;
     const ImVec4 c = cmd->ClipRect;
     const SDL_Rect clip{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.z - c.x),
                         static_cast<int>(c.w - c.y)};
-    SDL_RenderSetClipRect(b->renderer, &clip);
     if (b->texture) {
-        SDL_SetTextureColorMod(b->texture, b->color.r, b->color.g, b->color.b);
-        SDL_SetTextureAlphaMod(b->texture, b->color.a);
-        SDL_RenderCopyF(b->renderer, b->texture, nullptr, &b->dst);
-        SDL_SetTextureColorMod(b->texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(b->texture, 255);
+        SDL_Texture* texture = b->texture;
+        const int x0 = static_cast<int>(std::lround(b->dst.x)), y0 = static_cast<int>(std::lround(b->dst.y));
+        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(b->dst.x + b->dst.w)) - x0,
+                           static_cast<int>(std::lround(b->dst.y + b->dst.h)) - y0};
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        if (b->keepsScaled && (tw != dst.w || th != dst.h))
+            if (SDL_Texture* scaled = b->owner->Scaled(texture, dst.w, dst.h)) texture = scaled;
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetTextureColorMod(texture, b->color.r, b->color.g, b->color.b);
+        SDL_SetTextureAlphaMod(texture, b->color.a);
+        if (texture == b->texture) SDL_RenderCopyF(renderer, texture, nullptr, &b->dst);
+        else SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    } else if (b->color.a < 255 && BlendIntoWindow(renderer, b->dst, clip, b->color)) {
     } else {
-        SDL_SetRenderDrawBlendMode(b->renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(b->renderer, b->color.r, b->color.g, b->color.b, b->color.a);
-        SDL_RenderFillRectF(b->renderer, &b->dst);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, b->color.r, b->color.g, b->color.b, b->color.a);
+        SDL_RenderFillRectF(renderer, &b->dst);
     }
 }
 
 // An upright picture or fill as a renderer command; false when it must be drawn as triangles.
-bool Blit(ImDrawList* dl, UiBlits* blits, const Quad& q, SDL_Texture* tex, const engine::Color& color) {
+bool Blit(ImDrawList* dl, UiBlits* blits, const Quad& q, SDL_Texture* tex, const engine::Color& color,
+          bool keepsScaled) {
     if (!blits || !blits->renderer || !Upright(q)) return false;
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    blits->items.push_back({blits->renderer, tex, {q.tl.x, q.tl.y, q.br.x - q.tl.x, q.br.y - q.tl.y},
-                            {ch(color.r), ch(color.g), ch(color.b), ch(color.a)}});
+    blits->items.push_back({blits, tex, {q.tl.x, q.tl.y, q.br.x - q.tl.x, q.br.y - q.tl.y},
+                            {ch(color.r), ch(color.g), ch(color.b), ch(color.a)}, keepsScaled});
     dl->AddCallback(RunBlit, &blits->items.back());
     return true;
 }
@@ -192,6 +257,40 @@ void DrawText(ImDrawList* dl, const Fonts& fonts, const DrawItem& item, const en
 
 }  // namespace
 
+UiBlits::~UiBlits() {
+    for (auto& [key, texture] : scaled_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* UiBlits::Scaled(SDL_Texture* texture, int w, int h) {
+    if (!renderer || w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    const auto key = std::make_tuple(texture, w, h);
+    if (const auto it = scaled_.find(key); it != scaled_.end()) return it->second;
+    // Sizes come and go with animations: the kept ones are few, dropped all at once.
+    if (scaled_.size() >= 512) {
+        for (auto& [k, t] : scaled_) SDL_DestroyTexture(t);
+        scaled_.clear();
+    }
+    SDL_Texture* out = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!out) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetRenderTarget(renderer, out);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const bool made = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderTarget(renderer, before);
+    if (!made) {
+        SDL_DestroyTexture(out);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+    scaled_.emplace(key, out);
+    return out;
+}
+
 UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Textures& textures,
                    const RenderTargets* targets, const ScreenMap& map, UiBlits* blits) {
     UiViewStats stats;
@@ -215,7 +314,7 @@ UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Tex
             if (targets && raw->texture) tex = targets->Find(raw->texture.get());
             const engine::Rect& uv = raw->uvRect;
             const bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
-            if (!whole || !Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color))
+            if (!whole || !Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color, false))
                 Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, raw->uvRect);
             ++stats.rawImages;
         } else if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
@@ -224,7 +323,7 @@ UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Tex
                 tex = textures.Get(img->sprite->Path()).texture;
             if (img->type == Image::Type::Filled && img->fillAmount() < 1)
                 Fan(dl, q, FilledShape(*img), tex, col, {0, 0, 1, 1});
-            else if (!Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color))
+            else if (!Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color, true))
                 Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, {0, 0, 1, 1});
             ++stats.images;
         }

@@ -66,6 +66,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+    w->KeepInsideAt(r);
     // The software renderer shows its frames through the window system's own
     // buffer; by default SDL would pass them through OpenGL, which without a
     // graphics card costs more than drawing them.
@@ -83,6 +84,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->rendererName_ = info.name;
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    const Uint32 format = SDL_GetWindowPixelFormat(w->window_);
+    w->bgra_ = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -101,6 +104,31 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         warnings += fontError + ": texts are drawn in the built-in font, Chinese as boxes\n";
     w->textures_ = std::make_unique<Textures>(w->renderer_);
     return w;
+}
+
+void Window::KeepInsideAt(const Rect& asked) {
+    asked_ = asked;
+    askedAt_ = SDL_GetTicks();
+    KeepPlace();
+}
+
+void Window::KeepPlace() {
+    // A window manager that frames the window puts the frame where the window
+    // was made, its inside a title bar lower; the place kept is the inside's.
+    // Once the frame is known (it may take a few frames) SDL places the window
+    // by its inside.
+    if (!asked_) return;
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), askedAt_ + kSettleMs)) {
+        asked_.reset();
+        return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x == asked_->x && y == asked_->y) return;  // where asked, so far
+    if (x == asked_->x + left && y == asked_->y + top) SDL_SetWindowPosition(window_, asked_->x, asked_->y);
+    asked_.reset();  // put back, or moved by the player
 }
 
 Window::~Window() {
@@ -132,6 +160,13 @@ int Window::Height() const {
 Placement Window::CurrentPlacement() const {
     Placement p;
     SDL_GetWindowPosition(window_, &p.rect.x, &p.rect.y);
+    // Framed a title bar lower than asked, and not put back yet (a short run).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (asked_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        p.rect.x == asked_->x + left && p.rect.y == asked_->y + top) {
+        p.rect.x = asked_->x;
+        p.rect.y = asked_->y;
+    }
     SDL_GetWindowSize(window_, &p.rect.w, &p.rect.h);
     p.uiScale = uiScale_;
     return p;
@@ -153,6 +188,7 @@ bool Window::Process(const SDL_Event& event) {
 }
 
 void Window::BeginFrame() {
+    KeepPlace();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -160,24 +196,28 @@ void Window::BeginFrame() {
 
 void Window::EndFrame(const Mesh* under) {
     ImGui::Render();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    bool covered = false;
     if (under) {
         const int w = Width(), h = Height();
         if (!background_ || backgroundW_ != w || backgroundH_ != h) {
             if (background_) SDL_DestroyTexture(background_);
-            background_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+            background_ = SDL_CreateTexture(renderer_, bgra_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STREAMING, w, h);
             backgroundW_ = w;
             backgroundH_ = h;
         }
         void* pixels = nullptr;
         int pitch = 0;
         if (background_ && SDL_LockTexture(background_, nullptr, &pixels, &pitch) == 0) {
-            Rasterize(*under, static_cast<uint8_t*>(pixels), pitch, w, h);
+            Rasterize(*under, static_cast<uint8_t*>(pixels), pitch, w, h, bgra_ ? PixelOrder::Bgra : PixelOrder::Rgba);
             SDL_UnlockTexture(background_);
             SDL_SetTextureBlendMode(background_, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+            covered = SDL_RenderCopy(renderer_, background_, nullptr, nullptr) == 0;
         }
+    }
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
     }
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }

@@ -66,6 +66,12 @@ public:
 
 private:
     Window() = default;
+    void KeepInsideAt(const Rect& asked);
+    void KeepPlace();
+    // Where the window's inside was asked to open, until the frame round it is known.
+    static constexpr Uint32 kSettleMs = 2000;
+    std::optional<Rect> asked_;
+    Uint32 askedAt_ = 0;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -76,6 +82,9 @@ private:
     std::unique_ptr<Textures> textures_;
     SDL_Texture* background_ = nullptr;  // the mesh's picture
     int backgroundW_ = 0, backgroundH_ = 0;
+    // Whether the window's pixels are bytes b, g, r, x: the mesh is drawn so,
+    // and shown without a conversion.
+    bool bgra_ = false;
 };
 
 }  // namespace secondgear::window

@@ -4,18 +4,23 @@
 // they are on, all of them on request; the name of what the pointer is over;
 // over it all, markers (the agents, with their heading) and lines (the
 // walkable network) that the front end lays on.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <imgui.h>
 
+#include "Mesh.h"
 #include "Placement.h"
 #include "engine/object/Math.h"
+#include "engine/physics/Geometry.h"
 
 namespace engine {
 class Camera;
+class Component;
 class GameObject;
 class World;
 }
@@ -23,7 +28,7 @@ class World;
 namespace secondgear::window {
 
 class Fonts;
-struct Mesh;
+class WorldLayers;
 
 // A marker on the ground: a disc with a nose toward `heading` (none when zero).
 struct WorldMarker {
@@ -48,6 +53,9 @@ struct WorldViewOptions {
     // The name to show for the object under the pointer, none for no label
     // (the ground); without it, the object's own name.
     std::function<std::optional<std::string>(const engine::GameObject&)> nameOf = {};
+    // Where the boxes that stand still are kept between frames; none: every
+    // box is drawn every frame.
+    WorldLayers* layers = nullptr;
 };
 
 struct WorldViewStats {
@@ -55,6 +63,56 @@ struct WorldViewStats {
     int markers = 0;  // markers in front of the camera
     int tapAreas = 0;
     std::string hovered;  // the object under the pointer
+};
+
+// A box as drawn: the window rectangle around it.
+struct DrawnBox {
+    struct Area {
+        ImVec2 min, max;
+    } area;
+    const engine::GameObject* object = nullptr;
+    bool Contains(ImVec2 p) const { return p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y; }
+};
+
+// The garage's walls, floors and props do not move: what has stood still for
+// a while (renderers and tap areas alike) is drawn once into a layer per view
+// of the cameras and kept as a picture; each frame draws only what moves over
+// it. A view on the move is drawn whole until it rests; a kept thing that
+// moves, changes colour or goes makes the layer be drawn again at once, and
+// things that have come to rest join it at most every kRebuildGap frames.
+class WorldLayers {
+public:
+    static constexpr int kSettled = 120;     // frames a thing stands still before it is kept
+    static constexpr int kRebuildGap = 120;  // frames between layers drawn for things come to rest
+
+    // Layers drawn so far, and frames drawn over a kept layer.
+    uint64_t builds() const { return builds_; }
+    uint64_t framesOverLayer() const { return framesOver_; }
+
+private:
+    friend WorldViewStats DrawWorld(engine::World&, Mesh&, ImDrawList*, const Fonts&, const WorldViewOptions&,
+                                    const ScreenMap&);
+    struct Seen {
+        uint64_t signature = 0;  // its look
+        uint64_t stamp = 0;      // its transform's, when `placement` was worked out
+        engine::Affine placement;
+        uint64_t frame = 0;  // last seen
+        int still = 0;       // frames unchanged
+        bool kept = false;
+    };
+    bool Prepare(engine::World& world, const std::vector<engine::Camera*>& cameras, const WorldViewOptions& options,
+                 const ScreenMap& map);
+    void Note(const engine::Component& c, uint64_t signature);
+    static bool Same(const engine::Affine& a, const engine::Affine& b);
+    bool Kept(const engine::Component& c) const;
+
+    std::unordered_map<const engine::Component*, Seen> seen_;
+    MeshLayer layer_;
+    std::vector<DrawnBox> drawn_;  // the main camera's kept boxes, in drawing order
+    std::vector<float> key_;       // the views the layer was drawn for
+    uint64_t frame_ = 0, builtFrame_ = 0, builds_ = 0, framesOver_ = 0;
+    int viewStill_ = 0, keptCount_ = 0, keptSeen_ = 0, keptBoxes_ = 0;
+    bool built_ = false, stale_ = false, settledOutside_ = false;
 };
 
 // Fills `mesh` with the boxes and puts the labels into `dl` (may be null). The

@@ -59,7 +59,7 @@ const Affine* BoxCollider::InverseBelowRoot(const Transform*& root) const {
             below = Affine::FromTRS(p->localPosition(), p->localRotation(), p->localScale()) * below;
         c.inverse = below.Inverse();
         c.root = root;
-        c.stamp = Transform::CurrentStamp();
+        c.stamp = t->CurrentStamp();
         c.valid = true;
     }
     return c.inverse ? &*c.inverse : nullptr;

@@ -42,6 +42,11 @@
     X(NotEnoughExperience, 260049, 1, 0)                                                   \
     X(AllModelsUnlocked, 260050, 1, 0)                                                     \
     X(PerfectRepair, 400301, 1, 0)                                                         \
+    X(WindowHelp, 270201, 4, 0)             /* the desktop window's overlays: help lines */ \
+    X(WindowFrameTime, 270205, 1, 1)                                                       \
+    X(WindowUiScale, 270206, 1, 1)                                                         \
+    X(WindowLoading, 270207, 1, 1)                                                         \
+    X(WindowPaused, 270208, 1, 0)                                                          \
     X(OfflineDuration, 10030201, 1, 3)                                                     \
     X(HourMinuteSecond, 10170203, 1, 3)                                                    \
     X(MinuteSecond, 10220020, 1, 2)

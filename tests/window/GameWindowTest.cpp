@@ -246,6 +246,51 @@ TEST_F(GameWindow, AMinimisedWindowPausesTheGameAndItsReturnCountsTheTimeAway) {
     EXPECT_FALSE(QuitAndSave());
 }
 
+// What the loop asks of the game while it is minimised.
+class Counted : public secondgear::window::Shown {
+public:
+    explicit Counted(secondgear::GameInWindow& game) : game_(game) {}
+    void Event(const SDL_Event& e, Window& w) override { game_.Event(e, w); }
+    void Step(double dt, Window& w) override {
+        ++steps;
+        game_.Step(dt, w);
+    }
+    void Draw(Window& w) override {
+        ++draws;
+        game_.Draw(w);
+    }
+    const secondgear::window::Mesh* Under() const override { return game_.Under(); }
+    bool Idle() const override { return game_.Idle(); }
+    int steps = 0, draws = 0;
+
+private:
+    secondgear::GameInWindow& game_;
+};
+
+TEST_F(GameWindow, AMinimisedWindowWaitsForEventsInsteadOfDrawingFrames) {
+    ASSERT_NO_FATAL_FAILURE(Start(270, 480));
+    ASSERT_TRUE(StepToLoadDone());
+    // What the window said at its opening (shown) came before the minimising.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    shown_->Event(e, *window_);
+    ASSERT_TRUE(shown_->Idle());
+    Counted counted(*shown_);
+    secondgear::window::LoopSettings loop;
+    loop.seconds = 1;
+    const auto result = secondgear::window::RunLoop(*window_, counted, loop);
+    EXPECT_NEAR(result.seconds, 1, 0.05);
+    EXPECT_LE(counted.draws, 1) << "only the last frame, for a screenshot";
+    EXPECT_LE(counted.steps, 8) << "a frame at every wake, not 60 a second";
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    shown_->Event(e, *window_);
+    EXPECT_FALSE(shown_->Idle());
+    EXPECT_FALSE(QuitAndSave());
+}
+
 // The running game's agents walk over the map as markers, and the key N lays the
 // walkable network under them without reaching the game's input.
 TEST_F(GameWindow, TheAgentsAreDrawnOverTheMapAndTheKeyNShowsTheNetwork) {

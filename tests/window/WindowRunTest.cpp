@@ -1,6 +1,7 @@
 // The game in its window, run as a player would, on a private X server.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "XServer.h"
 #include "tests/support/Process.h"
@@ -87,6 +90,54 @@ TEST_F(WindowOnX, OpensInThePortraitShapeAndKeepsItsPlacement) {
     EXPECT_EQ(after.GetInt("window_x"), 20);
     EXPECT_EQ(after.GetInt("window_y"), 30);
     EXPECT_FLOAT_EQ(after.GetFloat("ui_scale"), 1.5f);
+}
+
+// A window manager that frames the window, its title bar 20 pixels high.
+class FramingWm {
+public:
+    explicit FramingWm(const std::string& display) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 1);
+            close(fds[0]);
+            setenv("DISPLAY", display.c_str(), 1);
+            execl(SG_FRAMING_WM_EXE, SG_FRAMING_WM_EXE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char said[8] = {};
+        ready_ = read(fds[0], said, 5) == 5 && std::string(said) == "ready";
+        close(fds[0]);
+    }
+    ~FramingWm() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ready() const { return ready_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+// The place kept is the window's inside: under a title bar the window opens
+// where it was left, start after start.
+TEST_F(WindowOnX, UnderATitleBarTheWindowOpensWhereItWasLeft) {
+    FramingWm wm(x_->display());
+    ASSERT_TRUE(wm.ready()) << "the window manager did not start";
+    std::vector<std::pair<int, int>> places;
+    for (int run = 0; run < 3; ++run) {
+        const Outcome r = InWindow("--seconds 0.3");
+        ASSERT_EQ(r.code, 0) << r.err;
+        const engine::Preferences prefs(data_ / "preferences.json");
+        places.emplace_back(prefs.GetInt("window_x"), prefs.GetInt("window_y"));
+    }
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(places[2], places[0]);
 }
 
 TEST_F(WindowOnX, MissingFontIsReportedAndTheWindowGoesOn) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/window/RenderTargets.h"
 #include "app/window/Window.h"
@@ -169,6 +170,74 @@ TEST_F(WorldViewTest, ACameraWithATargetTextureDrawsIntoItsImageOnly) {
 TEST_F(WorldViewTest, WithoutAMainCameraNothingIsDrawn) {
     Box("Red room", {0, 0, 0}, {2, 2, 2}, {1, 0, 0, 1});
     EXPECT_EQ(Frame().boxes, 0);
+}
+
+
+// What stands still is drawn once into the kept layer: frames over it show
+// what drawing every box shows, while a box moves over the floor, when a kept
+// wall moves, and while the camera pans; the layer is drawn again only when
+// a kept thing changed or things came to rest.
+TEST_F(WorldViewTest, TheKeptLayerOfStillBoxesShowsWhatDrawingEveryBoxShows) {
+    using secondgear::window::WorldLayers;
+    engine::GameObject* camObject = world().CreateObject("Main Camera", nullptr, false);
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetLocalPosition({0, 10, 0});
+    camObject->transform()->SetLocalEulerAngles({90, 0, 0});
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 10;
+    Box("Floor", {0, -0.5f, 0}, {16, 1, 16}, {0.6f, 0.6f, 0.6f, 1});
+    engine::GameObject* wall = Box("Wall", {6, 1, 0}, {1, 2, 10}, {0.2f, 0.7f, 0.3f, 1});
+    wall->AddComponent<engine::BoxCollider>()->size = {1, 2, 10};
+    engine::GameObject* car = Box("Car", {-3, 0.5f, 0}, {2, 1, 1}, {0.9f, 0.1f, 0.1f, 1});
+
+    const secondgear::window::ScreenMap map{0, 0, float(h_)};
+    WorldLayers layers;
+    std::vector<uint32_t> kept(static_cast<size_t>(w_) * h_), whole(kept.size());
+    int frame = 0;
+    // One frame with the layer, then the same world drawn whole; both pictures, and the layer's name.
+    auto compare = [&](const char* when) {
+        SCOPED_TRACE(when);
+        secondgear::window::WorldViewOptions options{.pointer = ImVec2{w_ * 0.5f + 1, h_ * 0.5f}};
+        options.layers = &layers;
+        secondgear::window::Mesh a, b;
+        const auto withLayer = secondgear::window::DrawWorld(world(), a, nullptr, window_->fonts(), options, map);
+        options.layers = nullptr;
+        const auto everything = secondgear::window::DrawWorld(world(), b, nullptr, window_->fonts(), options, map);
+        secondgear::window::Rasterize(a, reinterpret_cast<uint8_t*>(kept.data()), w_ * 4, w_, h_);
+        secondgear::window::Rasterize(b, reinterpret_cast<uint8_t*>(whole.data()), w_ * 4, w_, h_);
+        EXPECT_EQ(withLayer.boxes, everything.boxes);
+        EXPECT_EQ(withLayer.hovered, everything.hovered);
+        size_t differ = 0;
+        for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != whole[i];
+        EXPECT_EQ(differ, 0u);
+        return a.under != nullptr;
+    };
+    auto run = [&](int frames, bool moveCar) {
+        for (int i = 0; i < frames; ++i, ++frame) {
+            if (moveCar) car->transform()->SetLocalPosition({-3 + 0.01f * (frame % 200), 0.5f, 0});
+            secondgear::window::Mesh m;
+            secondgear::window::WorldViewOptions options;
+            options.layers = &layers;
+            secondgear::window::DrawWorld(world(), m, nullptr, window_->fonts(), options, map);
+        }
+    };
+    run(WorldLayers::kSettled + WorldLayers::kRebuildGap + 5, true);
+    EXPECT_TRUE(compare("the car driving over the kept floor"));
+    const uint64_t builds = layers.builds();
+    EXPECT_LE(builds, 3u);
+    run(200, true);
+    EXPECT_EQ(layers.builds(), builds) << "nothing kept moved";
+    EXPECT_TRUE(compare("still nothing kept moved"));
+
+    wall->transform()->SetLocalPosition({5, 1, 0});
+    EXPECT_TRUE(compare("the kept wall moved"));
+    EXPECT_EQ(layers.builds(), builds + 1);
+
+    camObject->transform()->SetLocalPosition({1, 10, 0});
+    EXPECT_FALSE(compare("the camera pans")) << "a moving view is drawn whole";
+    run(3, true);
+    EXPECT_TRUE(compare("the camera came to rest"));
 }
 
 }  // namespace

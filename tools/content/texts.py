@@ -49,6 +49,18 @@ FIXED = {
     260049: ("Not enough experience for a reset.", "经验不足，无法重置。", "經驗不足，無法重置。"),
     260050: ("You have unlocked every car model!", "你已解锁全部车型！", "你已解鎖全部車型！"),
     400301: ("A perfect repair!", "完美修复！", "完美修復！"),
+    # The desktop window's help (F1), a line each, and its frame-time line (F3).
+    270201: ("Click: tap (a button, a room, an item, a car)", "点击：轻触（按钮、房间、物品、车辆）", "點擊：輕觸（按鈕、房間、物品、車輛）"),
+    270202: ("Drag: move the view    Wheel: zoom    N: the walkable network",
+             "拖动：移动视角    滚轮：缩放    N：可行走路线", "拖動：移動視角    滾輪：縮放    N：可行走路線"),
+    270203: ("Ctrl + / Ctrl - / Ctrl 0: larger, smaller, normal screens",
+             "Ctrl + / Ctrl - / Ctrl 0：放大、缩小、还原界面", "Ctrl + / Ctrl - / Ctrl 0：放大、縮小、還原介面"),
+    270204: ("F1: this help    F3: frame time    Close the window to save and quit",
+             "F1：本帮助    F3：帧时间    关闭窗口即保存并退出", "F1：本說明    F3：幀時間    關閉視窗即儲存並退出"),
+    270205: ("{0} ms a frame", "每帧 {0} 毫秒", "每幀 {0} 毫秒"),
+    270206: ("UI {0}%", "界面 {0}%", "介面 {0}%"),
+    270207: ("loading {0}%", "加载中 {0}%", "載入中 {0}%"),
+    270208: ("paused", "已暂停", "已暫停"),
     # Duration texts of the time helpers: hours, minutes, seconds.
     10170203: ("{0}:{1}:{2}", "{0}:{1}:{2}", "{0}:{1}:{2}"),
     10220020: ("{0}:{1}", "{0}:{1}", "{0}:{1}"),
