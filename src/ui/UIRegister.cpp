@@ -37,6 +37,7 @@ void RegisterUiFramework() {
     UIAttribute::DeclareView<TestView01>("Prefab/UIView/TestView01");
 
     engine::RegisterComponent<Veltrix::UI::Screen>();
+    engine::RegisterComponent<Veltrix::UI::FrameCloseButton>();
     engine::RegisterComponent<MyButton>();
     engine::RegisterComponent<TipButton>();
     engine::RegisterComponent<TabBtn>();

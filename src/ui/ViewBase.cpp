@@ -1,15 +1,19 @@
 #include "ui/ViewBase.h"
 
 #include <memory>
+#include <typeindex>
 
+#include "core/DorvTool.h"
 #include "core/EventManager.h"
 #include "core/GameLoop.h"
+#include "engine/ui/Selectable.h"
 #include "ui/UIAttribute.h"
 #include "ui/UIManager.h"
 
 namespace Veltrix::UI {
 namespace {
 bool Announces(const std::string& layer) { return layer != "MainPanelLayer" && layer != "CoinPanelLayer"; }
+constexpr int kCloseSound = 102;
 }  // namespace
 
 void ViewBase::Awake() {
@@ -26,11 +30,13 @@ void ViewBase::Show(std::any data, Action finishCallBack) {
     ShowFinishCallBack = std::move(finishCallBack);
     SetIsAnimating(true);
     if (engine::RectTransform* t = Tr()) t->SetAsLastSibling();
+    const bool first = IsFirst;
     if (IsFirst) {
         IsFirst = false;
         OnAwake(data);
     }
     OnShow(data);
+    if (first) BindFrameClose();
     RegisterHooks();
     if (engine::GameObject* go = Go()) go->SetActive(true);
     engine::Ref<ViewBase> self(this);
@@ -79,6 +85,31 @@ void ViewBase::AnimateOutFinish() {
 
 void ViewBase::SetLastSibling() {
     if (engine::RectTransform* t = Tr()) t->SetAsLastSibling();
+}
+
+std::string ViewBase::ViewId() const {
+    for (const std::string& id : UIAttribute::DeclaredViewIds())
+        if (const auto* d = UIAttribute::FindView(id); d && d->type == std::type_index(typeid(*this))) return id;
+    return {};
+}
+
+void ViewBase::BindFrameClose() {
+    engine::Transform* root = transform();
+    for (size_t i = 0; root && i < root->childCount(); ++i) {
+        engine::GameObject* child = root->GetChild(i)->gameObject();
+        if (!child->GetComponent<FrameCloseButton>()) continue;
+        auto* button = child->GetComponent<engine::ui::Button>();
+        if (!button || button->onClick.ListenerCount() > 0 || button->onClick.GetPersistentEventCount() > 0) continue;
+        button->onClick.AddListener(this, &ViewBase::CloseByFrame);
+    }
+}
+
+void ViewBase::CloseByFrame() {
+    if (!IsVisible() || IsAnimating()) return;
+    DorvTool::PlaySound(kCloseSound);
+    const std::string id = ViewId();
+    if (id.empty()) Hide(nullptr);
+    else UIManager::HideById(id);
 }
 
 namespace {

@@ -10,6 +10,11 @@
 // whose end deactivates it, runs the hide callback and takes its count back
 // from its layer. A view placed on a layer other than the main and coin layers
 // announces itself (3028 on placing, 3027 after hiding).
+//
+// The close button of the shared pop-up frame (a child of the view's root
+// carrying FrameCloseButton) closes its view: unless the view bound that button
+// itself by the end of its first show, a tap plays sound 102 and hides the view
+// through the facade.
 #include <any>
 #include <functional>
 #include <string>
@@ -42,6 +47,12 @@ public:
     virtual void InitLayer(std::string layerID) = 0;
 };
 
+// Marks the close button of the shared pop-up frame.
+class FrameCloseButton : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "Veltrix.UI.FrameCloseButton";
+};
+
 class ViewBase : public engine::Component, public IView {
 public:
     static constexpr std::string_view kTypeName = "Veltrix.UI.ViewBase";
@@ -67,6 +78,9 @@ public:
 
     // Moves the view to the last place among its layer's children.
     void SetLastSibling();
+
+    // The id the view is declared under (its class name), empty for a view not declared.
+    std::string ViewId() const;
 
 protected:
     virtual void OnAwake(const std::any& data) = 0;
@@ -103,6 +117,8 @@ private:
     void CallLateUpdate() { OnLateUpdate(); }
     void RegisterHooks();
     void UnregisterHooks();
+    void BindFrameClose();
+    void CloseByFrame();
 
     engine::Ref<engine::RectTransform> tr_;
     engine::Ref<engine::GameObject> go_;

@@ -195,8 +195,11 @@ Node Pieces::PopupFrame(const std::string& rootName, const std::string& viewClas
     root.Kid(std::move(panel));
     // The close button is the view's own child (the guide points at it by "View(Clone)/name"),
     // over the title bar's right end.
-    if (!closeName.empty())
+    // It carries the frame's mark, so that it closes its view until the view binds it.
+    if (!closeName.empty()) {
         root.Kid(CloseButton(closeName, {{0.5f, 0.5f}, {0.5f, 0.5f}, {size.x / 2 - 12 - 44, size.y / 2 - barHeight / 2}, {88, 88}}));
+        root.kids.back().C("Veltrix.UI.FrameCloseButton");
+    }
     return root;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/ViewBase.h"
+#include "panels/economy/RepairUI.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterEconomyViews();
@@ -147,18 +148,6 @@ protected:
 class OfflineRevenueUI : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "OfflineRevenueUI";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class RepairUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "RepairUI";
 
 protected:
     void OnAwake(const std::any&) override {}

@@ -111,3 +111,4 @@ object "DoubleProfitUI"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
     component UI.Button
+    component Veltrix.UI.FrameCloseButton

@@ -108,3 +108,4 @@ object "ScaleCarGarageUI"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
     component UI.Button
+    component Veltrix.UI.FrameCloseButton

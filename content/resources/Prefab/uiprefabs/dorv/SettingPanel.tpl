@@ -122,3 +122,4 @@ object "SettingPanel"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
     component UI.Button
+    component Veltrix.UI.FrameCloseButton

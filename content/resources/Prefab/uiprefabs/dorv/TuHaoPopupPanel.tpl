@@ -82,3 +82,4 @@ object "TuHaoPopupPanel"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
     component UI.Button
+    component Veltrix.UI.FrameCloseButton

@@ -168,3 +168,4 @@ object "TuJianPopupPanel"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
     component UI.Button
+    component Veltrix.UI.FrameCloseButton
