@@ -13,6 +13,7 @@
 // entry whose owner has died is skipped and never called. Dead entries are
 // dropped when the id's chain is next extended; that never removes the id's
 // entry, so an owner that removes its listeners in its destroy hook finds them.
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -259,6 +260,10 @@ public:
     // Whether the table holds an entry for the id (test and tool support).
     bool HasEntry(EventType eventType) const { return m_EventTable.count(eventType) != 0; }
 
+    // Told the id of every broadcast before its listeners run, whether or not
+    // it has any (test support: the event recorder). None by default.
+    std::function<void(EventType)> broadcastObserver;
+
 private:
     struct ChainBase {
         virtual ~ChainBase() = default;
@@ -312,6 +317,7 @@ private:
 
     template <class... P, class... A>
     void BroadcastAs(EventType eventType, Signature<P...>, A&&... args) {
+        if (broadcastObserver) broadcastObserver(eventType);
         auto it = m_EventTable.find(eventType);
         if (it == m_EventTable.end()) return;
         // Hold the chain: listeners may remove the id's entry while it runs.
