@@ -118,6 +118,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& dir = value();
             if (dir.empty()) throw UsageError("--data-dir needs a folder");
             o.dataDir = dir;
+        } else if (a == "--dev") {
+            o.dev.isDebug = true;
+            o.dev.IsDebuger = true;
         } else if (a == "--new-game") {
             o.newGame = true;
         } else if (a == "--save-password-env") {
@@ -190,6 +193,12 @@ Options:
                           read the save password from the environment variable NAME
   --save-password-file PATH
                           read the save password from the first line of PATH
+  --dev                   developer run: the developer options and test tools
+                          (in the window F12 opens the options: game speed,
+                          coins, talent points, experience, parts, languages,
+                          the frame-rate cap, the model viewer and the test
+                          keys), the developer keys and the debug log lines;
+                          without it none of them exists or acts
   --verbose               copy the log to the console (standard error)
   --version               print the game's version and end
   -h, --help              show this text

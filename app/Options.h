@@ -29,7 +29,7 @@ struct Options {
     bool newGame = false;
     std::optional<std::string> passwordEnv;             // variable that holds the save password
     std::optional<std::filesystem::path> passwordFile;  // file whose first line is the save password
-    DevSwitches dev;                    // the run's developer switches: all off (no option sets them yet)
+    DevSwitches dev;                    // the run's developer switches: all off but with --dev
 };
 
 // A command line that cannot be run; the message says why.

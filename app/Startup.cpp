@@ -28,6 +28,7 @@
 #include "panels/economy/EconomyViews.h"
 #include "panels/features/FeatureViews.h"
 #include "platform/ADManager.h"
+#include "platform/DevComponents.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PlatformViews.h"
 #include "sim/SimSeams.h"
@@ -259,6 +260,7 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     VoWork::RegisterSimComponents();
     RegisterGuideComponents();
     RegisterPlatformViews();
+    RegisterDevComponents();
     RegisterEconomyViews();
     RegisterFeatureViews();
     Veltrix::UI::UIManager::Instance().Bind(&runtime.world());
@@ -302,13 +304,14 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     started.dm = DataManager::Instance();
     started.newGame = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
 
-    // 7. guide, timers, ticker, reward manager
+    // 7. guide, timers, ticker, reward manager, the developer tools (--dev only)
     // The new-player guide is not built yet and nobody plays it headless; its
     // first stage counts as passed, or every start would make a new game.
     if (!started.dm->Guide.DoesFirstGuideStagePassed()) started.dm->Guide.SaveGuidStep(1001);
     TimeCDTool::Instance();
     EventManagerQ::Instance();
     ADManager::Create();
+    DevTools::Create();
 
     // 8. the loading screen takes it from here, frame by frame
     started.folder.Keep();

@@ -17,7 +17,8 @@
 //   6. the save: leftovers of a killed run are removed; in the first frame the
 //      start-up object (GameStart) loads the saved game or makes a new one,
 //      picks the language and goes on to "LoadScene"
-//   7. the first guide stage, the timers, the ticker and the reward manager
+//   7. the first guide stage, the timers, the ticker and the reward manager;
+//      with --dev the developer options and tools (DevTools)
 // From there the loading screen (LoadManager) runs in the frames the front end
 // steps: its bar climbs to 30, the map scene loads behind it, the map's guide
 // and waypoint roots wake at 60, and at 100 the load-done sequence puts the

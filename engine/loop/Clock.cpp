@@ -33,5 +33,7 @@ float Time::timeScale() { return Bound<Clock>().timeScale(); }
 void Time::SetTimeScale(float scale) { Bound<Clock>().SetTimeScale(scale); }
 uint64_t Time::frameCount() { return Bound<Clock>().frameCount(); }
 float Time::fixedDeltaTime() { return Bound<Clock>().fixedDeltaTime(); }
+int Time::targetFrameRate() { return Bound<Clock>().targetFrameRate(); }
+void Time::SetTargetFrameRate(int fps) { Bound<Clock>().SetTargetFrameRate(fps); }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ public:
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0 ? step : fixedDeltaTime_; }
     double fixedTime() const { return fixedTime_; }
-    // Headless runs ignore it; a front end may take it as its step.
+    // Frames a second the front end should keep to; 0 or less: its own pace.
+    // Headless runs ignore it; the window paces its frames to it.
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -66,6 +67,8 @@ public:
     static void SetTimeScale(float scale);
     static uint64_t frameCount();
     static float fixedDeltaTime();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
 };
 
 }  // namespace engine

@@ -353,7 +353,7 @@ TEST_F(RunnerTest, BadArgumentsExitTwoAndHelpNamesEveryFlag) {
     const Outcome help = Secondgear("--help");
     EXPECT_EQ(help.code, 0);
     for (const char* flag : {"--window", "--headless", "--screenshot", "--seconds", "--speed", "--seed", "--start-time", "--data-dir", "--new-game", "--verbose", "--version",
-                             "--save-password-env", "--save-password-file", "--help"})
+                             "--save-password-env", "--save-password-file", "--dev", "--help"})
         EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
 }
 
