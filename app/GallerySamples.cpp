@@ -7,6 +7,8 @@
 #include "core/LanguageText.h"
 #include "core/Screens.h"
 #include "core/TextIds.h"
+#include "data/config/ConfigManager.h"
+#include "data/state/DataManager.h"
 #include "ui/SampleViews.h"
 #include "ui/TouchableSignEnum.h"
 
@@ -22,6 +24,45 @@ PanelRecord Tap(int id, std::vector<int> infoList = {}) { return PanelRecord{id,
 
 using Make = std::function<Sample()>;
 
+// A garage some days into the game, for the pop-ups that read the game state.
+Veltrix::Data::DataManager& Played() {
+    Veltrix::Data::DataManager& dm = *Veltrix::Data::DataManager::Instance();
+    dm.GetMapData()->minGet = 4560;
+    return dm;
+}
+
+// Back after two hours and a quarter: the warning that only 90 minutes count.
+// Today's login reward is had, so that its window does not follow the pop-up
+// over the next pictures.
+Sample OfflineSample() {
+    Veltrix::SystemData& record = *Played().systemData;
+    record.offlineInterval = 2 * 3600 + 17 * 60 + 5;
+    record.isGetLoginReward = true;
+    return {};
+}
+
+// 45 minutes of double profit left, two rewards of the streak had.
+Sample DoubleProfitSample() {
+    Veltrix::SystemData& record = *Played().systemData;
+    record.allDoubleTimeSec = 45 * 60;
+    record.watchAds = 2;
+    return {};
+}
+
+Sample StatisticsSample() {
+    Veltrix::Data::DataManager& dm = Played();
+    Veltrix::SystemData& record = *dm.systemData;
+    record.changZhangLoginDay = 6;
+    record.hadRepairedCarCount = 128;
+    record.hadRepairedPerfectCarCount = 37;
+    record.hadSaleCarCount = 112;
+    record.customerReachCount = 131;
+    if (dm.GetPartNum(1) == 0)
+        for (const auto* part : Veltrix::ConfigManager::Instance().GetCardByCardType(1))
+            for (int i = 0; i < 3; ++i) dm.SavePart(*part, false);
+    return {};
+}
+
 const std::map<std::string, Make, std::less<>>& Samples() {
     static const std::map<std::string, Make, std::less<>> samples = {
         // The toasts rise for a second and are gone: drawn half way.
@@ -33,6 +74,9 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"RepairUI", [] { return Sample{Tap(0, {100201, 0}), {}}; }},
         {"BuildRoomPanelUIQ", [] { return Sample{Tap(100301), {}}; }},
         {"BuildBuildingPanelUIQ", [] { return Sample{Tap(1002), {}}; }},
+        {"OfflineRevenueUI", OfflineSample},
+        {"DoubleProfitUI", DoubleProfitSample},
+        {"StatisticsUI", StatisticsSample},
     };
     return samples;
 }

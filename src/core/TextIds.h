@@ -41,6 +41,7 @@
     X(NotEnoughCoins, 260044, 1, 0)                                                        \
     X(NotEnoughExperience, 260049, 1, 0)                                                   \
     X(AllModelsUnlocked, 260050, 1, 0)                                                     \
+    X(SentenceEnd, 270705, 1, 0)            /* a statistics row with nothing more to say */ \
     X(PerfectRepair, 400301, 1, 0)                                                         \
     X(WindowHelp, 270201, 4, 0)             /* the desktop window's overlays: help lines */ \
     X(WindowFrameTime, 270205, 1, 1)                                                       \

@@ -48,6 +48,7 @@ FIXED = {
     260044: ("Not enough coins.", "金币不足。", "金幣不足。"),
     260049: ("Not enough experience for a reset.", "经验不足，无法重置。", "經驗不足，無法重置。"),
     260050: ("You have unlocked every car model!", "你已解锁全部车型！", "你已解鎖全部車型！"),
+    270705: (".", "。", "。"),
     400301: ("A perfect repair!", "完美修复！", "完美修復！"),
     # The desktop window's help (F1), a line each, and its frame-time line (F3).
     270201: ("Click: tap (a button, a room, an item, a car)", "点击：轻触（按钮、房间、物品、车辆）", "點擊：輕觸（按鈕、房間、物品、車輛）"),
@@ -103,6 +104,24 @@ SCREEN = {
     270120: ("Car model", "车型", "車型"),
     270121: ("Build", "建造", "建造"),
     270122: ("Build a room", "建造房间", "建造房間"),
+    # The boosts' pop-ups and the statistics rows.
+    270701: ("Claim ×2", "双倍领取", "雙倍領取"),
+    270702: ("Each reward adds 15 minutes of double sale income, up to 2 hours.", "每次奖励增加15分钟双倍售车收益，最多2小时。", "每次獎勵增加15分鐘雙倍售車收益，最多2小時。"),
+    270703: ("+15 min", "+15分钟", "+15分鐘"),
+    270704: ("3 in a row:", "连续3次：", "連續3次："),
+    270711: ("Tyres", "轮胎", "輪胎"),
+    270712: ("Interior", "内饰", "內飾"),
+    270713: ("Engine", "引擎", "引擎"),
+    270714: ("Chassis", "底盘", "底盤"),
+    270715: ("Special", "特殊", "特殊"),
+    270721: ("Income", "收入", "收入"),
+    270722: ("Staff wages", "员工工资", "員工工資"),
+    270723: ("Cars in the garage", "车库车辆", "車庫車輛"),
+    270724: ("Days in business", "经营天数", "經營天數"),
+    270725: ("Car parts", "零件", "零件"),
+    270726: ("Repairs", "维修", "維修"),
+    270727: ("Sales", "销售", "銷售"),
+    270728: ("Car models", "车型", "車型"),
 }
 
 # Loading tips 250101..250111.

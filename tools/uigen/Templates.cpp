@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "tools/uigen/Boosts.h"
 #include "tools/uigen/Node.h"
 #include "tools/uigen/Pieces.h"
 
@@ -366,6 +367,9 @@ Files Generate() {
         const Node root = v.cls == "CoinUI"         ? CoinBar(pieces, v.cls, v.rootName, names)
                           : v.cls == "CoinUIInside" ? CoinBarInside(pieces, v.cls, v.rootName, names)
                           : v.cls == "MainPanelUIQ" ? MainScreen(pieces, v.cls, v.rootName, names)
+                          : v.cls == "OfflineRevenueUI" ? OfflineRevenuePopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "DoubleProfitUI"   ? DoubleProfitPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "StatisticsUI"     ? StatisticsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);

@@ -21,4 +21,5 @@ void RegisterEconomyViews() {
     UIAttribute::DeclareView<ScaleCarGarageUI>("Prefab/uiprefabs/ScaleCarGarageUI", "PopupPanelLayer");
     UIAttribute::DeclareView<StatisticsUI>("Prefab/uiprefabs/StatisticsUI", "PopupPanelLayer");
     UIAttribute::DeclareView<TuHaoPopupPanelUIQ>("Prefab/uiprefabs/dorv/TuHaoPopupPanel", "PopupPanelLayerSetting");
+    RegisterStatisticsRows();
 }

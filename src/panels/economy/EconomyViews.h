@@ -4,6 +4,9 @@
 #include <any>
 #include <string_view>
 
+#include "panels/economy/DoubleProfitUI.h"
+#include "panels/economy/OfflineRevenueUI.h"
+#include "panels/economy/StatisticsUI.h"
 #include "ui/ViewBase.h"
 #include "panels/economy/RepairUI.h"
 
@@ -50,18 +53,6 @@ public:
 protected:
     void OnAwake(const std::any&) override {}
     void OnShow(const std::any&) override {}
-};
-
-class DoubleProfitUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "DoubleProfitUI";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
 };
 
 class GarageCarDialog : public Veltrix::UI::ViewBase {
@@ -145,33 +136,9 @@ protected:
     void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
 };
 
-class OfflineRevenueUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "OfflineRevenueUI";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
 class ScaleCarGarageUI : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "ScaleCarGarageUI";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class StatisticsUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "StatisticsUI";
 
 protected:
     void OnAwake(const std::any&) override {}

@@ -6,7 +6,7 @@ object "OfflineRevenueUI"
     color = (0, 0, 0, 0.55)
   component OfflineRevenueUI
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 528) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 732) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,61 +42,71 @@ object "OfflineRevenueUI"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "offlineText"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+      object "waringImage"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(64, 64) position=(-428, -40)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/reddot_64x64"
+          raycastTarget = false
+        object "Text"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(64, 64) position=(0, 0)
           component UI.Text
-            text = "offlineText"
-            fontSize = 32
+            text = "!"
+            fontSize = 48
             alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "waringImage"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(90, 90) position=(0, 0)
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+      object "offlineText"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(840, 128) position=(40, -24)
+        component UI.Text
+          text = ""
+          fontSize = 36
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "amount"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(508, 112) position=(0, -188)
+        object "coin"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(112, 112) position=(0, 0)
           component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/icon_coin_112"
             raycastTarget = false
         object "moneyProfitText"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(380, 112) position=(128, 0)
           component UI.Text
-            text = "moneyProfitText"
-            fontSize = 32
+            text = ""
+            fontSize = 64
+            alignment = 3
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+      object "getButton"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(420, 120) position=(-234, -388)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_primary_420x120"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+          component UI.Text
+            text = "270012"
+            fontSize = 48
             alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "getButton"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "getButton"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "doubleGetButton"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "doubleGetButton"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
+      object "doubleGetButton"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(420, 120) position=(234, -388)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_reward_420x120"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-76, -16) position=(30, 0)
+          component UI.Text
+            text = "270701"
+            fontSize = 48
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
