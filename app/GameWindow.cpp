@@ -11,6 +11,9 @@
 #include "Startup.h"
 #include "core/LanguageText.h"
 #include "core/TextIds.h"
+#include "engine/loop/Clock.h"
+#include "platform/DebugOptions.h"
+#include "platform/DevComponents.h"
 #include "engine/runtime/Runtime.h"
 #include "window/InputFeed.h"
 #include "window/Window.h"
@@ -43,10 +46,44 @@ std::string Filled(std::string text, const std::string& value) {
     return text;
 }
 
+// The run's developer options and tools as the options window lists them.
+std::vector<window::OptionItem> DeveloperItems() {
+    using Item = window::OptionItem;
+    std::vector<Item> items;
+    for (const DebugOptions::Member& m : DebugOptions::Members()) {
+        Item item{.category = std::string(m.category), .label = std::string(m.name)};
+        if (m.invoke) {
+            item.press = [invoke = m.invoke] {
+                if (DebugOptions* d = DebugOptions::Current()) (d->*invoke)();
+            };
+        } else {
+            item.kind = Item::Kind::Slider;
+            item.min = m.min;
+            item.max = m.max;
+            item.step = m.step;
+            item.value = [] { return DebugOptions::Current() ? DebugOptions::Current()->TimeScale() : 1.0f; };
+            item.set = [](float v) {
+                if (DebugOptions* d = DebugOptions::Current()) d->SetTimeScale(v);
+            };
+        }
+        items.push_back(std::move(item));
+    }
+    for (size_t i = 0; i < DevTools::kToggles.size(); ++i)
+        items.push_back({.category = std::string(DevTools::kToolsCategory),
+                         .label = std::string(DevTools::kToggles[i].label),
+                         .kind = Item::Kind::Check,
+                         .on = [i] { return DevTools::Find() && DevTools::Find()->IsOn(i); },
+                         .toggle = [i](bool on) {
+                             if (DevTools* t = DevTools::Find()) t->Set(i, on);
+                         }});
+    return items;
+}
+
 }  // namespace
 
 GameInWindow::GameInWindow(engine::Runtime& runtime, window::Window& window) : runtime_(runtime), view_(window) {
     view_.SetNamer([](const engine::GameObject& o) { return SceneObjectTitle(o); });
+    if (DebugOptions::Current()) options_.emplace(std::string(DevTools::kOptionsTitle), DeveloperItems());
 }
 
 void GameInWindow::Event(const SDL_Event& e, window::Window& w) {
@@ -59,6 +96,11 @@ void GameInWindow::Event(const SDL_Event& e, window::Window& w) {
             case SDL_WINDOWEVENT_SHOWN: Pause(false); break;
             default: break;
         }
+        return;
+    }
+    // F12 is the options window's, and only in a --dev run.
+    if (options_ && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F12) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) options_->Toggle();
         return;
     }
     // The network's key is the window's own, not the game's.
@@ -93,7 +135,20 @@ void GameInWindow::Draw(window::Window& w) {
     window::WorldViewOptions overlay;
     agents_.Lay(runtime_.world(), overlay);
     view_.Draw(runtime_, pointer, overlay);
+    if (const DevTools* tools = DevTools::Find(); tools && tools->fps() && tools->IsOn(0)) {
+        const auto [font, size] = w.fonts().Pick(18.0f * w.uiScale());
+        char label[32];
+        std::snprintf(label, sizeof label, "%.1f", tools->fps()->fps);
+        const auto& r = ShowFPS::kLabelRect;
+        const float s = PixelsPerPoint(w) * w.uiScale();
+        ImGui::GetForegroundDrawList()->AddRectFilled({r[0] * s, r[1] * s}, {(r[0] + r[2]) * s, (r[1] + r[3]) * s},
+                                                      IM_COL32(0, 0, 0, 150), 4);
+        ImGui::GetForegroundDrawList()->AddText(font, size, {r[0] * s + 6, r[1] * s + 4}, IM_COL32(255, 255, 255, 255), label);
+    }
+    if (options_) options_->Draw(w);
 }
+
+int GameInWindow::TargetFrameRate() const { return runtime_.clock().targetFrameRate(); }
 
 std::string GameInWindow::Status() const {
     const LoadingState loading = Loading();

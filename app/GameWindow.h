@@ -5,12 +5,15 @@
 // no frames run, the wall clock goes on, and on its return the game counts the
 // time away as it does after any pause. Losing the focus only tells the run.
 // Over the map walk the agents' markers; the key N shows the walkable network.
+// In a --dev run F12 opens the developer options, and the frame-rate display
+// draws its rate while it is on.
 #include <optional>
 #include <string>
 
 #include "AgentView.h"
 #include "Console.h"
 #include "window/Loop.h"
+#include "window/OptionsWindow.h"
 #include "window/RunView.h"
 
 namespace engine {
@@ -31,6 +34,7 @@ public:
     std::string Status() const override;
     bool Idle() const override { return paused_; }
     OverlayTexts Texts() const override;
+    int TargetFrameRate() const override;
 
     // Game seconds run in the window.
     double seconds() const { return seconds_; }
@@ -41,6 +45,8 @@ public:
     bool Done() const override { return stalled_.has_value(); }
     const window::RunView& view() const { return view_; }
     const AgentLayer& agents() const { return agents_; }
+    // The developer options (F12) of a --dev run; null in a player's run.
+    const window::OptionsWindow* options() const { return options_ ? &*options_ : nullptr; }
 
 private:
     void Pause(bool paused);
@@ -53,6 +59,7 @@ private:
     double seconds_ = 0;
     bool paused_ = false;
     double away_ = 0;  // game seconds spent minimised
+    std::optional<window::OptionsWindow> options_;
 };
 
 }  // namespace secondgear

@@ -61,6 +61,7 @@ public:
     const window::Mesh* Under() const override { return game_.Under(); }
     bool Done() const override { return player_.failed(); }
     std::string Status() const override { return game_.Status(); }
+    int TargetFrameRate() const override { return game_.TargetFrameRate(); }
 
     const ScriptPlayer& player() const { return player_; }
 

@@ -142,8 +142,11 @@ LoopResult RunLoop(Window& window, Shown& shown, const LoopSettings& settings) {
             quit = true;
         }
         window.Present();
-        // Without a display's pace, keep to 60 frames a second.
-        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFramePace));
+        // Without a display's pace, keep to 60 frames a second; to the shown
+        // thing's rate while it asks for one.
+        const int target = shown.TargetFrameRate();
+        const double pace = target > 0 ? 1.0 / target : kFramePace;
+        const auto next = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pace));
         if (!quit && Clock::now() < next) std::this_thread::sleep_until(next);
     }
     return result;

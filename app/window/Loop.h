@@ -35,6 +35,9 @@ public:
     // Nothing to show until an event comes (minimised, paused): the loop
     // sleeps on the event queue instead of drawing frames.
     virtual bool Idle() const { return false; }
+    // Frames a second to keep to while above 0 (the game's target frame
+    // rate); else the display's pace.
+    virtual int TargetFrameRate() const { return 0; }
     // One line for the overlay (frame count, game time).
     virtual std::string Status() const { return {}; }
     // The overlays' words in the player's language: the help (F1, lines

@@ -125,6 +125,8 @@ public:
     // The run's, or null.
     static DevTools* Find();
 
+    static constexpr std::string_view kOptionsTitle = "开发者选项 (F12)";
+    static constexpr std::string_view kToolsCategory = "测试组件";
     struct Toggle {
         std::string_view label;  // what the window shows
     };
