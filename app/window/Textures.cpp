@@ -16,10 +16,11 @@ Textures::~Textures() {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
 }
 
-const Textures::Picture& Textures::Get(std::string_view resourcePath) {
+const Textures::Picture& Textures::Get(std::string_view resourcePath, bool grey) {
     const std::string key(resourcePath);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    Picture& picture = cache_[key];
+    const std::string cacheKey = grey ? key + "\n(grey)" : key;
+    if (auto it = cache_.find(cacheKey); it != cache_.end()) return it->second;
+    Picture& picture = cache_[cacheKey];
     auto fail = [&](const std::string& why) -> const Picture& {
         ++failures_;
         engine::Log::Write(engine::LogLevel::Warning, "picture \"" + key + "\" " + why + ": drawn as a placeholder",
@@ -36,6 +37,11 @@ const Textures::Picture& Textures::Get(std::string_view resourcePath) {
     stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()),
                                             &w, &h, &channels, 4);
     if (!pixels) return fail(std::string("does not decode (") + stbi_failure_reason() + ")");
+    if (grey)
+        for (stbi_uc* px = pixels; px < pixels + static_cast<size_t>(w) * h * 4; px += 4) {
+            const auto l = static_cast<stbi_uc>((299 * px[0] + 587 * px[1] + 114 * px[2] + 500) / 1000);
+            px[0] = px[1] = px[2] = l;
+        }
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (texture) {
         SDL_UpdateTexture(texture, nullptr, pixels, w * 4);

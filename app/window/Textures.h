@@ -1,7 +1,8 @@
 #pragma once
 // Pictures by resource path ("carPic/car_1001"), decoded from their PNG files
 // under the resource root into renderer textures, once each. A picture that is
-// missing or does not decode is reported once and drawn as a placeholder.
+// missing or does not decode is reported once and drawn as a placeholder. A
+// picture asked for in greys (a disabled button's look) is a texture of its own.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,7 +24,7 @@ public:
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
 
-    const Picture& Get(std::string_view resourcePath);
+    const Picture& Get(std::string_view resourcePath, bool grey = false);
     size_t Failures() const { return failures_; }
 
 private:

@@ -25,6 +25,17 @@ using engine::ui::Image;
 
 constexpr float kPi = 3.14159265358979f;
 
+// The look of a material that draws a picture in greys ("Materials/CardGray",
+// the disabled buttons): the picture's own greys, the tint's too, times the
+// material's "_Color".
+constexpr std::string_view kGreyLook = "UI/Grey";
+
+engine::Color Greyed(const engine::Color& c, const engine::Material& m) {
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    const auto tint = m.HasColor("_Color") ? m.GetColor("_Color") : engine::Material::Vector4{1, 1, 1, 1};
+    return {l * tint[0], l * tint[1], l * tint[2], c.a * tint[3]};
+}
+
 ImU32 ToColor(const engine::Color& c) {
     auto ch = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return IM_COL32(ch(c.r), ch(c.g), ch(c.b), ch(c.a));
@@ -318,13 +329,15 @@ UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Tex
                 Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, raw->uvRect);
             ++stats.rawImages;
         } else if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
+            const bool grey = img->material && img->material->Shader() == kGreyLook;
+            const engine::Color color = grey ? Greyed(item.color, *img->material) : item.color;
             ImTextureID tex = nullptr;
             if (img->sprite && !img->sprite->IsPlaceholder() && !img->sprite->Path().empty())
-                tex = textures.Get(img->sprite->Path()).texture;
+                tex = textures.Get(img->sprite->Path(), grey).texture;
             if (img->type == Image::Type::Filled && img->fillAmount() < 1)
-                Fan(dl, q, FilledShape(*img), tex, col, {0, 0, 1, 1});
-            else if (!Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), item.color, true))
-                Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, col, {0, 0, 1, 1});
+                Fan(dl, q, FilledShape(*img), tex, ToColor(color), {0, 0, 1, 1});
+            else if (!Blit(dl, blits, q, static_cast<SDL_Texture*>(tex), color, true))
+                Fan(dl, q, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, tex, ToColor(color), {0, 0, 1, 1});
             ++stats.images;
         }
         if (item.clipped) dl->PopClipRect();

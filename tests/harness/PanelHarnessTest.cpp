@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/save/EventManagerQ.h"
 #include "data/save/SaveSeams.h"
 #include "engine/util/Log.h"
 #include "panels/economy/EconomyViews.h"
@@ -117,6 +118,15 @@ TEST_F(Harness, TheLanguageIsTheOneAskedForAtTheStartAndCanBeSwitched) {
     ASSERT_EQ(titles.size(), 3u);
     EXPECT_NE(titles[0], titles[1]);
     EXPECT_NE(titles[1], titles[2]);
+}
+
+TEST_F(Harness, TheTickerHoldsTheGreyLookThatPanelsPutOnUnusableButtons) {
+    PanelHarness h;
+    const EventManagerQ* ticker = EventManagerQ::Instance();
+    ASSERT_TRUE(ticker);
+    ASSERT_TRUE(ticker->cardGray);
+    EXPECT_EQ(ticker->cardGray->Shader(), "UI/Grey");
+    EXPECT_LT(ticker->cardGray->GetColor("_Color")[0], 1.0f);
 }
 
 TEST_F(Harness, TimeAwayFromTheFixtureIsOfflineTime) {

@@ -154,4 +154,34 @@ TEST_F(UiViewTest, ImagesPiesTextsAndClippedScrollContent) {
     EXPECT_NEAR(At(0, 700)[0], 128, 2);
 }
 
+TEST_F(UiViewTest, TheGreyMaterialDrawsAPictureAndAFlatImageInGreys) {
+    const unsigned char yellow[4 * 4] = {255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255, 255, 230, 0, 255};
+    ASSERT_TRUE(stbi_write_png((root_ / "ui" / "pic.png").c_str(), 2, 2, 4, yellow, 8));
+    auto grey = std::make_shared<engine::Material>("CardGray", "UI/Grey");
+    grey->SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    auto* normal = Graphic<engine::ui::Image>("Normal", {-300, 300}, {200, 200}, {1, 1, 1, 1});
+    normal->sprite = std::make_shared<engine::Sprite>("pic", std::make_shared<engine::Texture>("pic", 2, 2), "ui/pic");
+    auto* greyed = Graphic<engine::ui::Image>("Greyed", {300, 300}, {200, 200}, {1, 1, 1, 1});
+    greyed->sprite = normal->sprite;
+    greyed->material = grey;
+    auto* flat = Graphic<engine::ui::Image>("Flat", {0, -300}, {200, 200}, {1, 0, 0, 1});
+    flat->material = grey;
+    auto rgb = [](const unsigned char* p) { return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]); };
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "renderer rectangles" : "triangles");
+        fast_ = fast;
+        Frame();
+        EXPECT_EQ(rgb(At(-300, 300)), "255,230,0") << "the same picture without the material";
+        // Yellow's grey (0.299 * 255 + 0.587 * 230 = 211), halved; red's (76), halved.
+        const unsigned char* g = At(300, 300);
+        EXPECT_NEAR(g[0], 106, 2);
+        EXPECT_EQ(g[0], g[1]);
+        EXPECT_EQ(g[1], g[2]);
+        const unsigned char* f = At(0, -300);
+        EXPECT_NEAR(f[0], 38, 2);
+        EXPECT_EQ(f[0], f[1]);
+        EXPECT_EQ(f[1], f[2]);
+    }
+}
+
 }  // namespace

@@ -605,6 +605,27 @@ std::string ItemIconPicture(const std::string& name) {
     return p.Png();
 }
 
+// The ticker's line icons, 64 px: a coin for the takings, a worker with a coin
+// for the wages. Drawn four times larger and shrunk, for smooth edges.
+std::string TakingsPicture() {
+    Picture p(256, 256);
+    p.Disc(128, 128, 112, Hex(0xc98a12));
+    p.Disc(128, 128, 96, Hex(0xf5b82e));
+    p.Ring(128, 128, 72, 10, Hex(0xc98a12));
+    p.Fill(116, 84, 24, 88, Hex(0xc98a12));
+    return p.Shrunk(4).Png();
+}
+
+std::string WagesPicture() {
+    Picture p(256, 256);
+    p.Disc(112, 72, 44, Hex(0x5c6bc0));
+    p.Rounded(44, 128, 136, 108, 48, Hex(0x5c6bc0));
+    p.Disc(190, 186, 52, Hex(0xc98a12));
+    p.Disc(190, 186, 42, Hex(0xf5b82e));
+    p.Fill(182, 160, 16, 52, Hex(0xc98a12));
+    return p.Shrunk(4).Png();
+}
+
 // ---------------------------------------------------------------- the scene
 
 // The fence round the yard, open at the three gates of the south side.
@@ -988,6 +1009,8 @@ void Pictures(const Table& t, Files& out) {
         if (!o.iconName.empty()) put(o.iconName, BadgePicture(coin ? 0xf1c40f : 0x3498db, coin ? "C" : "P", false));
         if (!o.rewardName.empty()) put(o.rewardName, BadgePicture(coin ? 0xf39c12 : 0x2980b9, coin ? "COIN" : "PART", false));
     }
+    put("RepairUI/历史金钱", TakingsPicture());
+    put("RepairUI/历史工资", WagesPicture());
 }
 
 }  // namespace
@@ -1057,7 +1080,8 @@ const std::vector<std::string>& OwnedFolders() {
 
 const std::vector<std::string>& OwnedFiles() {
     static const std::vector<std::string> f = {"content/scenes/Car_Scene_01.scene", kRes + "Settings/Layers.txt",
-                                                kRes + kCarPaint + ".mat", kRes + "Materials/CarPaintVIP.mat"};
+                                                kRes + kCarPaint + ".mat", kRes + "Materials/CarPaintVIP.mat",
+                                                kRes + "Materials/CardGray.mat"};
     return f;
 }
 
@@ -1069,6 +1093,9 @@ Files Generate(const Table& t) {
     out[kRes + MatPath("GreenPreview") + ".mat"] = MaterialJson({"GreenPreview", 0x33ff55, 0.3f, false}, "Scene/Transparent");
     out[kRes + MatPath("shadow_item") + ".mat"] = MaterialJson({"shadow_item", 0x000000, 0.25f, false}, "Scene/Shadow");
     out[kRes + MatPath("CarPartCard") + ".mat"] = MaterialJson({"CarPartCard", 0xffffff, 1, false}, "Particles/Card");
+    // The grey look of a button or picture that cannot be used: its picture in
+    // greys, a little darker (the window's "UI/Grey" look).
+    out[kRes + "Materials/CardGray.mat"] = MaterialJson({"CardGray", 0xb4b4b4, 1, false}, "UI/Grey");
     for (const auto& a : LevelUpMaterials())
         for (const auto& b : LevelUpMaterials())
             if (a.name != b.name && b.name.rfind(a.name, 0) == 0)

@@ -9,6 +9,7 @@
 #include "data/save/TimeCDTool.h"
 #include "data/state/DataManager.h"
 #include "engine/loop/Delay.h"
+#include "engine/io/Resources.h"
 #include "engine/loop/Clock.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
@@ -24,6 +25,7 @@ void EventManagerQ::Describe(engine::Schema& s) { s.Field("cardGray", &EventMana
 
 void EventManagerQ::Start() {
     engine::DontDestroyOnLoad(gameObject());
+    if (!cardGray) cardGray = engine::Resources::Load<engine::Material>(kCardGrayPath);
     EventManager& bus = EventManager::Instance();
     bus.AddListener<EventType::halfPanelShow>(this, &EventManagerQ::OnHalfPanelShow);
     bus.AddListener<EventType::U_BuildBuildingID>(this, &EventManagerQ::OnBuildBuilding);

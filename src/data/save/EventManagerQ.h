@@ -27,7 +27,9 @@ public:
     static constexpr int kExecutionOrder = 100;
     static void Describe(engine::Schema& s);
 
-    std::shared_ptr<const engine::Material> cardGray;  // panels grey out unusable buttons with it
+    // Panels grey out unusable buttons with it; loaded at the start unless the scene gave one.
+    std::shared_ptr<const engine::Material> cardGray;
+    static constexpr std::string_view kCardGrayPath = "Materials/CardGray";
     bool canUpdateTimeHouTai = false;  // the offline accounting runs (set by the load-done sequence)
     bool isSpeeding = false;
     int minGetCDTimerID = -999;  // the open income window's countdown
