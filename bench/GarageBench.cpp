@@ -1,6 +1,8 @@
-// Headless frames of the running garage: a new game's garage, and a late garage
+// Headless frames of the running garage: a new game's garage, the garage of the
+// fixture save `Default` (a new game with the guide's stages done, which later
+// changes compare with once a new game plays the guide), and a late garage
 // where every building, room and item of map 1 is built, each with the agents
-// it brings of itself (the counters name them). Both are started through the
+// it brings of itself (the counters name them). All are started through the
 // real start-up and scenes, run for a few game minutes so that the road is full,
 // and then timed frame by frame: the run's step of 1/60 s, as the headless
 // runner steps it.
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "Startup.h"
+#include "bench/FixtureGame.h"
 #include "bench/NewGame.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
@@ -43,11 +46,7 @@ void BuildEverything(Veltrix::Data::DataManager& dm) {
     }
 }
 
-void HeadlessFrame(benchmark::State& state, bool late) {
-    benchsupport::NewGame run("sg-garage-bench", 1798761600);
-    engine::Runtime& runtime = run.runtime();
-    const secondgear::Started& started = run.started();
-    if (late) BuildEverything(*started.dm);
+void HeadlessFrame(benchmark::State& state, engine::Runtime& runtime, const secondgear::Started& started) {
     auto step = [&] {
         runtime.wallClock().Advance(kStep);
         runtime.Step(kStep);
@@ -71,10 +70,23 @@ void HeadlessFrame(benchmark::State& state, bool late) {
     secondgear::QuitAndSave(runtime, started);
 }
 
-void BM_HeadlessFrameNewGarage(benchmark::State& state) { HeadlessFrame(state, false); }
+void BM_HeadlessFrameNewGarage(benchmark::State& state) {
+    benchsupport::NewGame run("sg-garage-bench", 1798761600);
+    HeadlessFrame(state, run.runtime(), run.started());
+}
 BENCHMARK(BM_HeadlessFrameNewGarage)->Unit(benchmark::kMicrosecond);
 
-void BM_HeadlessFrameLateGarage(benchmark::State& state) { HeadlessFrame(state, true); }
+void BM_HeadlessFrameDefaultGarage(benchmark::State& state) {
+    benchsupport::FixtureGame run("sg-garage-bench", testsupport::Fixture::Default);
+    HeadlessFrame(state, run.runtime(), run.started());
+}
+BENCHMARK(BM_HeadlessFrameDefaultGarage)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFrameLateGarage(benchmark::State& state) {
+    benchsupport::NewGame run("sg-garage-bench", 1798761600);
+    BuildEverything(*run.started().dm);
+    HeadlessFrame(state, run.runtime(), run.started());
+}
 BENCHMARK(BM_HeadlessFrameLateGarage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
