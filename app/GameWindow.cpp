@@ -11,6 +11,7 @@
 #include "Startup.h"
 #include "core/LanguageText.h"
 #include "core/TextIds.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Clock.h"
 #include "platform/DebugOptions.h"
 #include "platform/DevComponents.h"
@@ -98,11 +99,6 @@ void GameInWindow::Event(const SDL_Event& e, window::Window& w) {
         }
         return;
     }
-    // F12 is the options window's, and only in a --dev run.
-    if (options_ && (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == SDLK_F12) {
-        if (e.type == SDL_KEYDOWN && !e.key.repeat) options_->Toggle();
-        return;
-    }
     // The network's key is the window's own, not the game's.
     if ((e.type == SDL_KEYDOWN || e.type == SDL_KEYUP) && e.key.keysym.sym == AgentLayer::kNetworkKey) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat) agents_.Key(e.key.keysym.sym);
@@ -119,6 +115,9 @@ void GameInWindow::Step(double dt, window::Window&) {
     view_.Fit(runtime_);
     runtime_.wallClock().Advance(dt);
     runtime_.Step(dt);
+    // F12 reaches the run's input like any key, so a tap script's opens the
+    // options too; only a --dev run has them.
+    if (options_ && runtime_.input().GetKeyDown(engine::Key::F12)) options_->Toggle();
     seconds_ += dt;
     loading_.Frame(seconds_);
     if (!loading_.done()) stalled_ = LoadStalled(seconds_);

@@ -13,6 +13,7 @@
 
 #include "GameWindow.h"
 #include "Startup.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Clock.h"
 #include "engine/util/Log.h"
 #include "platform/DebugOptions.h"
@@ -125,6 +126,10 @@ TEST_F(DevOptionsWindow, WithDevF12ShowsEveryOptionAndTheToolsCheckBoxesAllOff) 
 
     Key(SDLK_F12);
     EXPECT_FALSE(options->shown());
+    // A tap script's key reaches the run's input the same way.
+    run_.input().TapKey(engine::Key::F12);
+    shown_->Step(1.0 / 60, *window_);
+    EXPECT_TRUE(options->shown());
     EXPECT_FALSE(secondgear::QuitAndSave(run_, *started_));
 }
 
