@@ -259,6 +259,12 @@ public:
 
     // Whether the table holds an entry for the id (test and tool support).
     bool HasEntry(EventType eventType) const { return m_EventTable.count(eventType) != 0; }
+    // Listeners in the id's chain, dead owners' included until it is next extended
+    // (test and tool support).
+    size_t ListenerCount(EventType eventType) const {
+        auto it = m_EventTable.find(eventType);
+        return it == m_EventTable.end() || !it->second ? 0 : it->second->Size();
+    }
 
     // Told the id of every broadcast before its listeners run, whether or not
     // it has any (test support: the event recorder). None by default.
@@ -270,6 +276,7 @@ private:
         virtual const std::type_info& Type() const = 0;
         virtual std::string TypeName() const = 0;
         virtual bool Empty() const = 0;
+        virtual size_t Size() const = 0;
     };
 
     template <class... A>
@@ -288,6 +295,7 @@ private:
         const std::type_info& Type() const override { return typeid(Chain); }
         std::string TypeName() const override { return Name(); }
         bool Empty() const override { return list.Empty(); }
+        size_t Size() const override { return list.Size(); }
     };
 
     // A null chain is an entry holding none.

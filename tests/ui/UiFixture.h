@@ -1,7 +1,7 @@
 #pragma once
 // A run with its game, the screen templates of content/resources, every
 // declared view, the screens' seam, the text table and the audio table faked,
-// and the facade bound to the world.
+// an empty configuration, and the facade bound to the world.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +12,8 @@
 #include "core/EventManager.h"
 #include "core/LanguageText.h"
 #include "core/SoundSeams.h"
+#include "data/config/ConfigManager.h"
+#include "data/config/Table.h"
 #include "engine/input/Input.h"
 #include "engine/io/Paths.h"
 #include "engine/scene/Templates.h"
@@ -48,6 +50,8 @@ protected:
         game.Bind<SoundData>(*this);
         game.Bind<SceneAudio>(std::make_unique<SceneAudioStandIn>());
         game.Bind<SignColors>(*this);
+        // The coin bar's widgets read the master rows: an empty table has none.
+        Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
     }
     // The scene's sign colours: white unless a test sets them.
     engine::Color SignColor(TouchableSignEnum sign) override { return signColor ? signColor(sign) : engine::Color::white(); }

@@ -32,10 +32,12 @@ Node Root(const std::string& name, const std::string& viewClass) {
     return root;
 }
 
-// A bar: its groove, and a fill the panel sets (empty until then).
-Node Bar(Pieces& p, std::string name, const At& at, uint32_t fill) {
+// A bar: its groove, and a fill the panel sets (empty until then). `key` names
+// it in its file (its name, unless the file holds two of that name).
+Node Bar(Pieces& p, std::string name, const At& at, uint32_t fill, std::string key = {}) {
     Node bar = p.Picture(std::move(name), at, Frame::Track);
-    const std::string key = bar.name;
+    if (key.empty()) key = bar.name;
+    else bar.id = key;
     Node area;
     area.name = "Fill Area";
     area.amin = {0, 0};
@@ -52,6 +54,22 @@ Node Bar(Pieces& p, std::string name, const At& at, uint32_t fill) {
     bar.Kid(std::move(area));
     bar.C("UI.Slider").F("fillRect", "&" + key + "_fill").F("value", "0").F("interactable", "false");
     return bar;
+}
+
+// A reward effect of a currency chip: a particle burst, played by the bar.
+Node Burst(std::string name) {
+    Node n;
+    n.name = std::move(name);
+    n.amin = {0, 0.5f};
+    n.amax = {0, 0.5f};
+    n.pos = {40, 0};
+    n.size = {56, 56};
+    n.C("ParticleSystem")
+        .F("duration", "0.6")
+        .F("loop", "false")
+        .F("startLifetime", "0.6")
+        .F("playOnAwake", "false");
+    return n;
 }
 
 void NeedAll(const Node& root, const std::vector<std::string>& names) {
@@ -81,26 +99,57 @@ Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootNam
         x += width + gap;
         return at;
     };
-    root.Kid(p.CurrencyChip("coinChip", next(kCoinChipWidth), Icon::Coin, "txtCoin"));
-    root.Kid(p.CurrencyChip("diamondChip", next(220), Icon::Diamond, "txtDia"));
+    Node& coinChip = root.Kid(p.CurrencyChip("coinChip", next(kCoinChipWidth), Icon::Coin, "txtCoin"));
+    coinChip.Kid(Burst("cashParticleSystem"));
+    coinChip.Kid(Burst("cashGlowParticleSystem"));
+    Node& diamondChip = root.Kid(p.CurrencyChip("diamondChip", next(220), Icon::Diamond, "txtDia"));
+    diamondChip.Kid(Burst("diamondParticleSystem"));
+    diamondChip.Kid(Burst("diamondGlowParticleSystem"));
     root.Kid(p.CurrencyChip("carChip", next(200), Icon::Car, "carCountText"));
     root.Kid(p.EdgeButton("changZhang", {{1, 1}, {1, 1}, {-kMargin, top}, {portrait, portrait}}, Icon::Portrait));
     {
+        // The master bar (level, experience bar and figures) and the star bar (five
+        // stars over their own bar) share one chip.
         const float h = 56, badgeW = 104, barW = 260, expW = 220, star = 32, starGap = 6, stars = 5 * star + 4 * starGap;
         const float width = 12 + badgeW + 16 + barW + 12 + expW + 12 + stars + 16;
         Node level = p.Picture("levelChip", {{0, 1}, {0, 1}, {kMargin, chipTop - chipH - 12}, {width, h}}, Frame::Chip);
+        const float masterW = 12 + badgeW + 16 + barW + 12 + expW;
+        Node master = p.Group("masterBar", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {masterW, h}});
         float lx = 12;
-        level.Kid(p.Badge("levelBadge", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {badgeW, h - 12}}, "txtLV"));
+        master.Kid(p.Badge("levelBadge", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {badgeW, h - 12}}, "txtLV"));
+        master.kids.back().kids.back().id = "master_txtLV";
         lx += badgeW + 16;
-        level.Kid(Bar(p, "slider3", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {barW, 20}}, look::kExperience));
+        master.Kid(Bar(p, "slider3", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {barW, 20}}, look::kExperience, "master_slider3"));
         lx += barW + 12;
-        level.Kid(p.Field("txtExp", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {expW, h}}, look::kSmall, look::kInk, 3));
-        lx += expW + 12;
-        Node row = p.Group("starList", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {stars, star}});
-        for (int i = 0; i < 5; ++i)
-            row.Kid(p.Picture("star" + std::to_string(i + 1), {{0, 0.5f}, {0, 0.5f}, {i * (star + starGap), 0}, {star, star}},
-                              Icon::StarEmpty));
-        level.Kid(std::move(row));
+        master.Kid(p.Field("txtExp", {{0, 0.5f}, {0, 0.5f}, {lx, 0}, {expW, h}}, look::kSmall, look::kInk, 3));
+        master.kids.back().id = "master_txtExp";
+        master.C("ExpLvCtrl")
+            .F("txtLV", "&master_txtLV")
+            .F("txtExp", "&master_txtExp")
+            .F("slider3", "&master_slider3");
+        level.Kid(std::move(master));
+
+        // Each star's slot shows an empty star; the earned star lies over it, hidden
+        // until the bar grants it.
+        const float barH = 12;
+        Node starBar = p.Group("starBar", {{0, 0.5f}, {0, 0.5f}, {masterW + 12, 0}, {stars, h - 12}});
+        Node row = p.Group("starList", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {stars, star}});
+        std::string refs;
+        for (int i = 0; i < 5; ++i) {
+            const std::string n = std::to_string(i + 1);
+            Node slot = p.Picture("star" + n, {{0, 0.5f}, {0, 0.5f}, {i * (star + starGap), 0}, {star, star}},
+                                  Icon::StarEmpty);
+            Node on = p.Picture("on", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {star, star}}, Icon::Star);
+            on.id = "star" + n + "_on";
+            on.active = false;
+            slot.Kid(std::move(on));
+            row.Kid(std::move(slot));
+            refs += (i ? ", &" : "&") + ("star" + n + "_on");
+        }
+        starBar.Kid(std::move(row));
+        starBar.Kid(Bar(p, "slider3", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {stars, barH}}, look::kCoin, "star_slider3"));
+        starBar.C("StarCtrlUIQ").F("slider3", "&star_slider3").F("starList", "[" + refs + "]");
+        level.Kid(std::move(starBar));
         root.Kid(std::move(level));
     }
     NeedAll(root, names);
@@ -110,7 +159,9 @@ Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootNam
 Node CoinBarInside(Pieces& p, const std::string& viewClass, const std::string& rootName,
                    const std::vector<std::string>& names) {
     Node root = Root(rootName, viewClass);
-    root.Kid(p.CurrencyChip("coinChip", kCoinChipAt, Icon::Coin, "txtCoin"));
+    Node& coinChip = root.Kid(p.CurrencyChip("coinChip", kCoinChipAt, Icon::Coin, "txtCoin"));
+    coinChip.Kid(Burst("cashParticleSystem"));
+    coinChip.Kid(Burst("cashGlowParticleSystem"));
     NeedAll(root, names);
     return root;
 }

@@ -40,9 +40,31 @@ void DataManager::Describe(engine::Schema& s) { s.Method("AddPlayedTime", &DataM
 
 void DataManager::Awake() {}
 
-void DataManager::Start() { engine::InvokeRepeating(this, "AddPlayedTime", 1.0f, 1.0f); }
+void DataManager::Start() {
+    engine::InvokeRepeating(this, "AddPlayedTime", 1.0f, 1.0f);
+    auto& bus = EventManager::Instance();
+    bus.AddListener<EventType::PlayCoinBloomWithParameter>(this, &DataManager::CreditCoinReward);
+    bus.AddListener<EventType::PlayDiamondBloomWithParameter>(this, &DataManager::CreditDiamondReward);
+}
 
-void DataManager::OnDestroy() { VoSingletonMono<DataManager>::OnDestroy(); }
+void DataManager::OnDestroy() {
+    if (started()) {
+        auto& bus = EventManager::Instance();
+        bus.RemoveListener<EventType::PlayCoinBloomWithParameter>(this, &DataManager::CreditCoinReward);
+        bus.RemoveListener<EventType::PlayDiamondBloomWithParameter>(this, &DataManager::CreditDiamondReward);
+    }
+    VoSingletonMono<DataManager>::OnDestroy();
+}
+
+// ---- rewards ----
+
+void DataManager::CreditCoinReward(double amount) {
+    // The count-up of the bar starts with the currency event a second later.
+    Currency().AddCoin(engine::BigInt::FromDouble(amount), 1.0f);
+    EventManager::Instance().Broadcast<EventType::halfItemSwichPlusArrow>();
+}
+
+void DataManager::CreditDiamondReward(int count) { Currency().AddDia(count, 1.0f); }
 
 void DataManager::OnApplicationPause(bool paused) {
     engine::Seam<RecordService>().ShowOffline(paused);

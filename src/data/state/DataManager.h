@@ -105,6 +105,13 @@ public:
     void AddHistoryData(HistoryType historyType, int money);
     void AddPlayedTime();
 
+    // ---- rewards ----
+    // Granted rewards (3022 coins, 3021 diamonds) are credited here, from start
+    // to destroy, whether a coin bar shows or not: a bar only plays the effect.
+    // A coin credit is followed by 38.
+    void CreditCoinReward(double amount);
+    void CreditDiamondReward(int count);
+
     // ---- counters ----
     void CountRepairedCar(int num);
     void CountRepairedPerfectCar(int num);

@@ -1,5 +1,6 @@
 #include "panels/economy/EconomyViews.h"
 
+#include "panels/economy/ExpLvCtrl.h"
 #include "ui/UIAttribute.h"
 
 void RegisterEconomyViews() {
@@ -8,6 +9,8 @@ void RegisterEconomyViews() {
     UIAttribute::DeclareView<CarMergePanelUIQ>("Prefab/uiprefabs/dorv/CarMergePanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CoinUI>("Prefab/uiprefabs/CoinUI", "CoinPanelLayer");
     UIAttribute::DeclareView<CoinUIInside>("Prefab/uiprefabs/CoinUIInside", "CoinPanelLayer");
+    engine::RegisterComponent<ExpLvCtrl>();
+    engine::RegisterComponent<StarCtrlUIQ>();
     UIAttribute::DeclareView<DoubleProfitUI>("Prefab/uiprefabs/DoubleProfitUI", "PopupPanelLayer");
     UIAttribute::DeclareView<GarageCarDialog>("Prefab/uiprefabs/dorv/GarageCarDialog", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<GarageUI>("Prefab/uiprefabs/GarageUI", "PopupPanelLayer");

@@ -4,6 +4,7 @@
 #include <any>
 #include <string_view>
 
+#include "panels/economy/CoinUI.h"
 #include "panels/economy/DoubleProfitUI.h"
 #include "panels/economy/OfflineRevenueUI.h"
 #include "panels/economy/StatisticsUI.h"
@@ -35,24 +36,6 @@ protected:
     // Its show/hide animation components.
     void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
     void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class CoinUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "CoinUI";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-};
-
-class CoinUIInside : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "CoinUIInside";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
 };
 
 class GarageCarDialog : public Veltrix::UI::ViewBase {

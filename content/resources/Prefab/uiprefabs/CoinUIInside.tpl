@@ -23,3 +23,17 @@ object "CoinUIInside"
         alignment = 3
         color = (0.169, 0.169, 0.169, 1)
         raycastTarget = false
+    object "cashParticleSystem"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0.5, 0.5) size=(56, 56) position=(40, 0)
+      component ParticleSystem
+        duration = 0.6
+        loop = false
+        startLifetime = 0.6
+        playOnAwake = false
+    object "cashGlowParticleSystem"
+      rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0.5, 0.5) size=(56, 56) position=(40, 0)
+      component ParticleSystem
+        duration = 0.6
+        loop = false
+        startLifetime = 0.6
+        playOnAwake = false
