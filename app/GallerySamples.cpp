@@ -7,6 +7,9 @@
 #include "core/LanguageText.h"
 #include "core/Screens.h"
 #include "core/TextIds.h"
+#include "core/EventManager.h"
+#include "data/state/DataManager.h"
+#include "data/state/MapData.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
 #include "ui/SampleViews.h"
@@ -21,6 +24,17 @@ std::string LongText() { return LanguageText::Get(TextIds::LoadingTips).value_or
 
 // The camera view a tap records: the garage seen from above.
 PanelRecord Tap(int id, std::vector<int> infoList = {}) { return PanelRecord{id, 20, {0, 50, -42}, std::move(infoList)}; }
+
+// The coin bar a little into the game: the master 6 exp into level 0 and two
+// shop stars earned, so that the bars and the earned stars show.
+Sample CoinBarUnderWay() {
+    if (auto* dm = Veltrix::Data::DataManager::Instance(); dm && dm->GetMapData()) {
+        dm->GetMapData()->starHaveNum = 2;
+        dm->Currency().AddExp(6 - dm->Currency().GetExp());
+        Veltrix::EventManager::Instance().Broadcast<Veltrix::EventType::UpdateStarSlider>();
+    }
+    return Sample{{}, 0.6};
+}
 
 using Make = std::function<Sample()>;
 
@@ -74,6 +88,7 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"RepairUI", [] { return Sample{Tap(0, {100201, 0}), {}}; }},
         {"BuildRoomPanelUIQ", [] { return Sample{Tap(100301), {}}; }},
         {"BuildBuildingPanelUIQ", [] { return Sample{Tap(1002), {}}; }},
+        {"CoinUI", CoinBarUnderWay},
         {"OfflineRevenueUI", OfflineSample},
         {"DoubleProfitUI", DoubleProfitSample},
         {"StatisticsUI", StatisticsSample},
