@@ -28,6 +28,7 @@
 #include "panels/economy/EconomyViews.h"
 #include "panels/features/FeatureViews.h"
 #include "platform/ADManager.h"
+#include "platform/Clipboard.h"
 #include "platform/DevComponents.h"
 #include "platform/PlatformSeams.h"
 #include "platform/PlatformViews.h"
@@ -104,6 +105,7 @@ const std::vector<SeamSpec>& Seams() {
         Built<ServiceRobots>(),                                // the scene -> the simulation's waypoints
         Built<ToolProps>(),                                    // the scene -> the simulation's tool props
         Built<RewardAds>(),                                    // the scene -> the reward manager
+        Built<Clipboard>(),                                    // the copy button -> the system's clipboard
         NotBuiltYet<VisitorPanels, VisitorPanelsStandIn>(),    // the scene -> the visitor panel
     };
     return seams;

@@ -11,6 +11,7 @@
 #include "RunLog.h"
 #include "Runner.h"
 #include "Startup.h"
+#include "SystemClipboard.h"
 #include "TapScript.h"
 #include "core/Game.h"
 #include "core/Screens.h"
@@ -93,6 +94,7 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
     auto bindMine = [&shownNow](Game& g) {
         g.Bind<Screens>(std::make_unique<ConsoleScreens>(engine::Seam<Screens>(),
                                                          [&shownNow] { return shownNow ? shownNow->seconds() : 0.0; }));
+        g.Bind<Clipboard>(std::make_unique<SystemClipboard>());
     };
     std::optional<Started> started;
     try {

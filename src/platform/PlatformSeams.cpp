@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "data/save/SaveSeams.h"
 #include "platform/ADManager.h"
+#include "platform/Clipboard.h"
 #include "platform/NativeBridgeManager.h"
 #include "world/EffectSeams.h"
 
@@ -29,4 +30,5 @@ public:
 void BindPlatformSeams(secondgear::Game& game) {
     game.Bind<Veltrix::NativeBridge>(std::make_unique<BridgeReports>());
     game.Bind<RewardAds>(std::make_unique<ManagerAds>());
+    game.Bind<Clipboard>(std::make_unique<KeptClipboard>());
 }

@@ -69,7 +69,7 @@ TEST(Startup, TheLayersAndTheDocumentedStandInsBindEverySeam) {
     const std::vector<std::string> standIns = Strings(secondgear::BindStandIns(run.game()));
     EXPECT_NO_THROW(secondgear::RequireSeams(run.game()));
     EXPECT_EQ(standIns, DocumentedStandIns()) << "docs/ARCHITECTURE.md lists the stand-ins in use";
-    EXPECT_EQ(secondgear::SeamNames().size(), 16u);
+    EXPECT_EQ(secondgear::SeamNames().size(), 17u);
 }
 
 namespace fs = std::filesystem;

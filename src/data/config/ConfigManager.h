@@ -70,6 +70,8 @@ public:
     static constexpr std::string_view CoinNum = "1000";
     static constexpr int DiaNum = 0;
     static constexpr int PowerNum = 0;
+    // The players' chat group, which the copy button copies.
+    static constexpr std::string_view chatGroupNumber = "000000000";
 
     // ---- Run-time state (one value per run) ---------------------------------
     // The global timer-id counter: a new timer takes its value, then adds 1.
