@@ -12,6 +12,7 @@
 #include "data/state/MapData.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
+#include "data/state/MapData.h"
 #include "ui/SampleViews.h"
 #include "ui/TouchableSignEnum.h"
 
@@ -92,6 +93,13 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"OfflineRevenueUI", OfflineSample},
         {"DoubleProfitUI", DoubleProfitSample},
         {"StatisticsUI", StatisticsSample},
+        // The coin offer; the coins when short at an income of 1234.56 a minute.
+        {"PopupPanelUIQ", [] { return Sample{Veltrix::ConfigManager::Instance().GetPopADConfigByID(1), {}}; }},
+        {"AdMoneyPanel",
+         [] {
+             if (auto* map = Veltrix::Data::DataManager::Instance()->GetMapData()) map->minGet = 1234.56;
+             return Sample{};
+         }},
     };
     return samples;
 }

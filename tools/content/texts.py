@@ -104,6 +104,9 @@ SCREEN = {
     270120: ("Car model", "车型", "車型"),
     270121: ("Build", "建造", "建造"),
     270122: ("Build a room", "建造房间", "建造房間"),
+    # The reward offers (tools/uigen/Offers.h).
+    270601: ("Short of coins? Watch a short video for ten minutes of income.", "金币不够？看一段短视频，领取十分钟的收入。", "金幣不夠？看一段短影片，領取十分鐘的收入。"),
+    270602: ("Not ready", "暂不可领", "暫不可領"),
     # The boosts' pop-ups and the statistics rows.
     270701: ("Claim ×2", "双倍领取", "雙倍領取"),
     270702: ("Each reward adds 15 minutes of double sale income, up to 2 hours.", "每次奖励增加15分钟双倍售车收益，最多2小时。", "每次獎勵增加15分鐘雙倍售車收益，最多2小時。"),

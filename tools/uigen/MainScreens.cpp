@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
 
 namespace uigen {
@@ -290,11 +291,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         obj.Kid(p.Field("doubleTimeText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {284, 44}}, look::kSmall, look::kWhite));
         root.Kid(std::move(obj));
     }
-    {
-        Node offers = p.Group("adPopParent", {{1, 1}, {1, 1}, {-kMargin, edgeTop - edge - 72}, {edge, 3 * edge + 32}});
-        offers.C("UI.VerticalLayoutGroup").F("spacing", "16").F("childAlignment", "1");
-        root.Kid(std::move(offers));
-    }
+    root.Kid(OfferStrip(p, {{1, 1}, {1, 1}, {-kMargin, edgeTop - edge - 72}, {edge, 3 * edge + 32}}));
     // The left edge: the map, building, the visitors (shown while they are there).
     root.Kid(p.EdgeButton("minimap", {{0, 1}, {0, 1}, {kMargin, edgeTop}, {edge, edge}}, Icon::Map));
     root.Kid(p.EdgeButton("buildButton", {{0, 1}, {0, 1}, {kMargin, edgeTop - edge - 24}, {edge, edge}}, Icon::Build));
@@ -328,15 +325,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         line.Kid(p.Field("typeText", {{0, 0.5f}, {0, 0.5f}, {60, 0}, {300, 44}}, look::kSmall, look::kInk, 3));
         line.Kid(p.Field("moneyText", {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {228, 44}}, look::kSmall, look::kInk, 5));
         rows.Kid(std::move(line));
-        Node offer = p.Group("ADPopBtnADUIQ", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {edge, edge}});
-        Node click = p.Picture("btnClick", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {edge, edge}}, Frame::Neutral, true);
-        click.C("UI.Button");
-        click.Kid(p.Picture("imgIcon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {edge - 16, edge - 16}}, Frame::Neutral));
-        Node dot = p.Picture("imgDotIcon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {edge - 16, edge - 16}}, Frame::Neutral);
-        dot.active = false;
-        click.Kid(std::move(dot));
-        offer.Kid(std::move(click));
-        rows.Kid(std::move(offer));
+        rows.Kid(OfferButton(p, edge));
         root.Kid(std::move(rows));
     }
     NeedAll(root, names);

@@ -11,6 +11,7 @@
 
 #include "tools/uigen/Boosts.h"
 #include "tools/uigen/Node.h"
+#include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
 
 namespace uigen {
@@ -370,6 +371,8 @@ Files Generate() {
                           : v.cls == "OfflineRevenueUI" ? OfflineRevenuePopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "DoubleProfitUI"   ? DoubleProfitPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "StatisticsUI"     ? StatisticsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "PopupPanelUIQ" ? OfferPopup(pieces, v.cls, v.rootName, names)
+                          : v.cls == "AdMoneyPanel" ? CoinsWhenShortPopup(pieces, v.cls, v.rootName, names)
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);
@@ -392,7 +395,7 @@ std::vector<ViewSpec> Views() {
     using K = Kind;
     return {
         {"AdMoneyPanel", "Prefab/uiprefabs/dorv/AdMoneyPanel", "AdMoneyPanel", "金币奖励", true, true,
-         {{"GetMoneyTxt", K::Txt}, {"btnGet", K::Btn}}},
+         {{"GetMoneyTxt", K::Txt}, {"btnGet", K::Btn}, {"btnBack", K::Btn}}},
         {"BargainPanelUIQ", "Prefab/uiprefabs/dorv/BargainPanel", "BargainPanel", "团购砍价", true, true,
          {{"btnDialog", K::Btn}, {"btnSuccess", K::Btn}, {"btnFail", K::Btn}, {"btnBack", K::Btn},
           {"slider", K::Slider}, {"maskForClickObj", K::Obj}, {"rect", K::ScrollV}, {"dialogObj", K::Obj},

@@ -6,7 +6,7 @@ object "AdMoneyPanel"
     color = (0, 0, 0, 0.55)
   component AdMoneyPanel
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 320) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 852) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,37 +42,48 @@ object "AdMoneyPanel"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "GetMoneyTxt"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+      object "coin"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(176, 176) position=(0, -8)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_coin_176"
+          raycastTarget = false
+      object "txtTip"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(904, 120) position=(0, -200)
+        component UI.Text
+          text = "270601"
+          fontSize = 36
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+        component TextMulLanguage
+      object "GetMoneyTxt"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(904, 96) position=(0, -340)
+        component UI.Text
+          text = ""
+          fontSize = 64
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "btnGet"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(480, 120) position=(0, 16)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_reward_480x120"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-76, -16) position=(30, 0)
           component UI.Text
-            text = "GetMoneyTxt"
-            fontSize = 32
+            text = "270012"
+            fontSize = 48
             alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "btnGet"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnGet"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
+  object "btnBack"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 354)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_close_88"
+    component UI.Button
+    component Veltrix.UI.FrameCloseButton

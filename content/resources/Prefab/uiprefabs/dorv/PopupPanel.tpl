@@ -5,8 +5,13 @@ object "PopupPanel"
   component UI.Image
     color = (0, 0, 0, 0.55)
   component PopupPanelUIQ
+  object "btnBackMask"
+    rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+    component UI.Image
+      color = (0, 0, 0, 0)
+    component UI.Button
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 736) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 932) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -31,106 +36,85 @@ object "PopupPanel"
         color = (1, 1, 1, 1)
         sprite = @"UI/look/titlebar_1000x112"
         raycastTarget = false
-      object "Title"
+      object "txtTitle"
         rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(760, 112) position=(0, 0)
         component UI.Text
-          text = "270114"
+          text = ""
           fontSize = 48
           alignment = 4
           color = (1, 1, 1, 1)
           raycastTarget = false
-        component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "txtTitle"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "txtTitle"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "txtDes"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "txtDes"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "txtBonusNum"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "txtBonusNum"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "imgIcon"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
-            raycastTarget = false
+      object "imgIcon"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(240, 240) position=(0, -8)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"弹窗广告/coin_big"
+          raycastTarget = false
+      object "txtDes"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(904, 120) position=(0, -264)
+        component UI.Text
+          text = ""
+          fontSize = 36
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "bonus"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(560, 104) position=(0, -404)
         object "imgCoinObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(80, 80) position=(24, 0)
           component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/icon_coin_80"
             raycastTarget = false
-        object "imgTimerObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+        object "imgTimerObj" active=false
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(80, 80) position=(24, 0)
           component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
+            color = (1, 1, 1, 1)
+            sprite = @"弹窗广告/timer_big"
             raycastTarget = false
-        object "btnBackMask"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnBackMask"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnADGet"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnADGet"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnADNo"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnADNo"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
+        object "txtBonusNum"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(408, 96) position=(128, 0)
+          component UI.Text
+            text = ""
+            fontSize = 64
+            alignment = 3
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+      object "btnADGet"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(480, 120) position=(0, 16)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_reward_480x120"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-76, -16) position=(30, 0)
+          component UI.Text
+            text = "270012"
+            fontSize = 48
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
+      object "btnADNo" active=false
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(480, 120) position=(0, 16)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_disabled_480x120"
+        component UI.Button
+          interactable = false
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+          component UI.Text
+            text = "270602"
+            fontSize = 48
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
   object "btnBack"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 296)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 394)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"

@@ -310,6 +310,8 @@ object "mainPanel"
     component UI.VerticalLayoutGroup
       spacing = 16
       childAlignment = 1
+    component RightADPopuiq
+      objADBtn = &offer_button
   object "minimap"
     rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -212)
     component UI.Image
@@ -379,23 +381,23 @@ object "mainPanel"
           alignment = 5
           color = (0.169, 0.169, 0.169, 1)
           raycastTarget = false
-    object "ADPopBtnADUIQ"
+    object "ADPopBtnADUIQ" id=offer_button
       rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(104, 104) position=(0, 0)
-      object "btnClick"
+      component ADPopBtnADUIQ
+        btnClick = &offer_btnClick
+        imgIcon = &offer_imgIcon
+        imgDotIcon = &offer_imgDotIcon
+      object "btnClick" id=offer_btnClick
         rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(104, 104) position=(0, 0)
-        component UI.Image
-          color = (1, 1, 1, 1)
-          sprite = @"UI/look/neutral_104x104"
         component UI.Button
-        object "imgIcon"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(0, 0)
+        object "imgIcon" id=offer_imgIcon
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(104, 104) position=(0, 0)
           component UI.Image
             color = (1, 1, 1, 1)
-            sprite = @"UI/look/neutral_88x88"
-            raycastTarget = false
-        object "imgDotIcon" active=false
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(0, 0)
+            sprite = @"弹窗广告/coin"
+        object "imgDotIcon" id=offer_imgDotIcon active=false
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(104, 104) position=(0, 0)
           component UI.Image
             color = (1, 1, 1, 1)
-            sprite = @"UI/look/neutral_88x88"
+            sprite = @"弹窗广告/coin点"
             raycastTarget = false
