@@ -20,6 +20,7 @@
 #include "engine/util/Log.h"
 #include "panels/economy/CoinUI.h"
 #include "panels/economy/ExpLvCtrl.h"
+#include "panels/economy/StatisticsUI.h"
 #include "tests/support/TestGame.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
@@ -116,6 +117,17 @@ TEST_F(CoinBarTest, ACoinRewardIsCreditedAtOnceAndCountedUpFromOneSecondToOneAnd
     EXPECT_EQ(CoinText(bar_), VoNumber::serializeNumber(after));
     EXPECT_FALSE(bar_->canUpdateCoin);
     EXPECT_EQ(heard_->arrows, 1);
+
+    // Diamonds count up the same way, and bring no arrow.
+    const int diamonds = dm().Currency().GetNowDiaNum();
+    EventManager::Instance().Broadcast<EventType::PlayDiamondBloomWithParameter>(40);
+    EXPECT_EQ(dm().Currency().GetNowDiaNum(), diamonds + 40);
+    EXPECT_TRUE(bar_->diamondParticleSystem->isPlaying());
+    Frames(0.05, 19);
+    EXPECT_EQ(bar_->txtDia->text(), std::to_string(diamonds));
+    Frames(0.05, 12);
+    EXPECT_EQ(bar_->txtDia->text(), std::to_string(diamonds + 40));
+    EXPECT_EQ(heard_->arrows, 1);
 }
 
 TEST_F(CoinBarTest, ARewardIsCreditedOnceWhicheverBarShowsOrNone) {
@@ -126,8 +138,17 @@ TEST_F(CoinBarTest, ARewardIsCreditedOnceWhicheverBarShowsOrNone) {
     auto inside = [] { return UIManager::GetView<CoinUIInside>(); };
     const Case cases[] = {
         {"the main bar shows", [] {}, [] {}},
-        // As the talent panel, the collection and the statistics do while they show.
-        {"a panel hides the main bar", [] { UIManager::Hide<CoinUI>(); }, [] { UIManager::Show<CoinUI>(); }},
+        // The statistics hide the main bar while they show, as the talents and the collection do.
+        {"the statistics are open",
+         [this] {
+             UIManager::Show<StatisticsUI>();
+             Frames(0.05, 20);
+             ASSERT_FALSE(bar_->gameObject()->activeInHierarchy());
+         },
+         [this] {
+             UIManager::Hide<StatisticsUI>();
+             Frames(0.05, 20);
+         }},
         {"the panels' bar covers the main bar",
          [this] {
              UIManager::Show<CoinUIInside, CoinPanelLayer>();
