@@ -107,5 +107,29 @@ BENCHMARK_CAPTURE(BM_ViewFirstShow, GarageUI, "GarageUI")->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_ViewLaterShow, GarageUI, "GarageUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewFirstShow, StatisticsUI, "StatisticsUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewLaterShow, StatisticsUI, "StatisticsUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, OfflineRevenueUI, "OfflineRevenueUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, OfflineRevenueUI, "OfflineRevenueUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, DoubleProfitUI, "DoubleProfitUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, DoubleProfitUI, "DoubleProfitUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// A frame of the game with a pop-up up that redraws itself each frame (the
+// double profit's time, bar and button), beside one with none.
+void BM_FrameWithView(benchmark::State& state, const char* view) {
+    ViewGame g;
+    if (!g.loaded()) {
+        state.SkipWithError("no load done in 10 s");
+        return;
+    }
+    if (*view) {
+        Screens::Bound().Show(view, {});
+        if (!g.Settle(view, true)) {
+            state.SkipWithError("the view was not shown");
+            return;
+        }
+    }
+    for (auto _ : state) g.Step();
+}
+BENCHMARK_CAPTURE(BM_FrameWithView, none, "")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameWithView, DoubleProfitUI, "DoubleProfitUI")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
