@@ -37,6 +37,13 @@ Sample CoinBarUnderWay() {
     return Sample{{}, 0.6};
 }
 
+// A box of the box table, as the market hands it to its pop-up.
+const RowPakSpace::CardBoxConfigData* MarketBox(int id) {
+    for (const auto& box : Veltrix::ConfigManager::Instance().GetCardBoxList())
+        if (box.ID == id) return &box;
+    return nullptr;
+}
+
 using Make = std::function<Sample()>;
 
 // A garage some days into the game, for the pop-ups that read the game state.
@@ -100,6 +107,8 @@ const std::map<std::string, Make, std::less<>>& Samples() {
              if (auto* map = Veltrix::Data::DataManager::Instance()->GetMapData()) map->minGet = 1234.56;
              return Sample{};
          }},
+        // The purchase page of the middle box.
+        {"PartMarketBuyPanelUIQ", [] { return Sample{std::any(MarketBox(2)), {}}; }},
     };
     return samples;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "tools/uigen/Boosts.h"
+#include "tools/uigen/Market.h"
 #include "tools/uigen/Node.h"
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
@@ -373,6 +374,8 @@ Files Generate() {
                           : v.cls == "StatisticsUI"     ? StatisticsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "PopupPanelUIQ" ? OfferPopup(pieces, v.cls, v.rootName, names)
                           : v.cls == "AdMoneyPanel" ? CoinsWhenShortPopup(pieces, v.cls, v.rootName, names)
+                          : v.cls == "PartMarketPanelUIq" ? PartMarketPanel(pieces, v.cls, v.rootName, names)
+                          : v.cls == "PartMarketBuyPanelUIQ" ? PartMarketBuyPanel(pieces, v.cls, v.rootName, names)
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);
@@ -465,10 +468,10 @@ std::vector<ViewSpec> Views() {
          {{"btnBack", K::Btn}, {"btnEnter", K::Btn}, {"btnBuy", K::Btn}, {"txtCost", K::Txt}, {"txtName", K::Txt},
           {"imgBoxClose", K::Img}, {"imgBoxOpen", K::Img}, {"panel1", K::Obj}, {"skill1", K::Btn},
           {"skill2", K::Btn}, {"panel2", K::Obj}, {"btnBackMaskObj", K::Obj}, {"effectObj", K::Obj},
-          {"chouKaItem", K::Row}}},
+          {"listDesPos1", K::Obj}, {"listDesPos4", K::Obj}, {"chouKaItem", K::Row}}},
         {"PartMarketPanelUIq", "Prefab/uiprefabs/dorv/PartMarketPanel", "PartMarketPanel", "零件市场", true, true,
-         {{"btnBack", K::Btn}, {"btnTimer", K::Btn}, {"txtTimer", K::Txt}, {"content", K::ScrollV},
-          {"itemObj", K::Row}, {"itemObjFree", K::Row}}},
+         {{"btnBack", K::Btn}, {"btnTimer", K::Btn}, {"txtTimer", K::Txt}, {"PartMarketItem", K::Row},
+          {"PartMarketFreeItem", K::Row}}},
         {"PopupPanelUIQ", "Prefab/uiprefabs/dorv/PopupPanel", "PopupPanel", "限时奖励", true, true,
          {{"txtTitle", K::Txt}, {"txtDes", K::Txt}, {"txtBonusNum", K::Txt}, {"imgIcon", K::Img},
           {"imgCoinObj", K::Img}, {"imgTimerObj", K::Img}, {"btnBack", K::Btn}, {"btnBackMask", K::Btn},

@@ -4,6 +4,7 @@
 
 void RegisterFeatureViews() {
     using Veltrix::UIAttribute;
+    RegisterPartMarket();
     UIAttribute::DeclareView<BuildBuildingPanelUIQ>("Prefab/uiprefabs/dorv/BuildBuildingPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<BuildRoomPanelUIQ>("Prefab/uiprefabs/dorv/BuildRoomPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<MapPanel>("Prefab/UIView/MapPanel", "PopupPanelLayer");

@@ -4,6 +4,7 @@
 #include <any>
 #include <string_view>
 
+#include "panels/features/PartMarket.h"
 #include "ui/ViewBase.h"
 
 // Declares these views (start-up and tests call it once).
@@ -36,30 +37,6 @@ protected:
 class MapPanel : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "MapPanel";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class PartMarketBuyPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "PartMarketBuyPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class PartMarketPanelUIq : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "PartMarketPanelUIq";
 
 protected:
     void OnAwake(const std::any&) override {}

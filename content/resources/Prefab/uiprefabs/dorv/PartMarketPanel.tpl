@@ -6,7 +6,7 @@ object "PartMarketPanel"
     color = (0, 0, 0, 0.55)
   component PartMarketPanelUIq
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 604) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1592) position=(0, -40)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,62 +42,46 @@ object "PartMarketPanel"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "btnTimer"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnTimer"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "txtTimer"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "txtTimer"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-      object "content"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 270) position=(0, 0)
+      object "refreshBar"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(952, 140) position=(0, 0)
         component UI.Image
-          color = (0.93, 0.94, 0.96, 1)
-        component UI.ScrollRect
-          content = &content_content
-          viewport = &content_viewport
-          horizontal = false
-          vertical = true
-        object "Viewport" id=content_viewport
-          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-          component UI.RectMask2D
-          object "Content" id=content_content
-            rect anchorMin=(0, 1) anchorMax=(1, 1) pivot=(0.5, 1) size=(0, 0) position=(0, 0)
-            component UI.VerticalLayoutGroup
-              spacing = 12
-              childControlWidth = true
-              childForceExpandWidth = true
-            component UI.ContentSizeFitter
-              verticalFit = 2
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/row_952x140"
+          raycastTarget = false
+      object "refreshLabel"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 0.5) size=(300, 60) position=(24, -70)
+        component UI.Text
+          text = "271002"
+          fontSize = 36
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+        component TextMulLanguage
+      object "txtTimer"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 0.5) size=(240, 72) position=(336, -70)
+        component UI.Text
+          text = ""
+          fontSize = 48
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "btnTimer"
+        rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 0.5) size=(340, 104) position=(-20, -70)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_reward_340x104"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-68, -16) position=(26, 0)
+          component UI.Text
+            text = "271001"
+            fontSize = 48
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
   object "btnBack"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 230)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 684)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
@@ -105,25 +89,142 @@ object "PartMarketPanel"
     component Veltrix.UI.FrameCloseButton
   object "Templates" active=false
     rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-    object "itemObj"
-      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
+    object "PartMarketItem" id=paid
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(464, 600) position=(-244, 140)
       component UI.Image
-        color = (0.97, 0.97, 0.99, 1)
-      object "Text"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
-        component UI.Text
-          text = "itemObj"
-          fontSize = 30
-          alignment = 4
-          color = (0.15, 0.15, 0.2, 1)
-    object "itemObjFree"
-      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/row_464x600"
+      component UI.Button
+      component PartMarketitemUIQ
+        btn = &paid
+        imgIcon = &paidIcon
+        txtTimer = &paidTimer
+        cdObj = &paidCd
+        buyObj = &paidBuy
+        txtCDing = &paidCDing
+      object "imgIcon" id=paidIcon
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(320, 320) position=(0, -40)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/neutral_320x320"
+          raycastTarget = false
+      object "buyObj" id=paidBuy
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(380, 112) position=(0, 40)
+        object "pill"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 112) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_primary_380x112"
+            raycastTarget = false
+          object "Text"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(356, 112) position=(0, 0)
+            component UI.Text
+              text = "240031"
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+            component TextMulLanguage
+      object "cdObj" id=paidCd active=false
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(380, 112) position=(0, 40)
+        object "pill"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 112) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_disabled_380x112"
+            raycastTarget = false
+          object "txtTimer" id=paidTimer
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(356, 112) position=(0, 0)
+            component UI.Text
+              text = ""
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+        object "txtCDing" id=paidCDing
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(416, 48) position=(0, 88)
+          component UI.Text
+            text = "271003"
+            fontSize = 36
+            alignment = 4
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+          component TextMulLanguage
+    object "PartMarketFreeItem" id=free
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(464, 600) position=(-244, 140)
       component UI.Image
-        color = (0.97, 0.97, 0.99, 1)
-      object "Text"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
-        component UI.Text
-          text = "itemObjFree"
-          fontSize = 30
-          alignment = 4
-          color = (0.15, 0.15, 0.2, 1)
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/row_464x600"
+      component UI.Button
+      component PartMarketFreeitemUIQ
+        btn = &free
+        imgIcon = &freeIcon
+        txtTimer = &freeTimer
+        cdObj = &freeCd
+        buyObj = &freeBuy
+        overObj = &freeOver
+      object "imgIcon" id=freeIcon
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(320, 320) position=(0, -40)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/neutral_320x320"
+          raycastTarget = false
+      object "buyObj" id=freeBuy
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(380, 112) position=(0, 40)
+        object "pill"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 112) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_primary_380x112"
+            raycastTarget = false
+          object "Text"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(356, 112) position=(0, 0)
+            component UI.Text
+              text = "271004"
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+            component TextMulLanguage
+      object "cdObj" id=freeCd active=false
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(380, 112) position=(0, 40)
+        object "pill"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 112) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_disabled_380x112"
+            raycastTarget = false
+          object "txtTimer" id=freeTimer
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(356, 112) position=(0, 0)
+            component UI.Text
+              text = ""
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+        object "txtCDing" id=freeCDing
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(416, 48) position=(0, 88)
+          component UI.Text
+            text = "271003"
+            fontSize = 36
+            alignment = 4
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+          component TextMulLanguage
+      object "overObj" id=freeOver active=false
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(380, 112) position=(0, 40)
+        object "pill"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 112) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_disabled_380x112"
+            raycastTarget = false
+          object "Text"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(356, 112) position=(0, 0)
+            component UI.Text
+              text = "271005"
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+            component TextMulLanguage
