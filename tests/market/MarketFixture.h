@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Startup.h"
+#include "TapScript.h"
 #include "core/Screens.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/SaveSeams.h"
@@ -97,6 +98,23 @@ protected:
         }
     }
     void Seconds(double s) { Frames(0.05, static_cast<int>(s / 0.05 + 0.5)); }
+
+    // A finger's tap on the object, by its whole path from its root: pressed at
+    // the next frame, released at the one after (refused as a script's tap is:
+    // inactive, not interactable, off the screen, covered).
+    ::testing::AssertionResult Tap(engine::GameObject* target) {
+        if (!target) return ::testing::AssertionFailure() << "no object to tap";
+        std::string path;
+        for (engine::GameObject* o = target; o; o = o->parent()) path = "/" + o->name() + path;
+        const secondgear::Finger finger(world());
+        const secondgear::TapAim aim = finger.AimAtScreenObject(path);
+        if (!aim) return ::testing::AssertionFailure() << "tap " << path << ": " << aim.refusal;
+        finger.Press(aim.at);
+        Frames(1.0 / 60, 1);
+        finger.Release(aim.at);
+        Frames(1.0 / 60, 1);
+        return ::testing::AssertionSuccess();
+    }
 
     Veltrix::Data::DataManager& dm() { return *Veltrix::Data::DataManager::Instance(); }
     const Veltrix::ConfigManager& config() { return Veltrix::ConfigManager::Instance(); }

@@ -42,11 +42,9 @@ protected:
         return go ? go->GetComponent<PartMarketFreeitemUIQ>() : nullptr;
     }
     PartMarketBuyPanelUIQ* Popup() { return UIManager::GetView<PartMarketBuyPanelUIQ>(); }
-    static void Press(const engine::Ref<engine::ui::Button>& b) {
+    void Press(const engine::Ref<engine::ui::Button>& b) {
         ASSERT_TRUE(b);
-        ASSERT_TRUE(b->gameObject()->activeInHierarchy());
-        ASSERT_TRUE(b->IsInteractable());
-        b->onClick.Invoke();
+        ASSERT_TRUE(Tap(b->gameObject()));
     }
     static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
     static bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
