@@ -286,3 +286,21 @@ TEST_F(MarketFlowTest, CooldownsAreSavedAndResumeAfterARestart) {
 
 }  // namespace
 }  // namespace markettest
+
+namespace markettest {
+namespace {
+
+// The run ends in the frame the pop-up was made, before its switches started.
+TEST_F(MarketTest, APopupDestroyedBeforeItsFirstFrameLeavesNoErrors) {
+    const size_t errors = quiet_.Count(engine::LogLevel::Error);
+    Veltrix::UI::UIManager::Show<PartMarketBuyPanelUIQ, PopupPanelLayerSetting>(std::any{}, nullptr);
+    ASSERT_TRUE(Veltrix::UI::UIManager::GetView<PartMarketBuyPanelUIQ>());
+    started_.reset();
+    run_.reset();
+    EXPECT_EQ(quiet_.Count(engine::LogLevel::Error), errors);
+    for (const auto& e : quiet_.Entries())
+        if (e.level == engine::LogLevel::Error) ADD_FAILURE() << e.message;
+}
+
+}  // namespace
+}  // namespace markettest

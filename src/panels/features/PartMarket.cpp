@@ -105,6 +105,8 @@ void PartMarketitemUIQ::Init(const CardBoxConfigData& row) {
 }
 
 void PartMarketitemUIQ::OnDestroy() {
+    // The template itself was never bound.
+    if (!dataC) return;
     EventManager& bus = EventManager::Instance();
     bus.RemoveListener<EventType::StartPartCardBoxCDTime>(this, &PartMarketitemUIQ::StartPartCardBoxCDTime);
     bus.RemoveListener<EventType::RefreshPartCardBox>(this, &PartMarketitemUIQ::RefreshPartCardBox);
@@ -168,6 +170,7 @@ void PartMarketFreeitemUIQ::Init(const CardBoxConfigData& row) {
 }
 
 void PartMarketFreeitemUIQ::OnDestroy() {
+    if (!dataC) return;
     if (engine::ui::Button* b = btn.Get()) b->onClick.RemoveListener(this, &PartMarketFreeitemUIQ::Btn_Click);
 }
 

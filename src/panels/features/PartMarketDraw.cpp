@@ -146,9 +146,12 @@ void PartMarketSkillChouKaBox::Update() {
 void PartMarketSkillItem::Start() {
     if (engine::ui::Button* b = btn.Get()) b->onClick.AddListener(this, &PartMarketSkillItem::Btn_Click);
     EventManager::Instance().AddListener<EventType::StartTianFuSkillDTime>(this, &PartMarketSkillItem::ClickBuyBoxBtn);
+    listening_ = true;
 }
 
 void PartMarketSkillItem::OnDestroy() {
+    // A switch destroyed before it started listens to nothing.
+    if (!listening_) return;
     if (engine::ui::Button* b = btn.Get()) b->onClick.RemoveListener(this, &PartMarketSkillItem::Btn_Click);
     EventManager::Instance().RemoveListener<EventType::StartTianFuSkillDTime>(this, &PartMarketSkillItem::ClickBuyBoxBtn);
 }

@@ -113,4 +113,5 @@ protected:
 
 private:
     void ActivationSteps();
+    bool listening_ = false;
 };
