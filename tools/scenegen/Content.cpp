@@ -593,6 +593,60 @@ std::string BadgePicture(uint32_t color, const std::string& label, bool dot) {
     return p.Png();
 }
 
+// The timed offers' pictures: a symbol on a round badge (a coin, a VIP car, a
+// stopwatch, a money bag), the same in every language; the dot version carries
+// a red dot. A name without a symbol keeps a label.
+std::string OfferPicture(uint32_t color, const std::string& name, bool dot) {
+    Picture p(96, 96);
+    p.Disc(48, 48, 44, Hex(color));
+    p.Ring(48, 48, 44, 4, Hex(0xffffff, 160));
+    const Rgba gold = Hex(0xf2b705), goldDark = Hex(0xb07d00), white = Hex(0xffffff), ink = Hex(0x2b2b2b);
+    auto coin = [&](int cx, int cy, int r) {
+        p.Disc(cx, cy, r, gold);
+        p.Ring(cx, cy, r, 4, goldDark);
+        p.Fill(cx - 4, cy - r / 2, 8, r, goldDark);
+    };
+    auto stopwatch = [&] {
+        p.Fill(42, 16, 12, 8, white);
+        p.Disc(48, 52, 26, white);
+        p.Ring(48, 52, 26, 4, ink);
+        p.Line(48, 52, 48, 34, 5, ink);
+        p.Line(48, 52, 61, 59, 5, ink);
+    };
+    if (name == "coin" || name == "coin_big") {
+        coin(48, 48, 26);
+    } else if (name == "timer_big" || name == "speedup") {
+        stopwatch();
+        if (name == "speedup") {
+            // Two arrows forward: double speed.
+            p.Polygon({{62, 66}, {62, 86}, {74, 76}}, Hex(0xffd54f));
+            p.Polygon({{72, 66}, {72, 86}, {84, 76}}, Hex(0xffd54f));
+        }
+    } else if (name == "vipcar") {
+        // A crown over the car.
+        p.Fill(30, 24, 36, 8, gold);
+        p.Roof(30, 42, 25, 12, gold);
+        p.Roof(42, 54, 25, 8, gold);
+        p.Roof(54, 66, 25, 12, gold);
+        p.Rounded(32, 38, 32, 16, 6, white);
+        p.Rounded(16, 50, 64, 18, 6, white);
+        p.Disc(32, 70, 8, ink);
+        p.Disc(64, 70, 8, ink);
+    } else if (name == "tuhao") {
+        p.Polygon({{38, 20}, {58, 20}, {52, 32}, {44, 32}}, gold);
+        p.Disc(48, 56, 24, gold);
+        p.Ring(48, 56, 24, 4, goldDark);
+        coin(48, 58, 10);
+    } else {
+        std::string label = name;
+        std::transform(label.begin(), label.end(), label.begin(), [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+        if (label.size() > 6) label = label.substr(0, 6);
+        p.Text(label, 48, 42, label.size() > 4 ? 2 : 3, white);
+    }
+    if (dot) p.Disc(80, 16, 10, Hex(0xff3b30));
+    return p.Png();
+}
+
 std::string ItemIconPicture(const std::string& name) {
     int type = 0, slot = 0;
     std::sscanf(name.c_str(), "item_%d_%d", &type, &slot);
@@ -995,14 +1049,11 @@ void Pictures(const Table& t, Files& out) {
     for (const WupinConfigData& w : t.WupinConfigData)
         if (!w.iconName.empty()) put(w.iconName, ItemIconPicture(LastSegment(w.iconName)));
     for (const PopADConfigData& p : t.PopADConfigData) {
-        std::string label = p.btnPicName;
-        std::transform(label.begin(), label.end(), label.begin(), [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-        if (label.size() > 6) label = label.substr(0, 6);
         if (!p.btnPicName.empty()) {
-            put("弹窗广告/" + p.btnPicName, BadgePicture(0x16a085, label, false));
-            put("弹窗广告/" + p.btnPicName + "点", BadgePicture(0x16a085, label, true));
+            put("弹窗广告/" + p.btnPicName, OfferPicture(0x16a085, p.btnPicName, false));
+            put("弹窗广告/" + p.btnPicName + "点", OfferPicture(0x16a085, p.btnPicName, true));
         }
-        if (!p.iconPicName.empty()) put("弹窗广告/" + p.iconPicName, BadgePicture(0xf39c12, "+", false));
+        if (!p.iconPicName.empty()) put("弹窗广告/" + p.iconPicName, OfferPicture(0xf39c12, p.iconPicName, false));
     }
     for (const OnLineRewardConfigData& o : t.OnLineRewardConfigData) {
         const bool coin = o.rewardType == 1;
