@@ -25,6 +25,7 @@
 #include "platform/Clipboard.h"
 #include "platform/PlatformViews.h"
 #include "platform/RewardOffers.h"
+#include "tests/support/PanelHarness.h"
 #include "tests/support/TestGame.h"
 #include "ui/LayerBase.h"
 #include "ui/Toasts.h"
@@ -332,6 +333,33 @@ TEST_F(OfferTest, TheCopyButtonPutsTheChatGroupOnTheClipboard) {
     BlackToastViewQ* toast = UIManager::GetView<BlackToastViewQ>();
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->text->text(), "QQ已复制");
+}
+
+// From the default fixture, as a player's finger: the offer buttons on the main
+// screen, the pop-up's claim, its close.
+TEST(OfferByFinger, TheOffersAreTappedClaimedAndClosedOnTheMainScreen) {
+    engine::LogCapture quiet;
+    testsupport::PanelHarness h;
+    // Long frames to the offers (the harness's own are 1/60 s).
+    for (int i = 0; i < 4 * 300; ++i) {
+        h.run().wallClock().Advance(0.25);
+        h.run().Step(0.25);
+    }
+    ASSERT_TRUE(h.Interactable("ADPopBtnADUIQ(Clone)/btnClick"));
+    // The strip keeps the speed-up offer (240 s) above the coin offer (300 s).
+    ASSERT_TRUE(h.Click("adPopParent/ADPopBtnADUIQ(Clone)/btnClick"));
+    ASSERT_TRUE(h.Until([&] { return h.Shown<PopupPanelUIQ>() != nullptr; }, 2));
+    EXPECT_EQ(h.Text("PopupPanel(Clone)/Panel/Body/bonus/txtBonusNum"), "X2");
+    ASSERT_TRUE(h.Click("PopupPanel(Clone)/Panel/Body/btnADGet"));
+    auto gone = [&] { return !UIManager::GetView<PopupPanelUIQ>()->gameObject()->activeSelf(); };
+    EXPECT_TRUE(h.Until([&] { return h.data().isAddSpeed && gone(); }, 2));
+    ASSERT_TRUE(h.Click("ADPopBtnADUIQ(Clone)/btnClick"));
+    ASSERT_TRUE(h.Until([&] { return h.Shown<PopupPanelUIQ>() != nullptr; }, 2));
+    EXPECT_EQ(h.Text("PopupPanel(Clone)/Panel/Body/bonus/txtBonusNum"), "+2000");
+    ASSERT_TRUE(h.Click("PopupPanel(Clone)/btnBack"));
+    EXPECT_TRUE(h.Until([&] { return gone() && !h.Object("ADPopBtnADUIQ(Clone)"); }, 2));
+    EXPECT_TRUE(h.data().canStartCDTest);
+    EXPECT_EQ(h.events().Count(EventType::PlayCoinBloomWithParameter), 0);
 }
 
 }  // namespace
