@@ -100,22 +100,26 @@ void PopupPanelUIQ::WatchSuccess(int) {
     bus.Broadcast<EventType::PopBtnHide>(row->ID);
     if (row->ID == kSpeedUpRow) StartSpeedUp();
     else bus.Broadcast<EventType::PlayCoinBloomWithParameter>(claimedCoins_);
-    if (row == dataC) Btn_Back_Click();
+    Release(row);
+    if (row == dataC) Btn_BackMask_Click();
 }
 
 void PopupPanelUIQ::Btn_Back_Click() {
-    if (dataC) {
-        EventManager& bus = EventManager::Instance();
-        bus.Broadcast<EventType::PopBtnHide>(dataC->ID);
-        DataManager* dm = DataManager::Instance();
-        switch (dataC->ID) {
-            case 1: dm->canStartCDTest = true; break;
-            case 2: bus.Broadcast<EventType::AI_VIP_Car_Leave>(); break;
-            case 3: dm->canStartCDTest3 = true; break;
-            default: break;
-        }
-    }
+    Release(dataC);
     Btn_BackMask_Click();
+}
+
+void PopupPanelUIQ::Release(const RowPakSpace::PopADConfigData* row) {
+    if (!row) return;
+    EventManager& bus = EventManager::Instance();
+    bus.Broadcast<EventType::PopBtnHide>(row->ID);
+    DataManager* dm = DataManager::Instance();
+    switch (row->ID) {
+        case 1: dm->canStartCDTest = true; break;
+        case 2: bus.Broadcast<EventType::AI_VIP_Car_Leave>(); break;
+        case 3: dm->canStartCDTest3 = true; break;
+        default: break;
+    }
 }
 
 void PopupPanelUIQ::Btn_BackMask_Click() {

@@ -60,6 +60,8 @@ protected:
     void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
 
 private:
+    // The offer goes: its buttons, and the countdown may start again (a VIP car leaves).
+    void Release(const RowPakSpace::PopADConfigData* row);
     void StartSpeedUp();
     void UpdateClaimButton();
 
