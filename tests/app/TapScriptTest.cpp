@@ -334,7 +334,7 @@ protected:
 
 TEST_F(ScriptRun, TheSameScriptPlaysTheSameGame) {
     const std::string script =
-        "at 1 tap btnMarket\n"
+        "at 1 tap buildButton\n"
         "at 3 drag 0.9 0.5 0.1 0.5 1\n"
         "at 5 drag 0.1 0.5 0.9 0.5 1\n"
         "at 7 key escape\n"
@@ -366,7 +366,7 @@ TEST_F(ScriptRun, ABadLineStopsTheStartAndATapThatMissesStopsTheRun) {
     EXPECT_EQ(onSave.err.rfind("secondgear: play.script line 1: screenshot: ", 0), 0u) << onSave.err;
     EXPECT_EQ(testsupport::Lines(onSave.err), 1u) << onSave.err;
 
-    const testsupport::Outcome missed = Secondgear("at 1 tap btnMarket\nat 2 tap-scene Building_1003/交互区域\n", "miss");
+    const testsupport::Outcome missed = Secondgear("at 1 tap buildButton\nat 2 tap-scene Building_1003/交互区域\n", "miss");
     EXPECT_EQ(missed.code, 1);
     EXPECT_NE(missed.err.find("secondgear: play.script line 2: tap-scene Building_1003/交互区域: it is off the screen"),
               std::string::npos)

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ScriptWindow, StepsPlayOverTheWindowAndItsScreenshotsShowTheFrames) {
     const testsupport::Outcome r = Play(
-        "at 1 tap btnMarket\n"
+        "at 1 tap buildButton\n"
         "at 2 screenshot before.png\n"
         "at 3 drag 0.9 0.5 0.1 0.5 1\n"
         "at 5 screenshot after.png\n"

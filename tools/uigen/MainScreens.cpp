@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "tools/uigen/MainPanel.h"
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
 
@@ -183,8 +184,8 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
     };
     const DockButton dock[] = {
         {"btnSetting", Icon::Settings, text::kSettings, nullptr},
-        {"btnMarket", Icon::Market, text::kMarket, "marketRedDotObj"},
-        {"btnMerge", Icon::Workshop, text::kWorkshop, nullptr},
+        {"BtnPartMarket", Icon::Market, text::kMarket, "marketRedDotObj"},
+        {"BtnCarMerge", Icon::Workshop, text::kWorkshop, nullptr},
         {"btnCard", Icon::Cards, text::kModels, "TuJianRedPoint"},
         {"btnCar", Icon::Garage, text::kGarage, "carWarningImage"},
         {"btnReward", Icon::Rewards, text::kRewards, "rewardWarningImage"},
@@ -201,7 +202,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         Node b = p.IconButton(d.name, {{0, 0}, {0.5f, 0.5f}, {kMargin + cell * (static_cast<float>(i) + 0.5f), tileY}, {tile, tile}},
                               d.icon, d.text);
         if (d.dot) b.Kid(p.RedDot(d.dot));
-        if (std::string(d.name) == "btnMarket" || std::string(d.name) == "btnMerge") guided.push_back(std::move(b));
+        if (std::string(d.name) == "BtnPartMarket" || std::string(d.name) == "BtnCarMerge") guided.push_back(std::move(b));
         else bottom.Kid(std::move(b));
     }
 
@@ -296,12 +297,16 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
     root.Kid(p.EdgeButton("minimap", {{0, 1}, {0, 1}, {kMargin, edgeTop}, {edge, edge}}, Icon::Map));
     root.Kid(p.EdgeButton("buildButton", {{0, 1}, {0, 1}, {kMargin, edgeTop - edge - 24}, {edge, edge}}, Icon::Build));
     {
-        Node group = p.EdgeButton("tuangouObj", {{0, 1}, {0, 1}, {kMargin, edgeTop - 2 * (edge + 24)}, {edge, edge}}, Icon::GroupBuy);
+        // The visitor strip: empty until a group buyer or a rich visitor comes.
+        Node strip = p.Group("visitorStrip", {{0, 1}, {0, 1}, {kMargin, edgeTop - 2 * (edge + 24)}, {edge, 2 * edge + 24}});
+        strip.C("UI.VerticalLayoutGroup").F("spacing", "24").F("childAlignment", "1");
+        Node group = p.EdgeButton("tuangouObj", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {edge, edge}}, Icon::GroupBuy);
         group.active = false;
-        root.Kid(std::move(group));
-        Node rich = p.EdgeButton("btnTuHao", {{0, 1}, {0, 1}, {kMargin, edgeTop - 3 * (edge + 24)}, {edge, edge}}, Icon::RichVisitor);
+        strip.Kid(std::move(group));
+        Node rich = p.EdgeButton("btnTuHao", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {edge, edge}}, Icon::RichVisitor);
         rich.active = false;
-        root.Kid(std::move(rich));
+        strip.Kid(std::move(rich));
+        root.Kid(std::move(strip));
     }
 
     // The garage-full tip, above the task bar for a second.
@@ -328,6 +333,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         rows.Kid(OfferButton(p, edge));
         root.Kid(std::move(rows));
     }
+    BindMainPanel(root);
     NeedAll(root, names);
     return root;
 }

@@ -433,7 +433,7 @@ std::vector<ViewSpec> Views() {
           {"toggleScore", K::Toggle}, {"toggleCar", K::Toggle}, {"parentTransform", K::ScrollV},
           {"itemPrefab", K::Row}}},
         {"MainPanelUIQ", "Prefab/uiprefabs/dorv/mainPanel", "mainPanel", "bottom", false, false,
-         {{"btnSetting", K::Btn}, {"btnMarket", K::Btn}, {"btnMerge", K::Btn}, {"btnCard", K::Btn},
+         {{"btnSetting", K::Btn}, {"BtnPartMarket", K::Btn}, {"BtnCarMerge", K::Btn}, {"btnCard", K::Btn},
           {"btnCar", K::Btn}, {"btnReward", K::Btn}, {"btnStatistics", K::Btn}, {"doubleTimeButton", K::Btn},
           {"buildButton", K::Btn}, {"doubleTimeObj", K::Obj}, {"doubleTimeText", K::Txt}, {"scrollView", K::ScrollV},
           {"extraButton", K::Obj}, {"carCountMaxTip", K::Mark}, {"carWarningImage", K::Mark},

@@ -25,4 +25,6 @@ void RegisterEconomyViews() {
     UIAttribute::DeclareView<StatisticsUI>("Prefab/uiprefabs/StatisticsUI", "PopupPanelLayer");
     UIAttribute::DeclareView<TuHaoPopupPanelUIQ>("Prefab/uiprefabs/dorv/TuHaoPopupPanel", "PopupPanelLayerSetting");
     RegisterStatisticsRows();
+    engine::RegisterComponent<MainPanelBtnCtrl>();
+    engine::RegisterComponent<HistoryItemUI>();
 }

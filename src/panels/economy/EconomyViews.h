@@ -6,6 +6,7 @@
 
 #include "panels/economy/CoinUI.h"
 #include "panels/economy/DoubleProfitUI.h"
+#include "panels/economy/MainPanelUIQ.h"
 #include "panels/economy/OfflineRevenueUI.h"
 #include "panels/economy/StatisticsUI.h"
 #include "ui/ViewBase.h"
@@ -60,15 +61,6 @@ protected:
     // Its show/hide animation components.
     void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
     void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class MainPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "MainPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
 };
 
 class MergeFailPanelUIQ : public Veltrix::UI::ViewBase {

@@ -3,7 +3,30 @@
 object "mainPanel"
   rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
   component MainPanelUIQ
-  object "scrollView"
+    btnSetting = &main_btnSetting
+    btnMarket = &main_BtnPartMarket
+    btnMerge = &main_BtnCarMerge
+    btnCard = &main_btnCard
+    btnCar = &main_btnCar
+    btnReward = &main_btnReward
+    btnStatistics = &main_btnStatistics
+    doubleTimeObj = &main_doubleTimeObj
+    doubleTimeButton = &main_doubleTimeButton
+    doubleTimeText = &main_doubleTimeText
+    buildButton = &main_buildButton
+    carCountMaxTip = &main_carCountMaxTip
+    historyItemParent = &scrollView_content
+    historyItemPrefab = &main_HistoryItemUI
+    scrollView = &main_scrollView
+    carWarningImage = &main_carWarningImage
+    rewardWarningImage = &main_rewardWarningImage
+    marketRedDotObj = &main_marketRedDotObj
+    TuJianRedPoint = &main_TuJianRedPoint
+  component MainPanelBtnCtrl
+    bottomObj = &main_bottomObj
+    marketBtn = &main_BtnPartMarket
+    mergerBtn = &main_BtnCarMerge
+  object "scrollView" id=main_scrollView
     rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(600, 232) position=(32, 232)
     component UI.ScrollRect
       content = &scrollView_content
@@ -17,6 +40,7 @@ object "mainPanel"
         rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
         component UI.Image
           color = (0.106, 0.122, 0.153, 0.35)
+        component ExtraButton
       object "Content" id=scrollView_content
         rect anchorMin=(0, 1) anchorMax=(1, 1) pivot=(0.5, 1) size=(0, 0) position=(0, 0)
         component UI.VerticalLayoutGroup
@@ -127,7 +151,7 @@ object "mainPanel"
         color = (1, 1, 1, 1)
         raycastTarget = false
       component TextMulLanguage
-  object "bottomObj"
+  object "bottomObj" id=main_bottomObj
     rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1080, 232) position=(0, 0)
     object "dockBar"
       rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1048, 200) position=(0, 16)
@@ -135,7 +159,7 @@ object "mainPanel"
         color = (1, 1, 1, 1)
         sprite = @"UI/look/strip_1048x200"
         raycastTarget = false
-    object "btnSetting"
+    object "btnSetting" id=main_btnSetting
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(104.571, 138)
       component UI.Image
         color = (1, 1, 1, 1)
@@ -153,7 +177,7 @@ object "mainPanel"
         component UI.Outline
           effectColor = (0.106, 0.122, 0.153, 0.85)
           effectDistance = (2, -2)
-    object "btnCard"
+    object "btnCard" id=main_btnCard
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(540, 138)
       component UI.Image
         color = (1, 1, 1, 1)
@@ -171,13 +195,13 @@ object "mainPanel"
         component UI.Outline
           effectColor = (0.106, 0.122, 0.153, 0.85)
           effectDistance = (2, -2)
-      object "TuJianRedPoint" active=false
+      object "TuJianRedPoint" id=main_TuJianRedPoint active=false
         rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
         component UI.Image
           color = (1, 1, 1, 1)
           sprite = @"UI/look/reddot_24x24"
           raycastTarget = false
-    object "btnCar"
+    object "btnCar" id=main_btnCar
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(685.143, 138)
       component UI.Image
         color = (1, 1, 1, 1)
@@ -195,13 +219,13 @@ object "mainPanel"
         component UI.Outline
           effectColor = (0.106, 0.122, 0.153, 0.85)
           effectDistance = (2, -2)
-      object "carWarningImage" active=false
+      object "carWarningImage" id=main_carWarningImage active=false
         rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
         component UI.Image
           color = (1, 1, 1, 1)
           sprite = @"UI/look/reddot_24x24"
           raycastTarget = false
-    object "btnReward"
+    object "btnReward" id=main_btnReward
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(830.286, 138)
       component UI.Image
         color = (1, 1, 1, 1)
@@ -219,13 +243,13 @@ object "mainPanel"
         component UI.Outline
           effectColor = (0.106, 0.122, 0.153, 0.85)
           effectDistance = (2, -2)
-      object "rewardWarningImage" active=false
+      object "rewardWarningImage" id=main_rewardWarningImage active=false
         rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
         component UI.Image
           color = (1, 1, 1, 1)
           sprite = @"UI/look/reddot_24x24"
           raycastTarget = false
-    object "btnStatistics"
+    object "btnStatistics" id=main_btnStatistics
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(975.429, 138)
       component UI.Image
         color = (1, 1, 1, 1)
@@ -243,7 +267,7 @@ object "mainPanel"
         component UI.Outline
           effectColor = (0.106, 0.122, 0.153, 0.85)
           effectDistance = (2, -2)
-  object "btnMarket"
+  object "BtnPartMarket" id=main_BtnPartMarket
     rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(249.714, 138)
     component UI.Image
       color = (1, 1, 1, 1)
@@ -261,13 +285,13 @@ object "mainPanel"
       component UI.Outline
         effectColor = (0.106, 0.122, 0.153, 0.85)
         effectDistance = (2, -2)
-    object "marketRedDotObj" active=false
+    object "marketRedDotObj" id=main_marketRedDotObj active=false
       rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(24, 24) position=(-14, -14)
       component UI.Image
         color = (1, 1, 1, 1)
         sprite = @"UI/look/reddot_24x24"
         raycastTarget = false
-  object "btnMerge"
+  object "BtnCarMerge" id=main_BtnCarMerge
     rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0.5, 0.5) size=(128, 128) position=(394.857, 138)
     component UI.Image
       color = (1, 1, 1, 1)
@@ -285,19 +309,19 @@ object "mainPanel"
       component UI.Outline
         effectColor = (0.106, 0.122, 0.153, 0.85)
         effectDistance = (2, -2)
-  object "doubleTimeButton"
+  object "doubleTimeButton" id=main_doubleTimeButton
     rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(104, 104) position=(-32, -212)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_double_104"
     component UI.Button
-  object "doubleTimeObj" active=false
+  object "doubleTimeObj" id=main_doubleTimeObj active=false
     rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(300, 48) position=(-24, -324)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/strip_300x48"
       raycastTarget = false
-    object "doubleTimeText"
+    object "doubleTimeText" id=main_doubleTimeText
       rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 44) position=(0, 0)
       component UI.Text
         text = ""
@@ -318,25 +342,30 @@ object "mainPanel"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_map_104"
     component UI.Button
-  object "buildButton"
+  object "buildButton" id=main_buildButton
     rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -340)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_build_104"
     component UI.Button
-  object "tuangouObj" active=false
-    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -468)
-    component UI.Image
-      color = (1, 1, 1, 1)
-      sprite = @"UI/look/icon_groupbuy_104"
-    component UI.Button
-  object "btnTuHao" active=false
-    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -596)
-    component UI.Image
-      color = (1, 1, 1, 1)
-      sprite = @"UI/look/icon_richvisitor_104"
-    component UI.Button
-  object "carCountMaxTip" active=false
+  object "visitorStrip"
+    rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 232) position=(32, -468)
+    component UI.VerticalLayoutGroup
+      spacing = 24
+      childAlignment = 1
+    object "tuangouObj" active=false
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(104, 104) position=(0, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_groupbuy_104"
+      component UI.Button
+    object "btnTuHao" active=false
+      rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(104, 104) position=(0, 0)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_richvisitor_104"
+      component UI.Button
+  object "carCountMaxTip" id=main_carCountMaxTip active=false
     rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(560, 80) position=(0, 632)
     component UI.Image
       color = (1, 1, 1, 1)
@@ -353,19 +382,23 @@ object "mainPanel"
       component TextMulLanguage
   object "Templates" active=false
     rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-    object "HistoryItemUI"
+    object "HistoryItemUI" id=main_HistoryItemUI
       rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(600, 52) position=(0, 0)
       component UI.Image
         color = (1, 1, 1, 1)
         sprite = @"UI/look/row_600x52"
         raycastTarget = false
-      object "icon"
+      component HistoryItemUI
+        icon = &main_icon
+        moneyText = &main_moneyText
+        typeText = &main_typeText
+      object "icon" id=main_icon
         rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(40, 40) position=(8, 0)
         component UI.Image
           color = (1, 1, 1, 1)
           sprite = @"UI/look/neutral_40x40"
           raycastTarget = false
-      object "typeText"
+      object "typeText" id=main_typeText
         rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(300, 44) position=(60, 0)
         component UI.Text
           text = ""
@@ -373,7 +406,7 @@ object "mainPanel"
           alignment = 3
           color = (0.169, 0.169, 0.169, 1)
           raycastTarget = false
-      object "moneyText"
+      object "moneyText" id=main_moneyText
         rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(228, 44) position=(-12, 0)
         component UI.Text
           text = ""
