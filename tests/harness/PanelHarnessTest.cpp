@@ -40,18 +40,18 @@ TEST_F(Harness, AFixtureStartsAtTheMainScreensWithNoGuideRunningAndNoTimeAway) {
 
 TEST_F(Harness, OpenWaitsForTheShowAndTheOpenedPopUpCoversTheMainScreen) {
     PanelHarness h;
-    EXPECT_TRUE(h.Interactable("btnMarket"));
+    EXPECT_TRUE(h.Interactable("BtnPartMarket"));
     auto* garage = h.Open<GarageUI>();
     ASSERT_TRUE(garage);
     EXPECT_EQ(h.Shown<GarageUI>(), garage);
     const std::optional<std::string> title = h.Text("GarageUI(Clone)/Panel/TitleBar/Title");
     ASSERT_TRUE(title);
     EXPECT_FALSE(title->empty());
-    const ::testing::AssertionResult covered = h.Click("btnMarket");
+    const ::testing::AssertionResult covered = h.Click("BtnPartMarket");
     EXPECT_FALSE(covered);
     EXPECT_NE(std::string(covered.message()).find("covered at"), std::string::npos) << covered.message();
     EXPECT_NE(std::string(covered.message()).find("GarageUI(Clone)"), std::string::npos) << covered.message();
-    EXPECT_TRUE(h.Interactable("btnMarket")) << "covered, still a live button";
+    EXPECT_TRUE(h.Interactable("BtnPartMarket")) << "covered, still a live button";
 }
 
 TEST_F(Harness, AToastShowsItsTextUntilItHidesItself) {
@@ -65,7 +65,7 @@ TEST_F(Harness, AToastShowsItsTextUntilItHidesItself) {
 
 TEST_F(Harness, ATapFailsAsAScriptLineDoesAndOneThatReachesItsObjectPlaysThroughTheInput) {
     PanelHarness h;
-    EXPECT_TRUE(h.Object("btnMarket"));
+    EXPECT_TRUE(h.Object("BtnPartMarket"));
     EXPECT_FALSE(h.Interactable("nothing-of-that-name"));
     EXPECT_FALSE(h.Interactable("CoinUI(Clone)")) << "no button";
 
@@ -75,11 +75,11 @@ TEST_F(Harness, ATapFailsAsAScriptLineDoesAndOneThatReachesItsObjectPlaysThrough
     const ::testing::AssertionResult notOnScreen = h.Click("Room_100201/交互区域");
     EXPECT_FALSE(notOnScreen);
     EXPECT_NE(std::string(notOnScreen.message()).find("no screen object"), std::string::npos) << notOnScreen.message();
-    EXPECT_FALSE(h.ClickScene("btnMarket")) << "a screen object has no tap area";
+    EXPECT_FALSE(h.ClickScene("BtnPartMarket")) << "a screen object has no tap area";
 
     // Held for half a second: pressed for 30 frames, released at the 31st.
     const uint64_t held = h.run().clock().frameCount();
-    EXPECT_TRUE(h.Hold("btnMarket", 0.5));
+    EXPECT_TRUE(h.Hold("buildButton", 0.5));
     EXPECT_EQ(h.run().clock().frameCount() - held, 31u);
 
     // A room's tap area: the ticker hears the tap and opens the room's panel.
