@@ -4,17 +4,18 @@
 #include <map>
 
 #include "Gallery.h"
+#include "core/EventManager.h"
 #include "core/LanguageText.h"
 #include "core/Screens.h"
 #include "core/TextIds.h"
-#include "core/EventManager.h"
-#include "data/state/DataManager.h"
-#include "data/state/MapData.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
 #include "data/state/MapData.h"
+#include "data/state/SystemData.h"
+#include "panels/economy/MainPanelUIQ.h"
 #include "ui/SampleViews.h"
 #include "ui/TouchableSignEnum.h"
+#include "ui/UIManager.h"
 
 namespace secondgear::gallery {
 
@@ -85,6 +86,24 @@ Sample StatisticsSample() {
     return {};
 }
 
+// The main screen of a player some way in: a buy-in, wages and two sales in the
+// ticker (opened), an hour of double profit left, the market and workshop
+// buttons shown as the merge guide leaves them.
+Sample MainScreen() {
+    using Veltrix::HistoryType;
+    if (auto* dm = Veltrix::Data::DataManager::Instance()) {
+        dm->AddHistoryData(HistoryType::Shouche, 3200);
+        dm->AddHistoryData(HistoryType::StaffSalary, 1500);
+        dm->AddHistoryData(HistoryType::SellCar, 5400);
+        dm->AddHistoryData(HistoryType::SellCar, 12800);
+        if (dm->systemData) dm->systemData->allDoubleTimeSec = 3700;
+        dm->ShowMarketBoxBtn();
+        dm->ShowMergeBoxBtn();
+    }
+    if (auto* panel = Veltrix::UI::UIManager::GetView<MainPanelUIQ>()) panel->ShowHistory();
+    return Sample{};
+}
+
 const std::map<std::string, Make, std::less<>>& Samples() {
     static const std::map<std::string, Make, std::less<>> samples = {
         // The toasts rise for a second and are gone: drawn half way.
@@ -109,6 +128,7 @@ const std::map<std::string, Make, std::less<>>& Samples() {
          }},
         // The purchase page of the middle box.
         {"PartMarketBuyPanelUIQ", [] { return Sample{std::any(MarketBox(2)), {}}; }},
+        {"MainPanelUIQ", MainScreen},
     };
     return samples;
 }
