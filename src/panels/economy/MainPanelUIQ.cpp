@@ -175,15 +175,24 @@ void MainPanelUIQ::AddHistory(HistoryItemData data) {
     engine::GameObject* prefab = historyItemPrefab.Get();
     engine::RectTransform* parent = historyItemParent.Get();
     if (!w || !prefab || !parent) return;
+    // A full ticker hands its oldest line on as the newest, so that it makes no
+    // objects; a line of a type that fills nothing is made afresh (empty).
+    const bool known = data.historyType == HistoryType::SellCar || data.historyType == HistoryType::Shouche ||
+                       data.historyType == HistoryType::StaffSalary;
+    engine::GameObject* line = nullptr;
     while (historyItemUIs.size() >= kMaxLines) {
-        if (engine::GameObject* oldest = historyItemUIs.front().Get()) {
+        engine::GameObject* oldest = historyItemUIs.front().Get();
+        historyItemUIs.erase(historyItemUIs.begin());
+        if (!oldest) continue;
+        if (known && !line) {
+            line = oldest;
+        } else {
             // Off the layout at once; gone at the frame's end.
             oldest->SetActive(false);
             w->Destroy(oldest);
         }
-        historyItemUIs.erase(historyItemUIs.begin());
     }
-    engine::GameObject* line = w->Instantiate(prefab, parent->gameObject(), false);
+    if (!line) line = w->Instantiate(prefab, parent->gameObject(), false);
     line->transform()->SetAsLastSibling();
     if (auto* item = line->GetComponent<HistoryItemUI>()) {
         item->historyItemData = data;
