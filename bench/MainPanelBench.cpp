@@ -30,7 +30,7 @@ struct Garage {
         for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) Step();
         return secondgear::Loading().done;
     }
-    // The saved ticker full: 20 entries.
+    // The saved ticker full: 20 entries (a new game has none yet).
     void FillHistory() {
         for (int i = 0; i < 20; ++i) dm().AddHistoryData(Veltrix::HistoryType::SellCar, 1000 + i);
     }
@@ -41,16 +41,16 @@ struct Garage {
     }
 };
 
+// The argument: the saved ticker entries (0 or 20).
 void BM_MainScreenFirstShow(benchmark::State& state) {
     Garage g;
     if (!g.Loaded()) return state.SkipWithError("no load done");
-    g.FillHistory();
+    if (state.range(0) > 0) g.FillHistory();
     Veltrix::UI::LayerBase* layer = g.Layer();
-    const std::string* path = nullptr;
+    std::string asset;
     for (const auto& [id, p] : Veltrix::UIAttribute::FindAssetPaths())
-        if (id == kView) path = &p;
-    if (!layer || !path) return state.SkipWithError("no main screen");
-    const std::string asset = *path;
+        if (id == kView) asset = p;
+    if (!layer || asset.empty()) return state.SkipWithError("no main screen");
     for (auto _ : state) {
         state.PauseTiming();
         // The screen made before leaves (with its lines and listeners).
@@ -62,7 +62,7 @@ void BM_MainScreenFirstShow(benchmark::State& state) {
     auto* view = layer->GetView<MainPanelUIQ>(kView);
     state.counters["lines"] = view ? static_cast<double>(view->historyItemUIs.size()) : 0;
 }
-BENCHMARK(BM_MainScreenFirstShow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainScreenFirstShow)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void BM_MainScreenLaterShow(benchmark::State& state) {
     Garage g;
