@@ -1,11 +1,11 @@
-// The main screen in a new game after load done: its first show with 20 ticker
-// lines to make (the template copied, the buttons and listeners bound, the
-// saved entries turned into lines), a later show of the screen made already,
-// and one line added to a full ticker (the oldest dropped).
+// The main screen after load done from the fixture save Default: its first
+// show with 20 ticker lines to make (the template copied, the buttons and
+// listeners bound, the saved entries turned into lines), a later show of the
+// screen made already, and one line added to a full ticker (the oldest dropped).
 #include <benchmark/benchmark.h>
 
 #include "Startup.h"
-#include "bench/NewGame.h"
+#include "bench/FixtureGame.h"
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "engine/runtime/Runtime.h"
@@ -20,7 +20,7 @@ constexpr double kStep = 1.0 / 60;
 constexpr const char* kView = "MainPanelUIQ";
 
 struct Garage {
-    benchsupport::NewGame run{"sg-mainpanel-bench", 1798761600};
+    benchsupport::FixtureGame run{"sg-mainpanel-bench", testsupport::Fixture::Default};
     Veltrix::Data::DataManager& dm() { return *run.started().dm; }
     void Step() {
         run.runtime().wallClock().Advance(kStep);
@@ -30,7 +30,7 @@ struct Garage {
         for (int i = 0; i < 600 && !secondgear::Loading().done; ++i) Step();
         return secondgear::Loading().done;
     }
-    // The saved ticker full: 20 entries (a new game has none yet).
+    // The saved ticker full: 20 entries (the fixture has none).
     void FillHistory() {
         for (int i = 0; i < 20; ++i) dm().AddHistoryData(Veltrix::HistoryType::SellCar, 1000 + i);
     }
