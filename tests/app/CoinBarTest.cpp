@@ -200,13 +200,16 @@ TEST_F(CoinBarTest, NothingIsCreditedForNothingButTheArrowStillFollows) {
 }
 
 TEST_F(CoinBarTest, TheMainBarHearsShowAllUiOnceHoweverOftenItShows) {
+    // The bar and the main screen.
+    const size_t listeners = EventManager::Instance().ListenerCount(EventType::ShowAllUI);
+    EXPECT_EQ(listeners, 2u);
     for (int i = 0; i < 3; ++i) {
         UIManager::Hide<CoinUI>();
         Frames(0.05, 2);
         UIManager::Show<CoinUI>();
         Frames(0.05, 2);
     }
-    EXPECT_EQ(EventManager::Instance().ListenerCount(EventType::ShowAllUI), 1u);
+    EXPECT_EQ(EventManager::Instance().ListenerCount(EventType::ShowAllUI), listeners);
     EXPECT_EQ(EventManager::Instance().ListenerCount(EventType::PlayCoinBloomWithParameter), 2u);  // state and bar
     EventManager::Instance().Broadcast<EventType::ShowAllUI>(false);
     EXPECT_FALSE(bar_->gameObject()->activeSelf());
