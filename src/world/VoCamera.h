@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/EventArgs.h"
+#include "core/Screens.h"
 #include "core/VoSingletonMono.h"
 #include "engine/gestures/Gestures.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,13 +20,9 @@
 class CameraCtrl;
 class PinchCamera;
 
-// The camera state handed to a build or repair panel when it opens.
-struct CamToBuildInFo {
-    int id = 0;
-    float zoom = 0;
-    engine::Vector3 pos;
-    std::vector<int> infoList;
-};
+// The camera state handed to a build or repair panel when it opens: the
+// core's record, which the ticker builds too.
+using CamToBuildInFo = PanelRecord;
 
 class VoCamera : public VoWork::VoSingletonMono<VoCamera> {
 public:

@@ -680,6 +680,21 @@ std::string WagesPicture() {
     return p.Shrunk(4).Png();
 }
 
+// A button face of the panels (520 x 150, as they show it): a rounded fill
+// with a darker outline; `play` adds the play mark of a paid watch at its left.
+std::string ButtonPicture(uint32_t fill, uint32_t outline, bool play) {
+    const int f = 2, w = 520 * f, h = 150 * f;
+    Picture p(w, h);
+    p.Rounded(0, 0, w, h, 28 * f, Hex(outline));
+    p.Rounded(4 * f, 4 * f, w - 8 * f, h - 8 * f, 24 * f, Hex(fill));
+    if (play) {
+        const float cx = 64.0f * f, cy = h / 2.0f, r = 26.0f * f;
+        p.Disc(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(r + 6 * f), Hex(0xffffff, 230));
+        p.Polygon({{cx - r * 0.4f, cy - r * 0.6f}, {cx - r * 0.4f, cy + r * 0.6f}, {cx + r * 0.6f, cy}}, Hex(fill));
+    }
+    return p.Shrunk(f).Png();
+}
+
 // ---------------------------------------------------------------- the scene
 
 // The fence round the yard, open at the three gates of the south side.
@@ -1048,6 +1063,12 @@ void Pictures(const Table& t, Files& out) {
     }
     for (const WupinConfigData& w : t.WupinConfigData)
         if (!w.iconName.empty()) put(w.iconName, ItemIconPicture(LastSegment(w.iconName)));
+    // The buy buttons of the equipment, garage and login panels: affordable,
+    // coins for an ad, not affordable, and the doubled claim.
+    put("RepairUI/btncanbuy", ButtonPicture(0x3DAA62, 0x2B7A47, false));
+    put("RepairUI/adBtnbuy", ButtonPicture(0x8A5CF5, 0x5E3BB0, true));
+    put("RepairUI/btncannotbuy", ButtonPicture(0xB5B5B5, 0x8A8A8A, false));
+    put("RepairUI/doublebtn", ButtonPicture(0x8A5CF5, 0x5E3BB0, true));
     for (const PopADConfigData& p : t.PopADConfigData) {
         if (!p.btnPicName.empty()) {
             put("弹窗广告/" + p.btnPicName, OfferPicture(0x16a085, p.btnPicName, false));

@@ -14,6 +14,7 @@
 #include "tools/uigen/Node.h"
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
+#include "tools/uigen/Rooms.h"
 
 namespace uigen {
 namespace {
@@ -376,6 +377,9 @@ Files Generate() {
                           : v.cls == "AdMoneyPanel" ? CoinsWhenShortPopup(pieces, v.cls, v.rootName, names)
                           : v.cls == "PartMarketPanelUIq" ? PartMarketPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "PartMarketBuyPanelUIQ" ? PartMarketBuyPanel(pieces, v.cls, v.rootName, names)
+                          : v.cls == "RepairUI"     ? RepairPanel(pieces, v.cls, v.rootName, TitleOf(v))
+                          : v.cls == "BuildBuildingPanelUIQ" || v.cls == "BuildRoomPanelUIQ"
+                              ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);
