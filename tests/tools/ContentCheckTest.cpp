@@ -62,6 +62,9 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
     text = ReplaceAll(text, "id = 10020105\n", "id = 10020199\n");
     text = ReplaceAll(text, "    pathRoot = &pathRoot\n", "    pathRoot = &pathRoot\n    extra = @\"Nowhere/x\"\n");
     WriteFile(scene, text);
+    // A room pop-up whose icon of property 6 claims a property no room has.
+    const fs::path pop = copy / "content/resources/Prefab/uiprefabs/dorv/BuildRoomPanel.tpl";
+    WriteFile(pop, ReplaceAll(ReadFile(pop), "itemID = 6\n", "itemID = 7\n"));
     fs::remove(copy / "content/resources/carPic/car_1003.png");
     fs::remove(copy / "content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3.tpl");
 
@@ -71,7 +74,9 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
                                  "item 10020105 at /SceneItemManager/Building_1002/Room_100201/Item_10020105: Item.id is not 10020105",
                                  "\"Nowhere/x\" is not in the resources",
                                  "CarConfigData 1003: picture carPic/car_1003 is missing",
-                                 "template DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3 (row 10020101) is missing"})
+                                 "template DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3 (row 10020101) is missing",
+                                 "RoomConfigData 100201: property 6 has no icon in Prefab/uiprefabs/dorv/BuildRoomPanel",
+                                 "Prefab/uiprefabs/dorv/BuildRoomPanel: the property icon 7 is no row's property"})
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
 }
 

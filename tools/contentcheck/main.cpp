@@ -205,6 +205,34 @@ struct Checker {
             picture(o.rewardName, "OnLineRewardConfigData " + std::to_string(o.ID));
         }
 
+        // The build pop-ups' property icons: one for every property a row names,
+        // and none for a property no row has.
+        auto properties = [&](const std::string& path, const std::map<int, std::string>& wanted) {
+            const auto* trees = Load(Resources() / (path + ".tpl"));
+            if (!trees) return Problem("template " + path + " is missing or malformed");
+            std::set<long long> icons;
+            std::function<void(const ObjectSpec&)> walk = [&](const ObjectSpec& o) {
+                if (const ComponentSpec* c = Comp(o, "BuildingPropertyIconItem")) {
+                    const Value* id = Field(*c, "itemID");
+                    icons.insert(id && id->kind == Value::Kind::Number ? id->integer : 1);
+                }
+                for (const auto& k : o.children) walk(k);
+            };
+            for (const auto& r : *trees) walk(r);
+            for (const auto& [id, who] : wanted)
+                if (!icons.count(id)) Problem(who + ": property " + std::to_string(id) + " has no icon in " + path);
+            for (long long id : icons)
+                if (!wanted.count(static_cast<int>(id)))
+                    Problem(path + ": the property icon " + std::to_string(id) + " is no row's property");
+        };
+        std::map<int, std::string> buildingProperties, roomProperties;
+        for (const auto& b : t.BuildConfigData)
+            for (int id : b.propertyArr) buildingProperties.emplace(id, "BuildConfigData " + std::to_string(b.ID));
+        for (const auto& r : t.RoomConfigData)
+            for (int id : r.propertyArr) roomProperties.emplace(id, "RoomConfigData " + std::to_string(r.ID));
+        properties("Prefab/uiprefabs/dorv/BuildBuildingPanel", buildingProperties);
+        properties("Prefab/uiprefabs/dorv/BuildRoomPanel", roomProperties);
+
         // Every template in the resources refers only to what exists.
         for (const auto& e : fs::recursive_directory_iterator(Resources()))
             if (e.is_regular_file() && e.path().extension() == ".tpl")
