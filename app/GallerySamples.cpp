@@ -114,7 +114,7 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         // The first repair room, its room entry selected; a room and a building for sale.
         {"RepairUI", [] { return Sample{Tap(0, {100201, 0}), {}}; }},
         {"BuildRoomPanelUIQ", [] { return Sample{Tap(100301), {}}; }},
-        {"BuildBuildingPanelUIQ", [] { return Sample{Tap(1002), {}}; }},
+        {"BuildBuildingPanelUIQ", [] { return Sample{Tap(1003), {}}; }},
         {"CoinUI", CoinBarUnderWay},
         {"OfflineRevenueUI", OfflineSample},
         {"DoubleProfitUI", DoubleProfitSample},
