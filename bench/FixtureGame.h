@@ -3,14 +3,13 @@
 // benchmarks: the fixture written into a temporary data folder, then loaded
 // through the real start-up at the time it was saved, in a run of its own,
 // bound while it lives, the log held back. The folder is removed after the run.
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "Startup.h"
+#include "bench/BenchRun.h"
 #include "core/Game.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/util/Log.h"
@@ -28,24 +27,6 @@ public:
     const secondgear::Started& started() const { return started_; }
 
 private:
-    struct Folder {
-        explicit Folder(const std::string& name)
-            : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-            std::filesystem::remove_all(path);
-        }
-        ~Folder() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-        std::filesystem::path path;
-    };
-    struct Run {
-        engine::Runtime runtime;
-        secondgear::Game game{runtime};
-        engine::RunContext::Binding bound = runtime.Bind();
-        engine::LogCapture quiet;
-    };
-
     secondgear::Started Start(const std::filesystem::path& dir) {
         secondgear::Options options;
         options.dataDir = dir;
@@ -54,10 +35,10 @@ private:
         return secondgear::StartGame(run_.game, options, SG_BINARY_DIR "/resources", {}, 1000);
     }
 
-    Folder folder_;  // declared first: removed last
+    TempFolder folder_;  // declared first: removed last
     engine::LogCapture quietWrite_;  // the fixture's own run, before this one is bound
     testsupport::FixtureWritten written_;
-    Run run_;
+    BoundRun run_;
     const secondgear::Started started_;
 };
 

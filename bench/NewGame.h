@@ -2,15 +2,14 @@
 // A seeded new game for benchmarks, started through the real start-up in a run
 // of its own, bound while it lives, the log held back. Its data folder is a
 // temporary one, removed again after the run has ended.
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "Startup.h"
+#include "bench/BenchRun.h"
 #include "core/Game.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/util/Log.h"
@@ -27,24 +26,6 @@ public:
     const secondgear::Started& started() const { return started_; }
 
 private:
-    struct Folder {
-        explicit Folder(const std::string& name)
-            : path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-            std::filesystem::remove_all(path);
-        }
-        ~Folder() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-        std::filesystem::path path;
-    };
-    struct Run {
-        engine::Runtime runtime;
-        secondgear::Game game{runtime};
-        engine::RunContext::Binding bound = runtime.Bind();
-        engine::LogCapture quiet;
-    };
-
     secondgear::Started Start(const std::filesystem::path& dir, std::optional<int64_t> startTime) {
         secondgear::Options options;
         options.dataDir = dir;
@@ -54,8 +35,8 @@ private:
         return secondgear::StartGame(run_.game, options, SG_BINARY_DIR "/resources", {}, 1000);
     }
 
-    Folder folder_;  // declared first: removed last
-    Run run_;
+    TempFolder folder_;  // declared first: removed last
+    BoundRun run_;
     const secondgear::Started started_;
 };
 
