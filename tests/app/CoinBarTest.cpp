@@ -21,7 +21,7 @@
 #include "panels/economy/CoinUI.h"
 #include "panels/economy/ExpLvCtrl.h"
 #include "panels/economy/StatisticsUI.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/NewGameTest.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
 
@@ -48,38 +48,17 @@ protected:
     }
 };
 
-class CoinBarTest : public ::testing::Test {
+class CoinBarTest : public testsupport::NewGameTest {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("sg-coinbar-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        secondgear::Options options;
-        options.dataDir = dir_ / "data";
-        options.newGame = true;
-        options.seed = 1;
-        options.startTime = 1798761600;
-        started_.emplace(secondgear::StartGame(run_.game(), options, SG_BINARY_DIR "/resources", {}, 1000));
-        for (int f = 0; f < 60 * 10 && !secondgear::Loading().done; ++f) Frames(1.0 / 60, 1);
-        ASSERT_TRUE(secondgear::Loading().done);
+        StartNewGame("sg-coinbar");
+        if (HasFatalFailure()) return;
         Frames(0.05, 2);
         bar_ = UIManager::GetView<CoinUI>();
         ASSERT_TRUE(bar_);
         ASSERT_TRUE(bar_->gameObject()->activeInHierarchy());
         heard_ = run_.world().CreateObject("Announcements", nullptr, false)->AddComponent<Announcements>();
     }
-    void TearDown() override {
-        started_.reset();
-        fs::remove_all(dir_);
-    }
-
-    void Frames(double dt, int n) {
-        for (int i = 0; i < n; ++i) {
-            run_.wallClock().Advance(dt);
-            run_.Step(dt);
-        }
-    }
-    DataManager& dm() { return *started_->dm; }
     Veltrix::MapData& map() { return *dm().GetMapData(); }
     engine::BigInt Coins() { return dm().Currency().GetCoin(); }
     std::string CoinText(CoinBarBase* bar) { return bar->txtCoin->text(); }
@@ -91,10 +70,6 @@ protected:
     }
     int Need(int lv) { return Veltrix::ConfigManager::Instance().GetMasterConfigList(lv)->expNeed; }
 
-    engine::LogCapture quiet_;
-    testsupport::TestGame run_;
-    std::optional<secondgear::Started> started_;
-    fs::path dir_;
     CoinUI* bar_ = nullptr;
     Announcements* heard_ = nullptr;
 };

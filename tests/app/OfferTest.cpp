@@ -26,7 +26,7 @@
 #include "platform/PlatformViews.h"
 #include "platform/RewardOffers.h"
 #include "tests/support/PanelHarness.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/NewGameTest.h"
 #include "ui/LayerBase.h"
 #include "ui/Toasts.h"
 #include "ui/UIManager.h"
@@ -39,20 +39,11 @@ using Veltrix::EventType;
 using Veltrix::Data::DataManager;
 using Veltrix::UI::UIManager;
 
-class OfferTest : public ::testing::Test {
+class OfferTest : public testsupport::NewGameTest {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("sg-offer-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        secondgear::Options options;
-        options.dataDir = dir_ / "data";
-        options.newGame = true;
-        options.seed = 1;
-        options.startTime = 1798761600;
-        started_.emplace(secondgear::StartGame(run_.game(), options, SG_BINARY_DIR "/resources", {}, 1000));
-        for (int f = 0; f < 60 * 10 && !secondgear::Loading().done; ++f) Frames(1.0 / 60, 1);
-        ASSERT_TRUE(secondgear::Loading().done);
+        StartNewGame("sg-offer");
+        if (HasFatalFailure()) return;
         engine::GameObject* strip = run_.world().Find("adPopParent");
         ASSERT_TRUE(strip);
         offers_ = strip->GetComponent<RightADPopuiq>();
@@ -61,17 +52,6 @@ protected:
         bus.AddListener<EventType::PlayCoinBloomWithParameter>(
             EventManager::CallBack<double>::Make([this](double coins) { paid_.push_back(coins); }, this));
         bus.AddListener<EventType::AI_VIP_Car_Leave>(EventManager::CallBack<>::Make([this] { ++vipLeft_; }, this));
-    }
-    void TearDown() override {
-        started_.reset();
-        fs::remove_all(dir_);
-    }
-
-    void Frames(double dt, int n) {
-        for (int i = 0; i < n; ++i) {
-            run_.wallClock().Advance(dt);
-            run_.Step(dt);
-        }
     }
     void Seconds(double s) { Frames(0.25, static_cast<int>(s / 0.25 + 0.5)); }
     // Steps 0.1 s frames until the game time reaches `t`.
@@ -99,13 +79,8 @@ protected:
         return panel;
     }
     PopupPanelUIQ* Panel() { return UIManager::GetView<PopupPanelUIQ>(); }
-    DataManager& dm() { return *started_->dm; }
     TimeCDTool& timers() { return *TimeCDTool::Instance(); }
 
-    engine::LogCapture log_;
-    testsupport::TestGame run_;
-    std::optional<secondgear::Started> started_;
-    fs::path dir_;
     RightADPopuiq* offers_ = nullptr;
     std::vector<double> paid_;
     int vipLeft_ = 0;

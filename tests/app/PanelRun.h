@@ -19,7 +19,7 @@
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/NewGameTest.h"
 #include "ui/UIManager.h"
 
 namespace paneltest {
@@ -43,40 +43,19 @@ private:
     std::vector<std::string>& shown_;
 };
 
-class PanelRun : public ::testing::Test {
+class PanelRun : public testsupport::NewGameTest {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(::testing::TempDir()) /
-               ("sg-panel-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        secondgear::Options options;
-        options.dataDir = dir_ / "data";
-        options.newGame = true;
-        options.seed = 1;
-        options.startTime = 1798761600;
         std::vector<std::string>* asked = &asked_;
-        started_.emplace(secondgear::StartGame(
-            run_.game(), options, SG_BINARY_DIR "/resources",
-            [asked](secondgear::Game& g) {
-                g.Bind<Screens>(std::make_unique<RecordingScreens>(engine::Seam<Screens>(), *asked));
-            },
-            1000));
-        for (int f = 0; f < 60 * 10 && !secondgear::Loading().done; ++f) Frames(1);
-        ASSERT_TRUE(secondgear::Loading().done);
+        StartNewGame("sg-panel", [asked](secondgear::Game& g) {
+            g.Bind<Screens>(std::make_unique<RecordingScreens>(engine::Seam<Screens>(), *asked));
+        });
+        if (HasFatalFailure()) return;
         Frames(60);  // the camera settles
     }
-    void TearDown() override {
-        started_.reset();
-        std::filesystem::remove_all(dir_);
-    }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            run_.wallClock().Advance(1.0 / 60);
-            run_.Step(1.0 / 60);
-        }
-    }
+    using NewGameTest::Frames;
+    void Frames(int n) { Frames(1.0 / 60, n); }
     // A press, held `frames` frames, and the release where a finger would
     // land; empty, or why the finger cannot.
     std::string Tap(const std::string& path, bool scene = false, int frames = 2) {
@@ -100,12 +79,7 @@ protected:
         std::string why;
         return secondgear::Finger(run_.world()).TextAt(path, why).value_or("<" + why + ">");
     }
-    Veltrix::Data::DataManager& dm() { return *started_->dm; }
 
-    engine::LogCapture quiet_;
-    testsupport::TestGame run_;
-    std::optional<secondgear::Started> started_;
-    std::filesystem::path dir_;
     std::vector<std::string> asked_;
 };
 

@@ -21,7 +21,7 @@
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
 #include "platform/ADManager.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/NewGameTest.h"
 #include "world/EffectSeams.h"
 
 namespace {
@@ -44,44 +44,19 @@ public:
     void WatchFailed(int, int, int) override { ++failures; }
 };
 
-class RewardTest : public ::testing::Test {
+class RewardTest : public testsupport::NewGameTest {
 protected:
     void SetUp() override {
-        dir_ = fs::path(::testing::TempDir()) / ("sg-reward-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        secondgear::Options options;
-        options.dataDir = dir_ / "data";
-        options.newGame = true;
-        options.seed = 1;
-        options.startTime = 1798761600;
-        started_.emplace(secondgear::StartGame(run_.game(), options, SG_BINARY_DIR "/resources", {}, 1000));
-        for (int f = 0; f < 60 * 10 && !secondgear::Loading().done; ++f) Frames(1.0 / 60, 1);
-        ASSERT_TRUE(secondgear::Loading().done);
+        StartNewGame("sg-reward");
+        if (HasFatalFailure()) return;
         manager_ = ADManager::Instance();
         ASSERT_TRUE(manager_);
-    }
-    void TearDown() override {
-        started_.reset();
-        fs::remove_all(dir_);
-    }
-
-    void Frames(double dt, int n) {
-        for (int i = 0; i < n; ++i) {
-            run_.wallClock().Advance(dt);
-            run_.Step(dt);
-        }
     }
     OfferScreen* Screen(const std::string& name) {
         return run_.world().CreateObject(name, nullptr, false)->AddComponent<OfferScreen>();
     }
-    DataManager& dm() { return *started_->dm; }
     engine::BigInt Coins() { return dm().Currency().GetCoin(); }
 
-    engine::LogCapture quiet_;
-    testsupport::TestGame run_;
-    std::optional<secondgear::Started> started_;
-    fs::path dir_;
     ADManager* manager_ = nullptr;
 };
 
