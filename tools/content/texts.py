@@ -155,6 +155,8 @@ SCREEN = {
     270914: ("Buy-in", "收车", "收車"),
     270915: ("Engines", "机修", "機修"),
     270916: ("Body & paint", "钣喷", "鈑噴"),
+    # The car collection and its jumps.
+    271701: ("This area is not unlocked yet.", "该区域还未解锁", "該區域還未解鎖"),
 }
 
 # Loading tips 250101..250111.

@@ -8,6 +8,7 @@
 #include "tools/uigen/MainPanel.h"
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
+#include "tools/uigen/Tasks.h"
 
 namespace uigen {
 
@@ -334,6 +335,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         root.Kid(std::move(rows));
     }
     BindMainPanel(root);
+    BindTaskBar(root);
     NeedAll(root, names);
     return root;
 }

@@ -1,11 +1,13 @@
 #include "panels/features/FeatureViews.h"
 
+#include "panels/features/TaskCtrlBarUIQ.h"
 #include "ui/UIAttribute.h"
 
 void RegisterFeatureViews() {
     using Veltrix::UIAttribute;
     RegisterPartMarket();
     RegisterBuildWidgets();
+    engine::RegisterComponent<TaskCtrlBarUIQ>();
     UIAttribute::DeclareView<BuildBuildingPanelUIQ>("Prefab/uiprefabs/dorv/BuildBuildingPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<BuildRoomPanelUIQ>("Prefab/uiprefabs/dorv/BuildRoomPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<MapPanel>("Prefab/UIView/MapPanel", "PopupPanelLayer");

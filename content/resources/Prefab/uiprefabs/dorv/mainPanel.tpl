@@ -55,13 +55,23 @@ object "mainPanel"
       color = (1, 1, 1, 1)
       sprite = @"UI/look/strip_1016x128"
       raycastTarget = false
+    component TaskCtrlBarUIQ
+      doingObj = &task_doingObj
+      getObj = &task_getObj
+      allDoneObj = &task_allDoneObj
+      btnDoing = &task_btnDoing
+      btnGet = &task_btnGet
+      txtDes = &task_txtDes
+      txtNum = &task_txtNum
+      txtGetCoinNum = &task_txtGetCoinNum
+      slider = &task_taskSlider
     object "taskIcon"
       rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(72, 72) position=(16, 0)
       component UI.Image
         color = (1, 1, 1, 1)
         sprite = @"UI/look/icon_tasks_72"
         raycastTarget = false
-    object "txtDes"
+    object "txtDes" id=task_txtDes
       rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(672, 76) position=(104, -8)
       component UI.Text
         text = ""
@@ -69,7 +79,7 @@ object "mainPanel"
         alignment = 3
         color = (1, 1, 1, 1)
         raycastTarget = false
-    object "taskSlider"
+    object "taskSlider" id=task_taskSlider
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(552, 20) position=(104, 16)
       component UI.Image
         color = (1, 1, 1, 1)
@@ -86,7 +96,7 @@ object "mainPanel"
           component UI.Image
             color = (0.486, 0.784, 0.29, 1)
             raycastTarget = false
-    object "txtNum"
+    object "txtNum" id=task_txtNum
       rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(1, 0) size=(108, 36) position=(776, 8)
       component UI.Text
         text = ""
@@ -94,9 +104,9 @@ object "mainPanel"
         alignment = 5
         color = (1, 1, 1, 1)
         raycastTarget = false
-    object "doingObj" active=false
+    object "doingObj" id=task_doingObj active=false
       rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(232, 128) position=(0, 0)
-      object "btnDoing"
+      object "btnDoing" id=task_btnDoing
         rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(216, 96) position=(-8, 0)
         component UI.Image
           color = (1, 1, 1, 1)
@@ -111,9 +121,9 @@ object "mainPanel"
             color = (1, 1, 1, 1)
             raycastTarget = false
           component TextMulLanguage
-    object "getObj"
+    object "getObj" id=task_getObj
       rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(232, 128) position=(0, 0)
-      object "btnGet"
+      object "btnGet" id=task_btnGet
         rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(216, 96) position=(-8, 0)
         component UI.Image
           color = (1, 1, 1, 1)
@@ -134,7 +144,7 @@ object "mainPanel"
             color = (1, 1, 1, 1)
             sprite = @"UI/look/icon_coin_32"
             raycastTarget = false
-        object "txtGetCoinNum"
+        object "txtGetCoinNum" id=task_txtGetCoinNum
           rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(120, 36) position=(80, 4)
           component UI.Text
             text = ""
@@ -142,7 +152,7 @@ object "mainPanel"
             alignment = 3
             color = (1, 1, 1, 1)
             raycastTarget = false
-    object "allDoneObj" active=false
+    object "allDoneObj" id=task_allDoneObj active=false
       rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(968, 128) position=(0, 0)
       component UI.Text
         text = "270013"
