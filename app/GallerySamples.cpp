@@ -47,6 +47,13 @@ const RowPakSpace::CardBoxConfigData* MarketBox(int id) {
 
 using Make = std::function<Sample()>;
 
+// A tree with its first node bought: the bought, shut, buyable and locked looks.
+Sample TalentTreeUnderWay() {
+    if (auto* dm = Veltrix::Data::DataManager::Instance(); dm && dm->GetMapData() && dm->GetTianFuState(100102) == 1)
+        dm->BuyTianFu(100102);
+    return Sample{};
+}
+
 // A garage some days into the game, for the pop-ups that read the game state.
 Veltrix::Data::DataManager& Played() {
     Veltrix::Data::DataManager& dm = *Veltrix::Data::DataManager::Instance();
@@ -129,6 +136,7 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         // The purchase page of the middle box.
         {"PartMarketBuyPanelUIQ", [] { return Sample{std::any(MarketBox(2)), {}}; }},
         {"MainPanelUIQ", MainScreen},
+        {"TianFuPanekUIQ", TalentTreeUnderWay},
     };
     return samples;
 }

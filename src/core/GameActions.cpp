@@ -10,6 +10,7 @@ std::string_view RefusalReasonText(RefusalReason reason) {
     switch (reason) {
         case RefusalReason::Coins: return "coins short";
         case RefusalReason::Diamonds: return "diamonds short";
+        case RefusalReason::Points: return "points short";
         case RefusalReason::LevelCap: return "at the highest level";
         case RefusalReason::Cooldown: return "not ready again yet";
         case RefusalReason::Claimed: return "had already";

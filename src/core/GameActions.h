@@ -36,6 +36,7 @@ namespace Veltrix {
 enum class RefusalReason {
     Coins,     // the coins do not cover the price
     Diamonds,  // the diamonds do not cover the price
+    Points,    // the talent points or the master's exp do not cover the price
     LevelCap,  // at the highest level already
     Cooldown,  // not ready again yet
     Claimed,   // this delivery was had already

@@ -65,6 +65,9 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
     // A room pop-up whose icon of property 6 claims a property no room has.
     const fs::path pop = copy / "content/resources/Prefab/uiprefabs/dorv/BuildRoomPanel.tpl";
     WriteFile(pop, ReplaceAll(ReadFile(pop), "itemID = 6\n", "itemID = 7\n"));
+    // A talent button moved onto a node the table lacks, leaving its own node without one.
+    const fs::path tree = copy / "content/resources/Prefab/uiprefabs/dorv/TianFuPanel.tpl";
+    WriteFile(tree, ReplaceAll(ReadFile(tree), "peizhiID = 100305\n", "peizhiID = 100399\n"));
     fs::remove(copy / "content/resources/carPic/car_1003.png");
     fs::remove(copy / "content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3.tpl");
 
@@ -76,7 +79,9 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
                                  "CarConfigData 1003: picture carPic/car_1003 is missing",
                                  "template DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3 (row 10020101) is missing",
                                  "RoomConfigData 100201: property 6 has no icon in Prefab/uiprefabs/dorv/BuildRoomPanel",
-                                 "Prefab/uiprefabs/dorv/BuildRoomPanel: the property icon 7 is no row's property"})
+                                 "Prefab/uiprefabs/dorv/BuildRoomPanel: the property icon 7 is no row's property",
+                                 "TianFuConfigData 100305: no TianFuBtnItem in Prefab/uiprefabs/dorv/TianFuPanel",
+                                 "Prefab/uiprefabs/dorv/TianFuPanel: the TianFuBtnItem of 100399 names no talent row"})
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
 }
 

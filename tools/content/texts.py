@@ -157,6 +157,15 @@ SCREEN = {
     270916: ("Body & paint", "钣喷", "鈑噴"),
     # The car collection and its jumps.
     271701: ("This area is not unlocked yet.", "该区域还未解锁", "該區域還未解鎖"),
+    # The talent tree and its reset (tools/uigen/Talents.cpp, panels/features/TalentPanel.cpp).
+    271401: ("  (exp available: <color=#37D94D>{0}</color>)", "（ 可用经验数：<color=#37D94D>{0}</color> ）", "（ 可用經驗數：<color=#37D94D>{0}</color> ）"),
+    271402: ("  (exp available: <color=#E14F40>{0}</color>)", "（ 可用经验数：<color=#E14F40>{0}</color> ）", "（ 可用經驗數：<color=#E14F40>{0}</color> ）"),
+    271403: ("Reset", "重置", "重置"),
+    271404: ("Exp", "经验", "經驗"),
+    271405: ("Bought", "已购买", "已購買"),
+    271406: ("Its alternative was chosen", "已选择另一个天赋", "已選擇另一個天賦"),
+    271407: ("Buy an earlier talent first", "需要先购买前一个天赋", "需要先購買前一個天賦"),
+    271408: ("Tap a talent to see what it does.", "点击天赋查看效果。", "點擊天賦查看效果。"),
 }
 
 # Loading tips 250101..250111.

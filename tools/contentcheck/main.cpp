@@ -233,6 +233,36 @@ struct Checker {
         properties("Prefab/uiprefabs/dorv/BuildBuildingPanel", buildingProperties);
         properties("Prefab/uiprefabs/dorv/BuildRoomPanel", roomProperties);
 
+        // The talent tree: every node has its button (a branch's header its header),
+        // and no button or header names a node the table lacks.
+        {
+            const std::string path = "Prefab/uiprefabs/dorv/TianFuPanel";
+            if (const auto* trees = Load(Resources() / (path + ".tpl"))) {
+                std::map<long long, std::string> placed;  // node id -> the component that carries it
+                std::function<void(const ObjectSpec&)> walk = [&](const ObjectSpec& o) {
+                    for (const char* type : {"TianFuBtnItem", "TianFuFenLeiItem"})
+                        if (const ComponentSpec* c = Comp(o, type)) {
+                            const Value* id = Field(*c, "peizhiID");
+                            placed[id && id->kind == Value::Kind::Number ? id->integer : 0] = type;
+                        }
+                    for (const auto& k : o.children) walk(k);
+                };
+                for (const auto& r : *trees) walk(r);
+                for (const auto& f : t.TianFuConfigData) {
+                    const auto it = placed.find(f.ID);
+                    const std::string want = f.isFenLei ? "TianFuFenLeiItem" : "TianFuBtnItem";
+                    if (it == placed.end()) Problem("TianFuConfigData " + std::to_string(f.ID) + ": no " + want + " in " + path);
+                    else if (it->second != want)
+                        Problem("TianFuConfigData " + std::to_string(f.ID) + ": carried by " + it->second + ", not " + want);
+                }
+                for (const auto& [id, type] : placed)
+                    if (!std::any_of(t.TianFuConfigData.begin(), t.TianFuConfigData.end(), [id = id](const auto& f) { return f.ID == id; }))
+                        Problem(path + ": the " + type + " of " + std::to_string(id) + " names no talent row");
+            } else {
+                Problem("template " + path + " is missing or malformed");
+            }
+        }
+
         // Every template in the resources refers only to what exists.
         for (const auto& e : fs::recursive_directory_iterator(Resources()))
             if (e.is_regular_file() && e.path().extension() == ".tpl")

@@ -15,6 +15,7 @@
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
 #include "tools/uigen/Rooms.h"
+#include "tools/uigen/Talents.h"
 
 namespace uigen {
 namespace {
@@ -377,6 +378,8 @@ Files Generate() {
                           : v.cls == "AdMoneyPanel" ? CoinsWhenShortPopup(pieces, v.cls, v.rootName, names)
                           : v.cls == "PartMarketPanelUIq" ? PartMarketPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "PartMarketBuyPanelUIQ" ? PartMarketBuyPanel(pieces, v.cls, v.rootName, names)
+                          : v.cls == "TianFuPanekUIQ" ? TalentPanel(pieces, v.cls, v.rootName, names)
+                          : v.cls == "TianFuResetPanelUIQ" ? TalentResetPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "RepairUI"     ? RepairPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "BuildBuildingPanelUIQ" || v.cls == "BuildRoomPanelUIQ"
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
@@ -506,7 +509,7 @@ std::vector<ViewSpec> Views() {
           {"DayStatisticsUI", K::Txt}, {"PartsStatisticsUI", K::Txt}, {"RepairCarStatisticsUI", K::Txt},
           {"SaleCarStatisticsUI", K::Txt}, {"UnlockCarStatisticsUI", K::Txt}}},
         {"TianFuPanekUIQ", "Prefab/uiprefabs/dorv/TianFuPanel", "TianFuPanel", "天赋", true, true,
-         {{"btnBack", K::Btn}, {"btnReset", K::Btn}, {"txtTFHaveNum", K::Txt}, {"tree", K::Obj},
+         {{"btnBack", K::Btn}, {"btnReset", K::Btn}, {"txtTFHaveNum", K::Txt}, {"TianFuBtn_100102", K::Btn},
           {"buyDesObjLittle", K::Obj}, {"buyDesObjBig", K::Obj}, {"btnBuy", K::Btn}}},
         {"TianFuResetPanelUIQ", "Prefab/uiprefabs/dorv/TianFuResetPanel", "TianFuResetPanel", "重置天赋", true, true,
          {{"btnBack", K::Btn}, {"btnEnter", K::Btn}, {"imgExp", K::Img}, {"txtDes", K::Txt}, {"txtBtnCost", K::Txt}}},

@@ -8,6 +8,7 @@ void RegisterFeatureViews() {
     RegisterPartMarket();
     RegisterBuildWidgets();
     engine::RegisterComponent<TaskCtrlBarUIQ>();
+    RegisterTalentPanel();
     UIAttribute::DeclareView<BuildBuildingPanelUIQ>("Prefab/uiprefabs/dorv/BuildBuildingPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<BuildRoomPanelUIQ>("Prefab/uiprefabs/dorv/BuildRoomPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<MapPanel>("Prefab/UIView/MapPanel", "PopupPanelLayer");

@@ -7,6 +7,7 @@
 #include "panels/features/PartMarket.h"
 #include "ui/ViewBase.h"
 #include "panels/features/BuildPanels.h"
+#include "panels/features/TalentPanel.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterFeatureViews();
@@ -26,30 +27,6 @@ protected:
 class SettingPanelUIQ : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "SettingPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class TianFuPanekUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "TianFuPanekUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class TianFuResetPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "TianFuResetPanelUIQ";
 
 protected:
     void OnAwake(const std::any&) override {}
