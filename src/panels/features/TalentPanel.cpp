@@ -92,9 +92,11 @@ void TianFuPanekUIQ::OnShow(const std::any&) {
 
 void TianFuPanekUIQ::OnUpdate() {
     DataManager* dm = DataManager::Instance();
-    SetText(txtTFHaveNum, Lan(kPointsText) + std::to_string(dm->Currency().GetTianFuNum()));
     const Veltrix::MapData* map = dm->GetMapData();
-    SetUsable(btnReset, {btnImg.Get()}, map && map->canResetTianFuPanel);
+    // The points and the reset come from the record: nothing to show before a game is loaded.
+    if (!map) return;
+    SetText(txtTFHaveNum, Lan(kPointsText) + std::to_string(dm->Currency().GetTianFuNum()));
+    SetUsable(btnReset, {btnImg.Get()}, map->canResetTianFuPanel);
 }
 
 void TianFuPanekUIQ::TianFuBtnSelWillBuy(int btnid) {
@@ -299,6 +301,7 @@ void TianFuResetPanelUIQ::OnAwake(const std::any&) {
 void TianFuResetPanelUIQ::OnShow(const std::any&) {
     DorvTool::PlaySound(kOpenSound);
     DataManager* dm = DataManager::Instance();
+    if (!dm->GetMapData()) return;
     tianfuNum = dm->GetHaveCostedTianFuNum();
     const double e = dm->Currency().GetExp();
     costExp = TalentResetCost();
