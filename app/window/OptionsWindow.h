@@ -14,15 +14,15 @@ class Window;
 struct OptionItem {
     enum class Kind { Button, Slider, Check };
 
-    std::string category;
-    std::string label;
+    std::string category = {};
+    std::string label = {};
     Kind kind = Kind::Button;
-    std::function<void()> press;          // Button
-    float min = 0, max = 1, step = 1;     // Slider: whole steps of `step`
-    std::function<float()> value;         // Slider
-    std::function<void(float)> set;       // Slider
-    std::function<bool()> on;             // Check
-    std::function<void(bool)> toggle;     // Check
+    std::function<void()> press = {};       // Button
+    float min = 0, max = 1, step = 1;       // Slider: whole steps of `step`
+    std::function<float()> value = {};      // Slider
+    std::function<void(float)> set = {};    // Slider
+    std::function<bool()> on = {};          // Check
+    std::function<void(bool)> toggle = {};  // Check
 };
 
 class OptionsWindow {
