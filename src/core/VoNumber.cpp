@@ -17,6 +17,12 @@ long long RoundedHundredths(long long d) {
 
 std::string Word(int id) { return LanguageText::Get(id).value_or(""); }
 
+// The blank before a count and its unit word: Chinese writes its units one
+// after another ("2小时17分钟5秒"), Latin words keep it apart ("2h 17min 5s").
+std::string BlankBefore(const std::string& word) {
+    return !word.empty() && static_cast<unsigned char>(word.front()) >= 0x80 ? "" : " ";
+}
+
 std::string DayText(int seconds, const std::string& day, const std::string& hour, const std::string& minute,
                     const std::string& second) {
     const int d = seconds / 86400;
@@ -27,12 +33,12 @@ std::string DayText(int seconds, const std::string& day, const std::string& hour
     if (d > 0) {
         s = std::to_string(d) + day;
         if (h > 0) s += std::to_string(h) + hour;
-        if (m > 0) s += " " + std::to_string(m) + minute;
+        if (m > 0) s += BlankBefore(minute) + std::to_string(m) + minute;
         return s;
     }
     if (h > 0) s += std::to_string(h) + hour;
-    if (m > 0) s += " " + std::to_string(m) + minute;
-    if (c > 0) s += " " + std::to_string(c) + second;
+    if (m > 0) s += BlankBefore(minute) + std::to_string(m) + minute;
+    if (c > 0) s += BlankBefore(second) + std::to_string(c) + second;
     return s;
 }
 

@@ -102,18 +102,50 @@ TEST(ClockText, Table) {
 TEST_F(WithTexts, DurationTextWithLocalizedWords) {
     const std::pair<int, const char*> cases[] = {
         {0, ""},
-        {5, " 5秒"},
-        {60, " 1分"},
-        {125, " 2分 5秒"},
+        {5, "5秒"},
+        {60, "1分"},
+        {125, "2分5秒"},
         {3600, "1时"},
-        {3725, "1时 2分 5秒"},
+        {3725, "1时2分5秒"},
         {86400, "1天"},
-        {90061, "1天1时 1分"},  // no seconds once days show
-        {86460, "1天 1分"},
+        {90061, "1天1时1分"},  // no seconds once days show
+        {86460, "1天1分"},
     };
     for (const auto& [s, text] : cases) EXPECT_EQ(VoNumber::GetTimeFormatDayHanZi(s), text) << s;
     EXPECT_EQ(VoNumber::GetTimeFormatDayEng(90061), "1d1h 1m");
     EXPECT_EQ(VoNumber::GetTimeFormatDayEng(125), " 2m 5s");
+}
+
+// The shipped unit words: Chinese runs its units together in both scripts,
+// English keeps a blank before the minutes and the seconds.
+TEST(DurationText, BlanksOnlyBetweenLatinUnitWords) {
+    struct Language {
+        const char* day;
+        const char* hour;
+        const char* minute;
+        const char* second;
+        const char* twoHours;  // 8225 s
+        const char* twoMinutes;  // 125 s
+        const char* aDay;  // 90061 s
+    };
+    for (const Language& l : {Language{"d", "h", "min", "s", "2h 17min 5s", " 2min 5s", "1d1h 1min"},
+                              Language{"天", "小时", "分钟", "秒", "2小时17分钟5秒", "2分钟5秒", "1天1小时1分钟"},
+                              Language{"天", "小時", "分鐘", "秒", "2小時17分鐘5秒", "2分鐘5秒", "1天1小時1分鐘"}}) {
+        testsupport::TestGame run;
+        run.game().Bind<LanguageText>(std::make_unique<testsupport::FakeTexts>(
+            [&l](int id, std::span<const engine::FormatArg>) -> std::optional<std::string> {
+                switch (id) {
+                    case 260002: return l.day;
+                    case 260003: return l.hour;
+                    case 260004: return l.minute;
+                    case 260005: return l.second;
+                    default: return std::nullopt;
+                }
+            }));
+        EXPECT_EQ(VoNumber::GetTimeFormatDayHanZi(8225), l.twoHours);
+        EXPECT_EQ(VoNumber::GetTimeFormatDayHanZi(125), l.twoMinutes);
+        EXPECT_EQ(VoNumber::GetTimeFormatDayHanZi(90061), l.aDay);
+    }
 }
 
 TEST(DurationText, MissingWordsLeaveTheCounts) {
