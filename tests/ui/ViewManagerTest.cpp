@@ -12,6 +12,7 @@
 #include "tests/support/Trace.h"
 #include "ui/SampleViews.h"
 #include "ui/Toasts.h"
+#include "world/MinimapCtrl.h"
 
 namespace {
 
@@ -253,6 +254,16 @@ TEST_F(ViewManager, PerFrameHooksRunOncePerFrameWhileShown) {
 
 TEST_F(ViewManager, EveryDeclaredViewShowsAndHidesWithoutAnError) {
     engine::LogCapture log;
+    // The map and the main screen's mini-map name the buildings.
+    engine::RegisterComponent<MinimapCtrl>();
+    auto table = std::make_unique<RowPakSpace::Table>();
+    for (int id : {1001, 1002, 1003, 1004, 1007, 1010}) {
+        RowPakSpace::BuildConfigData b;
+        b.ID = id;
+        table->BuildConfigData.push_back(b);
+    }
+    table->BuildIndexes();
+    Veltrix::ConfigManager::SetConfigForTests(std::move(table));
     size_t views = 0;
     for (const std::string& id : Veltrix::UIAttribute::DeclaredViewIds()) {
         if (id == "Broken" || id == "Ticker") continue;  // declared by other tests

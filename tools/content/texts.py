@@ -166,6 +166,12 @@ SCREEN = {
     271406: ("Its alternative was chosen", "已选择另一个天赋", "已選擇另一個天賦"),
     271407: ("Buy an earlier talent first", "需要先购买前一个天赋", "需要先購買前一個天賦"),
     271408: ("Tap a talent to see what it does.", "点击天赋查看效果。", "點擊天賦查看效果。"),
+    # The settings and the map (tools/uigen/Settings.h).
+    271601: ("Music", "音乐", "音樂"),
+    271602: ("Sound effects", "音效", "音效"),
+    271603: ("Player group", "玩家交流群", "玩家交流群"),
+    271604: ("Copy group number", "复制群号", "複製群號"),
+    271605: ("Tap a building to go to it, or anywhere on the map to look there.", "点击建筑前往该建筑，点击地图其他位置查看该处。", "點擊建築前往該建築，點擊地圖其他位置查看該處。"),
 }
 
 # Loading tips 250101..250111.

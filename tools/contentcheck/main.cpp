@@ -10,6 +10,7 @@
 // Prints one line per problem and exits 1 when there is any. The reports print
 // one line per finding and exit 0.
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -262,6 +263,35 @@ struct Checker {
                 Problem("template " + path + " is missing or malformed");
             }
         }
+        // The map's building buttons and the mini-map's groups: each names a
+        // building of the table, and every building has one.
+        auto buildingGroups = [&](const std::string& path, const std::string& holder, const std::string& what) {
+            const auto* trees = Load(Resources() / (path + ".tpl"));
+            if (!trees) return Problem("template " + path + " is missing or malformed");
+            std::set<int> named;
+            bool found = false;
+            std::function<void(const ObjectSpec&, bool)> walk = [&](const ObjectSpec& o, bool under) {
+                if (under && Comp(o, "UI.CanvasGroup")) {
+                    int id = 0;
+                    const auto [end, ec] = std::from_chars(o.name.data(), o.name.data() + o.name.size(), id);
+                    const bool isId = ec == std::errc() && end == o.name.data() + o.name.size();
+                    if (!isId || !std::any_of(t.BuildConfigData.begin(), t.BuildConfigData.end(),
+                                              [&](const auto& b) { return b.ID == id; }))
+                        Problem(path + ": the " + what + " " + o.name + " names no BuildConfigData row");
+                    else
+                        named.insert(id);
+                }
+                const bool here = o.name == holder;
+                found = found || here;
+                for (const auto& k : o.children) walk(k, under || here);
+            };
+            for (const auto& r : *trees) walk(r, false);
+            if (!found) return Problem(path + ": no " + holder);
+            for (const auto& b : t.BuildConfigData)
+                if (!named.count(b.ID)) Problem(path + ": BuildConfigData " + std::to_string(b.ID) + " has no " + what);
+        };
+        buildingGroups("Prefab/UIView/MapPanel", "mBuildRoot", "building button");
+        buildingGroups("Prefab/uiprefabs/dorv/mainPanel", "builds", "mini-map group");
 
         // Every template in the resources refers only to what exists.
         for (const auto& e : fs::recursive_directory_iterator(Resources()))

@@ -9,6 +9,7 @@
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
 #include "tools/uigen/Tasks.h"
+#include "tools/uigen/Settings.h"
 
 namespace uigen {
 
@@ -295,7 +296,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
     }
     root.Kid(OfferStrip(p, {{1, 1}, {1, 1}, {-kMargin, edgeTop - edge - 72}, {edge, 3 * edge + 32}}));
     // The left edge: the map, building, the visitors (shown while they are there).
-    root.Kid(p.EdgeButton("minimap", {{0, 1}, {0, 1}, {kMargin, edgeTop}, {edge, edge}}, Icon::Map));
+    root.Kid(MiniMap(p, {{0, 1}, {0, 1}, {kMargin, edgeTop}, {edge, edge}}));
     root.Kid(p.EdgeButton("buildButton", {{0, 1}, {0, 1}, {kMargin, edgeTop - edge - 24}, {edge, edge}}, Icon::Build));
     {
         // The visitor strip: empty until a group buyer or a rich visitor comes.

@@ -16,6 +16,7 @@
 #include "tools/uigen/Pieces.h"
 #include "tools/uigen/Rooms.h"
 #include "tools/uigen/Talents.h"
+#include "tools/uigen/Settings.h"
 
 namespace uigen {
 namespace {
@@ -383,6 +384,8 @@ Files Generate() {
                           : v.cls == "RepairUI"     ? RepairPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "BuildBuildingPanelUIQ" || v.cls == "BuildRoomPanelUIQ"
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
+                          : v.cls == "SettingPanelUIQ" ? SettingsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "MapPanel" ? MapPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);
@@ -451,8 +454,8 @@ std::vector<ViewSpec> Views() {
           {"minimap", K::Btn}, {"HistoryItemUI", K::Row}, {"ADPopBtnADUIQ", K::Row}}},
         {"MapPanel", "Prefab/UIView/MapPanel", "MapPanel", "地图", true, true,
          {{"bg", K::Img}, {"mMapRect", K::Img}, {"mCurLocation", K::Mark}, {"mBuildRoot", K::Obj},
-          {"1001", K::Group}, {"1002", K::Group}, {"1003", K::Group}, {"1004", K::Group}, {"1005", K::Group},
-          {"1006", K::Group}, {"closeBtn", K::Btn}}},
+          {"1001", K::Group}, {"1002", K::Group}, {"1003", K::Group}, {"1004", K::Group}, {"1007", K::Group},
+          {"1010", K::Group}, {"closeBtn", K::Btn}}},
         {"MergeFailPanelUIQ", "Prefab/uiprefabs/dorv/MergeFailPanel", "MergeFailPanel", "研发失败", true, true,
          {{"btnEnter", K::Btn}, {"card1", K::Obj}, {"card2", K::Obj}, {"card3", K::Obj}, {"card4", K::Obj},
           {"card5", K::Obj}}},

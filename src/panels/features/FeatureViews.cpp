@@ -9,6 +9,7 @@ void RegisterFeatureViews() {
     RegisterBuildWidgets();
     engine::RegisterComponent<TaskCtrlBarUIQ>();
     RegisterTalentPanel();
+    RegisterSettingWidgets();
     UIAttribute::DeclareView<BuildBuildingPanelUIQ>("Prefab/uiprefabs/dorv/BuildBuildingPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<BuildRoomPanelUIQ>("Prefab/uiprefabs/dorv/BuildRoomPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<MapPanel>("Prefab/UIView/MapPanel", "PopupPanelLayer");

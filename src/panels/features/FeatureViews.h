@@ -7,34 +7,11 @@
 #include "panels/features/PartMarket.h"
 #include "ui/ViewBase.h"
 #include "panels/features/BuildPanels.h"
+#include "panels/features/SettingPanels.h"
 #include "panels/features/TalentPanel.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterFeatureViews();
-
-class MapPanel : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "MapPanel";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class SettingPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "SettingPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
 
 class TuJianPanelUIQ : public Veltrix::UI::ViewBase {
 public:

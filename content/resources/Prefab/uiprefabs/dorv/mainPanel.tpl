@@ -349,9 +349,64 @@ object "mainPanel"
   object "minimap"
     rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -212)
     component UI.Image
-      color = (1, 1, 1, 1)
-      sprite = @"UI/look/icon_map_104"
+      color = (0.561, 0.749, 0.416, 1)
+    component UI.RectMask2D
+    component MinimapCtrl id=main_minimap_ctrl
+      mOffsetPos = (0, 0)
+      mBuildRoot = &main_minimap_builds
     component UI.Button
+      onClick = [{"target": &main_minimap_ctrl, "method": "OnMapClick"}]
+    object "Image"
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+      object "lot"
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(524, 364.8) position=(-258, 270.893)
+        component UI.Image
+          color = (0.788, 0.776, 0.741, 1)
+          raycastTarget = false
+      object "builds" id=main_minimap_builds
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+        object "1001"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(64, 83.2) position=(-464, 245.293)
+          component UI.Image
+            color = (0.878, 0.482, 0.157, 1)
+            raycastTarget = false
+          component UI.CanvasGroup
+        object "1002"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 204.8) position=(-376, 306.093)
+          component UI.Image
+            color = (0.18, 0.435, 0.71, 1)
+            raycastTarget = false
+          component UI.CanvasGroup
+        object "1003"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 204.8) position=(-148, 306.093)
+          component UI.Image
+            color = (0.247, 0.608, 0.341, 1)
+            raycastTarget = false
+          component UI.CanvasGroup
+        object "1004"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 204.8) position=(-50, 306.093)
+          component UI.Image
+            color = (0.753, 0.224, 0.169, 1)
+            raycastTarget = false
+          component UI.CanvasGroup
+        object "1007"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(56, 140.8) position=(-294, 274.093)
+          component UI.Image
+            color = (0.208, 0.714, 0.788, 1)
+            raycastTarget = false
+          component UI.CanvasGroup
+        object "1010"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(56, 51.2) position=(-294, 382.893)
+          component UI.Image
+            color = (0.886, 0.71, 0.231, 1)
+            raycastTarget = false
+          component UI.CanvasGroup
+    object "icon"
+      rect anchorMin=(1, 0) anchorMax=(1, 0) pivot=(1, 0) size=(36, 36) position=(-4, 4)
+      component UI.Image
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/icon_map_36"
+        raycastTarget = false
   object "buildButton" id=main_buildButton
     rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(104, 104) position=(32, -340)
     component UI.Image
