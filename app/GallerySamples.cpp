@@ -47,6 +47,19 @@ const RowPakSpace::CardBoxConfigData* MarketBox(int id) {
 
 using Make = std::function<Sample()>;
 
+// The first model with a few parts to feed it: three kinds of the tyre slot.
+Sample LvUpUnderWay() {
+    auto* dm = Veltrix::Data::DataManager::Instance();
+    const auto& config = Veltrix::ConfigManager::Instance();
+    const RowPakSpace::CarConfigData* car = config.GetCarConfigDataById(1001);
+    if (!dm || !dm->GetMapData() || !car) return Sample{};
+    if (!dm->IsUnlockCar(*car)) dm->UnlockCar(*car);
+    if (dm->GetAllHaveParts().empty())
+        for (int id : {101, 101, 101, 102, 102, 103})
+            if (const auto* part = config.GetCardByID(id)) dm->SavePart(*part, false);
+    return Sample{std::any(car), {}};
+}
+
 // A tree with its first node bought: the bought, shut, buyable and locked looks.
 Sample TalentTreeUnderWay() {
     if (auto* dm = Veltrix::Data::DataManager::Instance(); dm && dm->GetMapData() && dm->GetTianFuState(100102) == 1)
@@ -137,6 +150,7 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"PartMarketBuyPanelUIQ", [] { return Sample{std::any(MarketBox(2)), {}}; }},
         {"MainPanelUIQ", MainScreen},
         {"TianFuPanekUIQ", TalentTreeUnderWay},
+        {"MergeLvupPopupPanelUIQ", LvUpUnderWay},
     };
     return samples;
 }

@@ -172,6 +172,11 @@ SCREEN = {
     271603: ("Player group", "玩家交流群", "玩家交流群"),
     271604: ("Copy group number", "复制群号", "複製群號"),
     271605: ("Tap a building to go to it, or anywhere on the map to look there.", "点击建筑前往该建筑，点击地图其他位置查看该处。", "點擊建築前往該建築，點擊地圖其他位置查看該處。"),
+    # Car level-up (tools/uigen/LevelUp.cpp).
+    271411: ("Next level:", "下一级：", "下一級："),
+    271412: ("Next price cap:", "下一级价格上限：", "下一級價格上限："),
+    271413: ("Feed all", "一键升级", "一鍵升級"),
+    271414: ("Upgrade", "升级", "升級"),
 }
 
 # Loading tips 250101..250111.

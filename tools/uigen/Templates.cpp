@@ -17,6 +17,7 @@
 #include "tools/uigen/Rooms.h"
 #include "tools/uigen/Talents.h"
 #include "tools/uigen/Settings.h"
+#include "tools/uigen/LevelUp.h"
 
 namespace uigen {
 namespace {
@@ -379,6 +380,7 @@ Files Generate() {
                           : v.cls == "AdMoneyPanel" ? CoinsWhenShortPopup(pieces, v.cls, v.rootName, names)
                           : v.cls == "PartMarketPanelUIq" ? PartMarketPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "PartMarketBuyPanelUIQ" ? PartMarketBuyPanel(pieces, v.cls, v.rootName, names)
+                          : v.cls == "MergeLvupPopupPanelUIQ" ? LvUpPopup(pieces, v.cls, v.rootName, names)
                           : v.cls == "TianFuPanekUIQ" ? TalentPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "TianFuResetPanelUIQ" ? TalentResetPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "RepairUI"     ? RepairPanel(pieces, v.cls, v.rootName, TitleOf(v))

@@ -11,6 +11,7 @@
 #include "panels/economy/StatisticsUI.h"
 #include "ui/ViewBase.h"
 #include "panels/economy/RepairUI.h"
+#include "panels/economy/LvUpPanel.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterEconomyViews();
@@ -66,18 +67,6 @@ protected:
 class MergeFailPanelUIQ : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "MergeFailPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class MergeLvupPopupPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "MergeLvupPopupPanelUIQ";
 
 protected:
     void OnAwake(const std::any&) override {}

@@ -6,7 +6,7 @@ object "MergeLvupPopupPanel"
     color = (0, 0, 0, 0.55)
   component MergeLvupPopupPanelUIQ
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1138) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1112) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,146 +42,234 @@ object "MergeLvupPopupPanel"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "btnOneClick"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+      object "picture"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(380, 250) position=(24, -16)
+        object "bg1" id=lvPopBg1
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 250) position=(0, 0)
           component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnOneClick"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "btnLvUp"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+            color = (0.604, 0.647, 0.694, 1)
+            sprite = @"UI/look/row_380x250"
+            raycastTarget = false
+        object "bg2" id=lvPopBg2 active=false
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 250) position=(0, 0)
           component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnLvUp"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "txtCarName"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+            color = (0.239, 0.667, 0.384, 1)
+            sprite = @"UI/look/row_380x250"
+            raycastTarget = false
+        object "bg3" id=lvPopBg3 active=false
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 250) position=(0, 0)
+          component UI.Image
+            color = (0.235, 0.549, 0.906, 1)
+            sprite = @"UI/look/row_380x250"
+            raycastTarget = false
+        object "bg4" id=lvPopBg4 active=false
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 250) position=(0, 0)
+          component UI.Image
+            color = (0.541, 0.361, 0.961, 1)
+            sprite = @"UI/look/row_380x250"
+            raycastTarget = false
+        object "bg5" id=lvPopBg5 active=false
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(380, 250) position=(0, 0)
+          component UI.Image
+            color = (0.878, 0.282, 0.302, 1)
+            sprite = @"UI/look/row_380x250"
+            raycastTarget = false
+        object "imgIcon" id=lvPopIcon
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(348, 218) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/neutral_348x218"
+            raycastTarget = false
+      object "txtCarName"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(564, 72) position=(436, -16)
+        component UI.Text
+          text = ""
+          fontSize = 64
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "txtLv"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(260, 60) position=(436, -100)
+        component UI.Text
+          text = ""
+          fontSize = 48
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "lvNextObj" active=false
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(294, 60) position=(706, -100)
+        object "label"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(180, 60) position=(0, 0)
           component UI.Text
-            text = "txtCarName"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "txtLv"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "txtLv"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "txtExp"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "txtExp"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
+            text = "271411"
+            fontSize = 36
+            alignment = 3
+            color = (0.239, 0.667, 0.384, 1)
+            raycastTarget = false
+          component TextMulLanguage
         object "txtLVNext"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(80, 60) position=(184, 0)
           component UI.Text
-            text = "txtLVNext"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "txtRankNow"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+            text = ""
+            fontSize = 48
+            alignment = 3
+            color = (0.239, 0.667, 0.384, 1)
+            raycastTarget = false
+      object "txtRankNow"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(564, 48) position=(436, -168)
+        component UI.Text
+          text = ""
+          fontSize = 36
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "rankNextObj" active=false
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(564, 48) position=(436, -216)
+        object "label"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(260, 48) position=(0, 0)
           component UI.Text
-            text = "txtRankNow"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
+            text = "271412"
+            fontSize = 36
+            alignment = 3
+            color = (0.239, 0.667, 0.384, 1)
+            raycastTarget = false
+          component TextMulLanguage
         object "txtRankNext"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(200, 48) position=(264, 0)
           component UI.Text
-            text = "txtRankNext"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "lvNextObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-        object "rankNextObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-        object "imgFillG"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.3, 0.75, 0.35, 1)
-            type = 3
-            fillMethod = 0
+            text = ""
+            fontSize = 36
+            alignment = 3
+            color = (0.239, 0.667, 0.384, 1)
             raycastTarget = false
+      object "bar"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 64) position=(24, -300)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/track_952x64"
+          raycastTarget = false
         object "imgFillY"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-8, -8) position=(0, 0)
           component UI.Image
-            color = (0.3, 0.75, 0.35, 1)
+            color = (0.949, 0.788, 0.298, 1)
             type = 3
             fillMethod = 0
+            fillAmount = 0
             raycastTarget = false
-        object "imgIcon"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+        object "imgFillG"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-8, -8) position=(0, 0)
           component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
+            color = (0.486, 0.784, 0.29, 1)
+            type = 3
+            fillMethod = 0
+            fillAmount = 0
+            raycastTarget = false
+        object "txtExp"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(928, 60) position=(0, 0)
+          component UI.Text
+            text = ""
+            fontSize = 36
+            alignment = 4
+            color = (0.169, 0.169, 0.169, 1)
             raycastTarget = false
       object "content"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 180) position=(0, 0)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 270) position=(24, -396)
         component UI.Image
-          color = (0.93, 0.94, 0.96, 1)
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/track_952x270"
         component UI.ScrollRect
-          content = &content_content
-          viewport = &content_viewport
+          content = &lvPop_content
+          viewport = &lvPop_viewport
           horizontal = true
           vertical = false
-        object "Viewport" id=content_viewport
-          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+        object "Viewport" id=lvPop_viewport
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
           component UI.RectMask2D
-          object "Content" id=content_content
+          object "Content" id=lvPop_content
             rect anchorMin=(0, 0) anchorMax=(0, 1) pivot=(0, 0.5) size=(0, 0) position=(0, 0)
             component UI.HorizontalLayoutGroup
-              spacing = 12
+              spacing = 16
               childAlignment = 3
             component UI.ContentSizeFitter
               horizontalFit = 2
   object "btnBack"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 497)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 484)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
     component UI.Button
     component Veltrix.UI.FrameCloseButton
+  object "btnOneClick"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(420, 120) position=(-240, -440)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/button_primary_420x120"
+    component UI.Button
+    object "Text"
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+      component UI.Text
+        text = "271413"
+        fontSize = 48
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+      component TextMulLanguage
+  object "btnLvUp"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(420, 120) position=(240, -440)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/button_primary_420x120"
+    component UI.Button
+    object "Text"
+      rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+      component UI.Text
+        text = "271414"
+        fontSize = 48
+        alignment = 4
+        color = (1, 1, 1, 1)
+        raycastTarget = false
+      component TextMulLanguage
   object "Templates" active=false
     rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-    object "itemObj"
-      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(900, 120) position=(0, 0)
+    object "itemObj" id=lvItem
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(180, 230) position=(0, 0)
       component UI.Image
-        color = (0.97, 0.97, 0.99, 1)
-      object "Text"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(860, 120) position=(0, 0)
+        color = (1, 1, 1, 1)
+        sprite = @"UI/look/row_180x230"
+      component UI.Button
+      component UI.LayoutElement
+        preferredWidth = 180
+        preferredHeight = 230
+      component MergeLvUpPopUpitem
+        btn = &lvItem
+        txtNum = &lvItemNum
+        txtUsed = &lvItemUsed
+        imgIcon = &lvItemIcon
+      object "imgIcon" id=lvItemIcon
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(140, 140) position=(0, -16)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/neutral_140x140"
+          raycastTarget = false
+      object "count"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(120, 48) position=(0, 16)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/badge_120x48"
+          raycastTarget = false
+        object "txtNum" id=lvItemNum
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(108, 48) position=(0, 0)
+          component UI.Text
+            text = ""
+            fontSize = 28
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+      object "txtUsed" id=lvItemUsed
+        rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(80, 44) position=(-8, -8)
         component UI.Text
-          text = "itemObj"
-          fontSize = 30
-          alignment = 4
-          color = (0.15, 0.15, 0.2, 1)
+          text = ""
+          fontSize = 36
+          alignment = 5
+          color = (0.878, 0.282, 0.302, 1)
+          raycastTarget = false
