@@ -177,22 +177,29 @@ void MergeLvupPopupPanelUIQ::OnShow(const std::any& data) {
     DataManager* dm = DataManager::Instance();
     if (!dataC || !dm->GetCarSaveData(dataC->ID)) return;
     SetText(txtCarName, Lan(dataC->nameid));
+    // The list made again: the items of the last show are used again in order
+    // (a copy costs more than a refill), the rest made, the surplus destroyed.
     engine::World* world = gameObject()->world();
+    std::vector<engine::Ref<engine::GameObject>> kept;
     for (const auto& item : itemInsList)
-        if (engine::GameObject* go = item.Get()) world->DestroyImmediate(go);
+        if (item) kept.push_back(item);
     itemInsList.clear();
+    size_t reused = 0;
     const auto& config = Veltrix::ConfigManager::Instance();
     if (itemObj && content)
         for (const auto& [partId, count] : dm->GetAllHaveParts()) {
             const CardConfigData* part = config.GetCardByID(partId);
             if (!part || count <= 0) continue;
-            engine::GameObject* go = world->Instantiate(itemObj.Get(), content->gameObject(), false);
+            engine::GameObject* go = reused < kept.size() ? kept[reused++].Get()
+                                                          : world->Instantiate(itemObj.Get(), content->gameObject(), false);
             // Named by its part, so that a tap names it: "itemObj(Clone)101".
-            go->SetName(go->name() + std::to_string(partId));
+            go->SetName(itemObj->name() + "(Clone)" + std::to_string(partId));
             go->SetActive(true);
             itemInsList.emplace_back(go);
             if (auto* item = go->GetComponent<MergeLvUpPopUpitem>()) item->Init(*part);
         }
+    for (size_t i = reused; i < kept.size(); ++i)
+        if (engine::GameObject* go = kept[i].Get()) world->DestroyImmediate(go);
     isMax = dm->IsMaxLvCar(dataC->ID);
     if (isMax) EventManager::Instance().Broadcast<EventType::MergeLvUpMaxLV>(kAll);
     InitData();
@@ -374,12 +381,16 @@ void MergeLvupPopupPanelUIQ::Btn_Back_Click() {
 // ---- MergeLvUpPopUpitem ----
 
 void MergeLvUpPopUpitem::Init(const CardConfigData& part) {
+    const bool bound = dataC != nullptr;
     dataC = &part;
-    if (engine::ui::Button* b = btn.Get()) b->onClick.AddListener(this, &MergeLvUpPopUpitem::Btn_Click);
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<EventType::MergeLvupItemClick>(this, &MergeLvUpPopUpitem::MergeLvupItemClick);
-    bus.AddListener<EventType::MergeLvUpEnterClick>(this, &MergeLvUpPopUpitem::MergeLvUpEnterClick);
-    bus.AddListener<EventType::MergeLvUpMaxLV>(this, &MergeLvUpPopUpitem::MergeLvUpMaxLV);
+    isMAX = false;
+    if (!bound) {
+        if (engine::ui::Button* b = btn.Get()) b->onClick.AddListener(this, &MergeLvUpPopUpitem::Btn_Click);
+        EventManager& bus = EventManager::Instance();
+        bus.AddListener<EventType::MergeLvupItemClick>(this, &MergeLvUpPopUpitem::MergeLvupItemClick);
+        bus.AddListener<EventType::MergeLvUpEnterClick>(this, &MergeLvUpPopUpitem::MergeLvUpEnterClick);
+        bus.AddListener<EventType::MergeLvUpMaxLV>(this, &MergeLvUpPopUpitem::MergeLvUpMaxLV);
+    }
     SetPicture(imgIcon, "partPic/" + part.PathName);
     Reset();
 }
