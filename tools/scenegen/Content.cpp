@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "tools/scenegen/Cars.h"
 #include "tools/scenegen/Effects.h"
@@ -140,18 +141,17 @@ struct BuildingDef {
     int id;
     Rect2 area;
     Look look;
-    const char* label;  // on the pictures
     float selectSize;
 };
 
 const std::vector<BuildingDef>& Buildings() {
     static const std::vector<BuildingDef> b = {
-        {1001, {-78, -34, -46, -8}, {0xb9b2a0, 0xe07b28}, "INTAKE", 16},
-        {1002, {-40, -34, 4, 30}, {0x8f9aa6, 0x2e6fb5}, "BODY", 24},
-        {1003, {74, -34, 118, 30}, {0x9a958a, 0x3f9b57}, "CHASSIS", 24},
-        {1004, {123, -34, 167, 30}, {0x8d9097, 0xc0392b}, "ENGINE", 24},
-        {1007, {9, -34, 37, 10}, {0x9cc3d6, 0x35b6c9}, "WASH", 20},
-        {1010, {9, 14, 37, 30}, {0xd8d2c4, 0xe2b53b}, "SALES", 14},
+        {1001, {-78, -34, -46, -8}, {0xb9b2a0, 0xe07b28}, 16},
+        {1002, {-40, -34, 4, 30}, {0x8f9aa6, 0x2e6fb5}, 24},
+        {1003, {74, -34, 118, 30}, {0x9a958a, 0x3f9b57}, 24},
+        {1004, {123, -34, 167, 30}, {0x8d9097, 0xc0392b}, 24},
+        {1007, {9, -34, 37, 10}, {0x9cc3d6, 0x35b6c9}, 20},
+        {1010, {9, 14, 37, 30}, {0xd8d2c4, 0xe2b53b}, 14},
     };
     return b;
 }
@@ -517,13 +517,86 @@ Picture Tile(uint32_t bg) {
     return p;
 }
 
-std::string BuildingPicture(const BuildingDef& b, bool room, const std::string& label) {
-    Picture p = Tile(b.look.accent);
-    p.Roof(16, 80, room ? 40 : 34, room ? 22 : 12, Hex(0xffffff));
-    p.Fill(24, room ? 40 : 34, 48, room ? 20 : 28, Hex(0xffffff));
-    p.Fill(42, room ? 46 : 46, 12, room ? 14 : 16, Hex(b.look.accent));
-    p.Text(label, 48, 70, 2, Hex(0xffffff));
-    return p.Png();
+// Pictures drawn four times larger and shrunk, for smooth edges: a tile of
+// 384 px and the sizes of the glyphs on it.
+constexpr int kSmooth = 4, kBig = 96 * kSmooth;
+
+Picture BigTile(uint32_t bg) {
+    Picture p(kBig, kBig);
+    p.Rounded(8, 8, 368, 368, 56, Hex(bg));
+    p.Rounded(24, 24, 336, 336, 44, Hex(0xffffff, 40));
+    return p;
+}
+
+// The trade of a building, as a glyph of size s centred on (cx, cy): the same
+// in every language, so the pictures carry no words.
+void TradeGlyph(Picture& p, int building, float cx, float cy, float s, Rgba c, Rgba hole) {
+    switch (building) {
+        case 1001: {  // the intake: a car driving in
+            p.Rounded(static_cast<int>(cx - s * 0.5f), static_cast<int>(cy - s * 0.05f), static_cast<int>(s * 0.78f),
+                      static_cast<int>(s * 0.3f), static_cast<int>(s * 0.1f), c);
+            p.Rounded(static_cast<int>(cx - s * 0.32f), static_cast<int>(cy - s * 0.28f), static_cast<int>(s * 0.44f),
+                      static_cast<int>(s * 0.3f), static_cast<int>(s * 0.1f), c);
+            p.Disc(static_cast<int>(cx - s * 0.28f), static_cast<int>(cy + s * 0.26f), static_cast<int>(s * 0.1f), hole);
+            p.Disc(static_cast<int>(cx + s * 0.12f), static_cast<int>(cy + s * 0.26f), static_cast<int>(s * 0.1f), hole);
+            p.Polygon({{cx + s * 0.34f, cy - s * 0.2f}, {cx + s * 0.34f, cy + s * 0.16f}, {cx + s * 0.5f, cy - s * 0.02f}}, c);
+            break;
+        }
+        case 1002: {  // the body shop: a drop of paint
+            p.Disc(static_cast<int>(cx), static_cast<int>(cy + s * 0.14f), static_cast<int>(s * 0.3f), c);
+            p.Polygon({{cx - s * 0.27f, cy + s * 0.02f}, {cx + s * 0.27f, cy + s * 0.02f}, {cx, cy - s * 0.48f}}, c);
+            p.Disc(static_cast<int>(cx - s * 0.1f), static_cast<int>(cy + s * 0.16f), static_cast<int>(s * 0.07f), hole);
+            break;
+        }
+        case 1003: {  // the chassis shop: a tyre on its hub
+            p.Ring(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(s * 0.46f), static_cast<int>(s * 0.2f), c);
+            p.Disc(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(s * 0.12f), c);
+            break;
+        }
+        case 1004: {  // the engine shop: a cog
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 3.14159265f / 4;
+                p.Line(cx, cy, cx + std::cos(a) * s * 0.46f, cy + std::sin(a) * s * 0.46f, s * 0.16f, c);
+            }
+            p.Disc(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(s * 0.36f), c);
+            p.Disc(static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(s * 0.14f), hole);
+            break;
+        }
+        case 1007: {  // the wash: drops of water
+            for (const auto& [dx, dy, r] : {std::tuple{-0.24f, 0.12f, 0.17f}, std::tuple{0.24f, 0.12f, 0.17f},
+                                           std::tuple{0.0f, -0.12f, 0.19f}}) {
+                const float x = cx + dx * s, y = cy + dy * s;
+                p.Disc(static_cast<int>(x), static_cast<int>(y + r * s * 0.4f), static_cast<int>(r * s), c);
+                p.Polygon({{x - r * s * 0.92f, y}, {x + r * s * 0.92f, y}, {x, y - r * s * 1.7f}}, c);
+            }
+            break;
+        }
+        default: {  // the sales lot: a price tag
+            p.Polygon({{cx - s * 0.46f, cy - s * 0.12f}, {cx - s * 0.18f, cy - s * 0.4f}, {cx + s * 0.46f, cy - s * 0.4f},
+                       {cx + s * 0.46f, cy + s * 0.4f}, {cx - s * 0.18f, cy + s * 0.4f}, {cx - s * 0.46f, cy + s * 0.12f}},
+                      c);
+            p.Disc(static_cast<int>(cx - s * 0.16f), static_cast<int>(cy), static_cast<int>(s * 0.08f), hole);
+            break;
+        }
+    }
+}
+
+// A building for sale: its house with its trade's glyph on the wall; one of
+// its rooms: the room's open bay, the glyph inside.
+std::string BuildingPicture(const BuildingDef& b, bool room) {
+    Picture p = BigTile(b.look.accent);
+    const Rgba white = Hex(0xffffff), accent = Hex(b.look.accent);
+    if (room) {
+        p.Fill(72, 96, 240, 216, white);
+        p.Fill(104, 136, 176, 176, accent);
+        for (int y = 152; y < 200; y += 24) p.Fill(104, y, 176, 8, Hex(0xffffff, 90));
+        TradeGlyph(p, b.id, 192, 248, 112, white, accent);
+    } else {
+        p.Roof(48, 336, 152, 56, white);
+        p.Fill(80, 148, 224, 164, white);
+        TradeGlyph(p, b.id, 192, 232, 128, accent, white);
+    }
+    return p.Shrunk(kSmooth).Png();
 }
 
 std::string CarPicture(const CarConfigData& car) {
@@ -647,16 +720,90 @@ std::string OfferPicture(uint32_t color, const std::string& name, bool dot) {
     return p.Png();
 }
 
+// An item's icon, "item_<goods type>_<slot>": a white glyph of what it is on
+// the colour of its kind, the same in every language.
 std::string ItemIconPicture(const std::string& name) {
     int type = 0, slot = 0;
     std::sscanf(name.c_str(), "item_%d_%d", &type, &slot);
     const uint32_t colors[11] = {0x607d8b, 0x795548, 0xf9a825, 0xc62828, 0x6d4c41, 0x1565c0,
                                  0xef6c00, 0x00838f, 0x0277bd, 0x5d4037, 0x2e7d32};
-    Picture p = Tile(colors[std::clamp(type, 0, 10)]);
-    p.Rounded(24, 16, 48, 34, 6, Hex(0xffffff, 220));
-    p.Text(std::to_string(type) + "-" + std::to_string(slot), 48, 26, 2, Hex(colors[std::clamp(type, 0, 10)]));
-    p.Text("ITEM", 48, 64, 2, Hex(0xffffff));
-    return p.Png();
+    const uint32_t bg = colors[std::clamp(type, 0, 10)];
+    Picture p = BigTile(bg);
+    const Rgba c = Hex(0xffffff), hole = Hex(bg);
+    switch (type) {
+        case 1:  // a worker
+            p.Disc(192, 128, 60, c);
+            p.Rounded(92, 200, 200, 128, 60, c);
+            break;
+        case 2:  // a repair station, by its place in the room
+            if (slot == 1) {  // a lift: two posts and the car raised between them
+                p.Fill(88, 96, 28, 220, c);
+                p.Fill(268, 96, 28, 220, c);
+                p.Rounded(116, 160, 152, 44, 18, c);
+                p.Rounded(148, 128, 88, 40, 16, c);
+                p.Fill(64, 308, 256, 20, c);
+            } else if (slot == 2) {  // a bench with its screen
+                p.Rounded(104, 88, 176, 120, 14, c);
+                p.Fill(124, 108, 136, 80, hole);
+                p.Fill(180, 208, 24, 40, c);
+                p.Fill(72, 248, 240, 28, c);
+                p.Fill(88, 276, 24, 56, c);
+                p.Fill(272, 276, 24, 56, c);
+            } else if (slot == 3) {  // a tyre
+                p.Ring(192, 200, 120, 48, c);
+                p.Disc(192, 200, 36, c);
+            } else {  // an alignment target
+                p.Ring(192, 200, 120, 20, c);
+                p.Ring(192, 200, 64, 20, c);
+                p.Fill(182, 64, 20, 272, c);
+                p.Fill(56, 190, 272, 20, c);
+            }
+            break;
+        case 3:  // a power tool set: a drill
+            p.Rounded(72, 120, 208, 88, 30, c);
+            p.Fill(280, 148, 60, 32, c);
+            p.Rounded(128, 200, 68, 128, 20, c);
+            break;
+        case 4:  // a break room: a cup
+            p.Rounded(96, 140, 160, 168, 28, c);
+            p.Ring(264, 212, 44, 20, c);
+            p.Fill(80, 316, 192, 20, c);
+            for (int x : {136, 184}) p.Line(static_cast<float>(x), 120, static_cast<float>(x + 12), 72, 16, c);
+            break;
+        case 5:  // an inspection lamp: a bulb
+            p.Disc(192, 168, 96, c);
+            p.Fill(148, 248, 88, 48, c);
+            p.Fill(160, 300, 64, 28, c);
+            break;
+        case 6:  // a parking bay: a car from above between its lines
+            p.Fill(64, 64, 20, 256, c);
+            p.Fill(300, 64, 20, 256, c);
+            p.Rounded(124, 88, 136, 208, 44, c);
+            p.Fill(148, 132, 88, 36, hole);
+            p.Fill(148, 236, 88, 28, hole);
+            break;
+        case 7:  // a pressure washer: a gun and its spray
+            p.Rounded(72, 176, 160, 52, 20, c);
+            p.Fill(104, 224, 44, 96, c);
+            for (int i = 0; i < 3; ++i) p.Line(244, 202, 328, static_cast<float>(130 + 72 * i), 16, c);
+            break;
+        case 8:  // a foam cannon: bubbles
+            p.Disc(148, 232, 80, c);
+            p.Disc(248, 160, 60, c);
+            p.Disc(268, 268, 40, c);
+            p.Ring(148, 232, 80, 10, hole);
+            break;
+        case 10:  // a desk: the sales desk's tag, the finance desk's coins
+            if (slot == 1) {
+                TradeGlyph(p, 1010, 192, 192, 240, c, hole);
+            } else {
+                for (int i = 0; i < 3; ++i) p.Rounded(104, 232 - 56 * i, 176, 64, 30, c);
+                for (int i = 0; i < 3; ++i) p.Fill(120, 254 - 56 * i, 144, 12, hole);
+            }
+            break;
+        default: p.Disc(192, 192, 80, c); break;
+    }
+    return p.Shrunk(kSmooth).Png();
 }
 
 // The ticker's line icons, 64 px: a coin for the takings, a worker with a coin
@@ -1047,9 +1194,9 @@ struct SceneBuilder {
 void Pictures(const Table& t, Files& out) {
     auto put = [&](const std::string& path, std::string bytes) { out[kRes + path + ".png"] = std::move(bytes); };
     for (const BuildConfigData& b : t.BuildConfigData)
-        put("buildRoomBuildingPic/" + b.picName, BuildingPicture(BuildingOf(b.ID), false, std::to_string(b.ID)));
+        put("buildRoomBuildingPic/" + b.picName, BuildingPicture(BuildingOf(b.ID), false));
     for (const RoomConfigData& r : t.RoomConfigData)
-        put("buildRoomBuildingPic/" + r.roomBuildPicName, BuildingPicture(BuildingOf(r.ID / 100), true, BuildingOf(r.ID / 100).label));
+        put("buildRoomBuildingPic/" + r.roomBuildPicName, BuildingPicture(BuildingOf(r.ID / 100), true));
     for (const CarConfigData& c : t.CarConfigData) put("carPic/" + c.carMergeModelName, CarPicture(c));
     for (const CardConfigData& c : t.CardConfigData) put("partPic/" + c.PathName, PartPicture(c));
     for (const CardBoxConfigData& b : t.CardBoxConfigData) {
