@@ -41,6 +41,9 @@ void TapBinding::Raise(const Finger& finger) {
         World::Guard(c, "OnTap", [&] {
             if (t.method == "OnTap") {
                 if (auto* h = dynamic_cast<ITapHandler*>(c)) h->OnTap(finger);
+            } else if (finger.StartedOverGui) {
+                // A tap that began over the UI was the UI's: only a handler
+                // that is handed the finger may still take it.
             } else if (const MethodEntry* m = c->type().schema.FindMethod(t.method)) {
                 m->call(c);
             }

@@ -65,7 +65,8 @@ public:
 
     std::vector<TapTarget> bindings;
 
-    // Calls every binding; a target that died is passed over.
+    // Calls every binding; a target that died is passed over. A tap that
+    // began over the UI reaches the OnTap handlers only (they see the finger).
     void Raise(const Finger& finger);
 };
 

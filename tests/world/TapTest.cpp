@@ -191,6 +191,10 @@ TEST_F(TapTest, TapsThatBeganOverTheUiDoNothing) {
     Tap(kChassisLot, true);
     EXPECT_EQ(half.count + buildRoom.count + buildBuilding.count, 0);
     EXPECT_FALSE(log_->Contains("点击"));
+    // Nor does a button over a built room open its building's close view, which
+    // the next tap on any button would leave, zooming the camera out.
+    EXPECT_FALSE(SceneItemManager::Instance()->curSelectBuilding);
+    EXPECT_FALSE(SceneItemManager::Instance()->sceneBoxCanClick);
 
     // Through the pointer: a press on a UI picture over the room is no scene tap.
     engine::ui::RegisterUiComponents();
