@@ -23,6 +23,9 @@ press() {
     xdotool mousemove --window "$id" "$1" "$2" sleep 0.15 click 1 sleep 0.15 mousemove 0 0
 }
 
+# The pointer starts off the window, so that only the script's finger and
+# the presses below touch the game.
+xdotool mousemove 0 0
 "$game" --dev --window --data-dir "$data" --start-time 1798761600 --script "$script" --seconds 52 |
 while IFS= read -r line; do
     printf '%s\n' "$line"
