@@ -6,9 +6,11 @@
 #include "Gallery.h"
 #include "core/EventManager.h"
 #include "core/LanguageText.h"
+#include "core/EnumCache.h"
 #include "core/Screens.h"
 #include "core/TextIds.h"
 #include "data/config/ConfigManager.h"
+#include "data/state/CarSaveData.h"
 #include "data/state/DataManager.h"
 #include "data/state/MapData.h"
 #include "data/state/SystemData.h"
@@ -124,6 +126,37 @@ Sample MainScreen() {
     return Sample{};
 }
 
+// A garage a little into the game: cars of the first three levels, the last
+// two held by a group buyer, so that the list shows its order and looks.
+Sample GarageSample() {
+    Veltrix::Data::DataManager& dm = Played();
+    auto& cars = dm.GetMapData()->mCarSaveList;
+    if (cars.size() >= 4) return {};
+    const std::pair<int, int> wanted[] = {{1, 64}, {2, 118}, {3, 236}, {1, 57}};
+    int added = 0;
+    for (const auto& [level, score] : wanted)
+        for (const auto& row : Veltrix::ConfigManager::Instance().GetCarConfigDataAll()) {
+            if (row.carLevel != level) continue;
+            const auto& kinds = EnumCache<VoWork::AIEnum>::ValueCache();
+            const auto kind = kinds.find(row.AIName);
+            auto car = std::make_shared<Veltrix::CarSaveData>();
+            car->id = row.ID;
+            car->score = score;
+            if (kind != kinds.end()) car->aiName = kind->second;
+            car->isBindTuanGou = ++added > 2;
+            dm.CarGarageInCar(car, false);
+            break;
+        }
+    return {};
+}
+
+// The dialog of the garage's level-2 car.
+Sample GarageCarSample() {
+    GarageSample();
+    const auto& cars = Veltrix::Data::DataManager::Instance()->GetMapData()->mCarSaveList;
+    return Sample{cars.size() > 1 ? std::any(cars[1]) : std::any{}, {}};
+}
+
 const std::map<std::string, Make, std::less<>>& Samples() {
     static const std::map<std::string, Make, std::less<>> samples = {
         // The toasts rise for a second and are gone: drawn half way.
@@ -151,6 +184,9 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"MainPanelUIQ", MainScreen},
         {"TianFuPanekUIQ", TalentTreeUnderWay},
         {"MergeLvupPopupPanelUIQ", LvUpUnderWay},
+        {"GarageUI", GarageSample},
+        {"GarageCarDialog", GarageCarSample},
+        {"ScaleCarGarageUI", GarageSample},
     };
     return samples;
 }

@@ -1216,6 +1216,10 @@ void Pictures(const Table& t, Files& out) {
     put("RepairUI/adBtnbuy", ButtonPicture(0x8A5CF5, 0x5E3BB0, true));
     put("RepairUI/btncannotbuy", ButtonPicture(0xB5B5B5, 0x8A8A8A, false));
     put("RepairUI/doublebtn", ButtonPicture(0x8A5CF5, 0x5E3BB0, true));
+    // The garage dialog's level badges, car levels 1 to 5 (specials take the fifth).
+    const uint32_t levelColours[5] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xF2B705};
+    for (int level = 1; level <= 5; ++level)
+        put("UI/carproduct/jiaobiao_" + std::to_string(level), BadgePicture(levelColours[level - 1], std::to_string(level), false));
     for (const PopADConfigData& p : t.PopADConfigData) {
         if (!p.btnPicName.empty()) {
             put("弹窗广告/" + p.btnPicName, OfferPicture(0x16a085, p.btnPicName, false));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "tools/uigen/Boosts.h"
+#include "tools/uigen/Garage.h"
 #include "tools/uigen/Market.h"
 #include "tools/uigen/Node.h"
 #include "tools/uigen/Offers.h"
@@ -384,6 +385,9 @@ Files Generate() {
                           : v.cls == "TianFuPanekUIQ" ? TalentPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "TianFuResetPanelUIQ" ? TalentResetPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "RepairUI"     ? RepairPanel(pieces, v.cls, v.rootName, TitleOf(v))
+                          : v.cls == "GarageUI"     ? GaragePanel(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "GarageCarDialog" ? GarageCarPanel(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "ScaleCarGarageUI" ? SellAllCarsPanel(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "BuildBuildingPanelUIQ" || v.cls == "BuildRoomPanelUIQ"
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "SettingPanelUIQ" ? SettingsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
@@ -438,12 +442,12 @@ std::vector<ViewSpec> Views() {
           {"image1", K::Mark}, {"image2", K::Mark}, {"image3", K::Mark}}},
         {"GarageCarDialog", "Prefab/uiprefabs/dorv/GarageCarDialog", "GarageCarDialog", "车辆详情", true, true,
          {{"Name", K::Txt}, {"Level", K::Txt}, {"Score", K::Txt}, {"OutPrice", K::Txt}, {"Qualtily", K::Img},
-          {"carRender", K::Img}, {"Dragrect", K::Obj}, {"btnSell", K::Btn}}},
+          {"carRender", K::Img}, {"Dragrect", K::Obj}, {"btnSell", K::Btn}, {"closeButton", K::Btn}}},
         {"GarageUI", "Prefab/uiprefabs/GarageUI", "GarageUI", "车库", true, true,
          {{"capacityText", K::Txt}, {"capacitySlider", K::Fill}, {"levelUpMoney", K::Txt}, {"kuojianButton", K::Btn},
           {"maxImage", K::Img}, {"carMaxCountTip", K::Obj}, {"AllGarageButton", K::Btn}, {"closeButton", K::Btn},
           {"toggleScore", K::Toggle}, {"toggleCar", K::Toggle}, {"parentTransform", K::ScrollV},
-          {"itemPrefab", K::Row}}},
+          {"GarageItemUI", K::Row}}},
         {"MainPanelUIQ", "Prefab/uiprefabs/dorv/mainPanel", "mainPanel", "bottom", false, false,
          {{"btnSetting", K::Btn}, {"BtnPartMarket", K::Btn}, {"BtnCarMerge", K::Btn}, {"btnCard", K::Btn},
           {"btnCar", K::Btn}, {"btnReward", K::Btn}, {"btnStatistics", K::Btn}, {"doubleTimeButton", K::Btn},

@@ -187,6 +187,12 @@ public:
     // Takes its own reference: the garage list may hold the car's last one.
     void CarGarageOutCar(std::shared_ptr<CarSaveData> data);
     bool CarGarageIsFull();
+    // The player's own sales from the garage panel: the record leaves the
+    // garage, and the held list of a pending group buy too, so the buyer cannot
+    // pay for it again. No sale is counted (those are the customers'). Whether
+    // the record was in the garage.
+    bool RemoveGarageCar(const std::shared_ptr<CarSaveData>& data);
+    void ClearGarageCars();
     void AddCarGarageMaxCount();
     // Closes the garage point when the stored cars fill the garage, else opens it:
     // a scene that was just loaded has it open whatever the garage holds.

@@ -76,6 +76,28 @@ void DataManager::CarGarageOutCar(std::shared_ptr<CarSaveData> data) {
     if (!CarGarageIsFull()) SetGarageWaypointLocked(false);
 }
 
+bool DataManager::RemoveGarageCar(const std::shared_ptr<CarSaveData>& data) {
+    MapData* map = MapFor("RemoveGarageCar");
+    if (!map || !data) return false;
+    auto& list = map->mCarSaveList;
+    const auto at = std::find(list.begin(), list.end(), data);
+    if (at == list.end()) return false;
+    const std::shared_ptr<CarSaveData> keep = data;  // the list may hold the last reference
+    list.erase(at);
+    auto& held = map->mCarSellList;
+    held.erase(std::remove(held.begin(), held.end(), keep), held.end());
+    BroadcastGarage();
+    return true;
+}
+
+void DataManager::ClearGarageCars() {
+    MapData* map = MapFor("ClearGarageCars");
+    if (!map) return;
+    map->mCarSaveList.clear();
+    map->mCarSellList.clear();
+    BroadcastGarage();
+}
+
 bool DataManager::CarGarageIsFull() {
     MapData* map = MapFor("CarGarageIsFull");
     if (!map) return false;

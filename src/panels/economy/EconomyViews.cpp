@@ -7,6 +7,7 @@ void RegisterEconomyViews() {
     using Veltrix::UIAttribute;
     RegisterRepairWidgets();
     RegisterLvUpPanel();
+    RegisterGarageWidgets();
     UIAttribute::DeclareView<BargainPanelUIQ>("Prefab/uiprefabs/dorv/BargainPanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CarMergePanelUIQ>("Prefab/uiprefabs/dorv/CarMergePanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CoinUI>("Prefab/uiprefabs/CoinUI", "CoinPanelLayer");

@@ -12,6 +12,7 @@
 #include "ui/ViewBase.h"
 #include "panels/economy/RepairUI.h"
 #include "panels/economy/LvUpPanel.h"
+#include "panels/economy/GarageUI.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterEconomyViews();
@@ -31,30 +32,6 @@ protected:
 class CarMergePanelUIQ : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "CarMergePanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class GarageCarDialog : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "GarageCarDialog";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class GarageUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "GarageUI";
 
 protected:
     void OnAwake(const std::any&) override {}
@@ -91,18 +68,6 @@ protected:
 class NpcEventPanel : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "NpcEventPanel";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class ScaleCarGarageUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "ScaleCarGarageUI";
 
 protected:
     void OnAwake(const std::any&) override {}

@@ -6,7 +6,7 @@ object "ScaleCarGarageUI"
     color = (0, 0, 0, 0.55)
   component ScaleCarGarageUI
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 528) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 852) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,68 +42,113 @@ object "ScaleCarGarageUI"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
+      object "note"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 72) position=(0, 0)
+        component UI.Text
+          text = "271109"
+          fontSize = 36
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+        component TextMulLanguage
+      object "eightCard"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(464, 564) position=(0, -96)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/row_464x564"
+          raycastTarget = false
+        object "caption"
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(432, 56) position=(16, -24)
+          component UI.Text
+            text = "271110"
+            fontSize = 48
+            alignment = 4
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+          component TextMulLanguage
+        object "coin"
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(56, 56) position=(40, -150)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/icon_coin_56"
+            raycastTarget = false
         object "eigthMoney"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(320, 84) position=(104, -136)
           component UI.Text
-            text = "eigthMoney"
-            fontSize = 32
+            text = ""
+            fontSize = 64
             alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "eightPrice"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "eightPrice"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "originalPrice"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "originalPrice"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
         object "btnEightSell"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(416, 130) position=(0, 24)
           component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_primary_416x130"
           component UI.Button
           object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
             component UI.Text
-              text = "btnEightSell"
-              fontSize = 34
+              text = "271106"
+              fontSize = 48
               alignment = 4
               color = (1, 1, 1, 1)
+              raycastTarget = false
+            component TextMulLanguage
+      object "fullCard"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(464, 564) position=(488, -96)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/row_464x564"
+          raycastTarget = false
+        object "caption"
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(432, 56) position=(16, -24)
+          component UI.Text
+            text = "271111"
+            fontSize = 48
+            alignment = 4
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+          component TextMulLanguage
+        object "coin"
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(44, 44) position=(24, -156)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/icon_coin_44"
+            raycastTarget = false
+        object "eightPrice"
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(192, 84) position=(72, -136)
+          component UI.Text
+            text = ""
+            fontSize = 48
+            alignment = 5
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+        object "originalPrice"
+          rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(176, 84) position=(272, -136)
+          component UI.Text
+            text = ""
+            fontSize = 48
+            alignment = 3
+            color = (0.541, 0.361, 0.961, 1)
+            raycastTarget = false
         object "btnWatchAdSell"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(416, 130) position=(0, 24)
           component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_reward_416x130"
           component UI.Button
           object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-81, -16) position=(32.5, 0)
             component UI.Text
-              text = "btnWatchAdSell"
-              fontSize = 34
+              text = "271106"
+              fontSize = 48
               alignment = 4
               color = (1, 1, 1, 1)
+              raycastTarget = false
+            component TextMulLanguage
   object "closeButton"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 192)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 354)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"

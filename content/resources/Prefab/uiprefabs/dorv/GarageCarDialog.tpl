@@ -6,7 +6,7 @@ object "GarageCarDialog"
     color = (0, 0, 0, 0.55)
   component GarageCarDialog
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 632) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1352) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,70 +42,94 @@ object "GarageCarDialog"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "Name"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "Name"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "Level"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "Level"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "Score"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "Score"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "OutPrice"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Text
-            text = "OutPrice"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "Qualtily"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
-            raycastTarget = false
-        object "carRender"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
-            raycastTarget = false
+      object "Qualtily"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(96, 96) position=(0, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          raycastTarget = false
+          preserveAspect = true
+      object "Name"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(836, 56) position=(116, 0)
+        component UI.Text
+          text = ""
+          fontSize = 48
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "Level"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(400, 44) position=(116, -56)
+        component UI.Text
+          text = ""
+          fontSize = 36
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "carRender"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(620, 620) position=(166, -116)
+        component UI.RawImage
+          color = (1, 1, 1, 1)
+          raycastTarget = false
         object "Dragrect"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-        object "btnSell"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnSell"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+      object "scoreLabel"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(400, 56) position=(0, -768)
+        component UI.Text
+          text = "271107"
+          fontSize = 36
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+        component TextMulLanguage
+      object "Score"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(500, 56) position=(452, -768)
+        component UI.Text
+          text = ""
+          fontSize = 48
+          alignment = 5
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "priceLabel"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(400, 56) position=(0, -840)
+        component UI.Text
+          text = "271108"
+          fontSize = 36
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+        component TextMulLanguage
+      object "coin"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(44, 44) position=(592, -846)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_coin_44"
+          raycastTarget = false
+      object "OutPrice"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(300, 56) position=(652, -840)
+        component UI.Text
+          text = ""
+          fontSize = 48
+          alignment = 5
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "btnSell"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(520, 150) position=(216, -1010)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_primary_520x150"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+          component UI.Text
+            text = "271106"
+            fontSize = 48
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
+  object "closeButton"
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 604)
+    component UI.Image
+      color = (1, 1, 1, 1)
+      sprite = @"UI/look/icon_close_88"
+    component UI.Button
+    component Veltrix.UI.FrameCloseButton
