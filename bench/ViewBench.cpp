@@ -6,11 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <any>
+#include <memory>
 #include <string>
 
 #include "Startup.h"
 #include "bench/FixtureGame.h"
 #include "core/Screens.h"
+#include "data/state/CarSaveData.h"
+#include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "ui/LayerBase.h"
 #include "ui/Screen.h"
@@ -66,9 +69,20 @@ struct ViewGame {
     }
 };
 
-// What each view is shown with: a tap's record for the room panel, none for the rest.
+// What each view is shown with: a tap's record for the room panel, a stored car
+// for the garage's dialog (stored on first use), none for the rest.
 std::any DataOf(const std::string& view) {
     if (view == "RepairUI") return PanelRecord{0, 20, {0, 50, -42}, {100201, 0}};
+    if (view == "GarageCarDialog") {
+        Veltrix::Data::DataManager& dm = *Veltrix::Data::DataManager::Instance();
+        auto& cars = dm.GetMapData()->mCarSaveList;
+        if (cars.empty()) {
+            auto car = std::make_shared<Veltrix::CarSaveData>();
+            car->score = -1;  // no customer buys it
+            dm.CarGarageInCar(car, false);
+        }
+        return cars.front();
+    }
     return {};
 }
 
@@ -105,6 +119,10 @@ BENCHMARK_CAPTURE(BM_ViewFirstShow, RepairUI, "RepairUI")->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_ViewLaterShow, RepairUI, "RepairUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewFirstShow, GarageUI, "GarageUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewLaterShow, GarageUI, "GarageUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, GarageCarDialog, "GarageCarDialog")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, GarageCarDialog, "GarageCarDialog")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, ScaleCarGarageUI, "ScaleCarGarageUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, ScaleCarGarageUI, "ScaleCarGarageUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewFirstShow, StatisticsUI, "StatisticsUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewLaterShow, StatisticsUI, "StatisticsUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewFirstShow, OfflineRevenueUI, "OfflineRevenueUI")->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -120,6 +120,10 @@ TEST_F(GaragePanel, SellingOneOfTwoAlikeCarsLeavesTheOtherAndPaysEightyPercentWi
     EXPECT_FALSE(ToastShown(GarageCarDialog::kSoldMeanwhile));
     // The sale counts as no customer's.
     EXPECT_EQ(h.data().systemData->hadSaleCarCount, sales);
+    // The rows filled in again open their own cars.
+    ASSERT_TRUE(h.Click(kFirstRow));
+    ASSERT_TRUE(h.Until([&] { return h.Shown<GarageCarDialog>() != nullptr; }, 1));
+    EXPECT_EQ(UIManager::GetView<GarageCarDialog>()->_saveData, before[1]);
 }
 
 TEST_F(GaragePanel, ACustomerTakingTheShownCarClosesTheDialogWithTheToastAndItsSaleIsRefused) {

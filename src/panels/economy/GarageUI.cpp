@@ -75,6 +75,7 @@ void GarageItemUI::Init(std::shared_ptr<CarSaveData> item) {
     const size_t look = LevelLook(config.GetCarConfigDataById(mData->id));
     if (look <= bgList.size()) SetActive(bgList[look - 1], true);
     if (auto* b = gameObject()->GetComponent<engine::ui::Button>()) {
+        // A row is filled in again at each rebuild: one listener.
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener(this, &GarageItemUI::OnSelfClick);
     }
@@ -140,22 +141,27 @@ void GarageUI::StopListening() {
 void GarageUI::OnCurrency(int) { RefreshKuojian(); }
 
 void GarageUI::Refresh() {
-    for (GarageItemUI* row : garageItemUIs)
-        if (row) world()->Destroy(row->gameObject());
-    garageItemUIs.clear();
     EventManager::Instance().Broadcast<EventType::UpdateCarPrice>();
     const Veltrix::MapData* map = DataManager::Instance()->GetMapData();
     const bool empty = !map || map->mCarSaveList.empty();
     if (engine::ui::Button* b = AllGarageButton.Get()) b->SetInteractable(!empty);
     GarageItemUI* tpl = itemPrefab.Get();
     engine::Transform* parent = parentTransform.Get();
-    if (!empty && tpl && parent)
-        for (const auto& car : GarageRowOrder(map->mCarSaveList)) {
+    const auto cars = empty || !tpl || !parent ? std::vector<std::shared_ptr<CarSaveData>>{} : GarageRowOrder(map->mCarSaveList);
+    // The rows shown are filled in again rather than copied anew: copying a row
+    // from its template is most of a rebuild's cost.
+    while (garageItemUIs.size() > cars.size()) {
+        if (GarageItemUI* row = garageItemUIs.back()) world()->Destroy(row->gameObject());
+        garageItemUIs.pop_back();
+    }
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (i == garageItemUIs.size()) {
             GarageItemUI* row = world()->Instantiate(tpl, parent->gameObject(), false);
             row->gameObject()->SetActive(true);
-            row->Init(car);
             garageItemUIs.push_back(row);
         }
+        garageItemUIs[i]->Init(cars[i]);
+    }
     RefreshCapacity();
 }
 
