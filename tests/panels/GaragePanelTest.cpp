@@ -162,6 +162,7 @@ TEST_F(GaragePanel, SellingAllAtEightyPercentEmptiesTheGarageAndAGroupBuysHeldLi
     EXPECT_EQ(h.Coins(), coins + engine::BigInt(163));
     EXPECT_TRUE(RowScores().empty());
     EXPECT_FALSE(h.Interactable(kSellAll));
+    EXPECT_TRUE(h.Object(kSellAll)->GetComponent<engine::ui::Image>()->material) << "drawn grey";
 }
 
 TEST_F(GaragePanel, TheFullPriceSalePaysOnceAndThePlainSaleMissesWhileItsRewardIsOnItsWay) {

@@ -162,7 +162,9 @@ Node GaragePanel(Pieces& p, const std::string& viewClass, const std::string& roo
     content.amax = {1, 1};
     content.pivot = {0.5f, 1};
     content.size = {0, 0};
+    // A margin round the rows, so that the mask does not cut their outlines.
     content.C("UI.VerticalLayoutGroup")
+        .F("padding", "{\"left\": 4, \"right\": 4, \"top\": 4, \"bottom\": 4}")
         .F("spacing", "12")
         .F("childControlWidth", "true")
         .F("childForceExpandWidth", "true");

@@ -10,6 +10,7 @@
 #include "core/VoNumber.h"
 #include "data/config/ConfigManager.h"
 #include "data/config/RepairConstant.h"
+#include "data/save/EventManagerQ.h"
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "engine/util/BigInt.h"
@@ -144,7 +145,14 @@ void GarageUI::Refresh() {
     EventManager::Instance().Broadcast<EventType::UpdateCarPrice>();
     const Veltrix::MapData* map = DataManager::Instance()->GetMapData();
     const bool empty = !map || map->mCarSaveList.empty();
-    if (engine::ui::Button* b = AllGarageButton.Get()) b->SetInteractable(!empty);
+    if (engine::ui::Button* b = AllGarageButton.Get()) {
+        b->SetInteractable(!empty);
+        // Grey while there is nothing to sell, as every button that takes no tap.
+        if (auto* img = b->gameObject()->GetComponent<engine::ui::Image>()) {
+            EventManagerQ* q = EventManagerQ::Existing();
+            img->material = empty && q ? q->cardGray : nullptr;
+        }
+    }
     GarageItemUI* tpl = itemPrefab.Get();
     engine::Transform* parent = parentTransform.Get();
     const auto cars = empty || !tpl || !parent ? std::vector<std::shared_ptr<CarSaveData>>{} : GarageRowOrder(map->mCarSaveList);

@@ -145,6 +145,7 @@ object "GarageUI"
           object "Content" id=garage_content
             rect anchorMin=(0, 1) anchorMax=(1, 1) pivot=(0.5, 1) size=(0, 0) position=(0, 0)
             component UI.VerticalLayoutGroup
+              padding = {"left": 4, "right": 4, "top": 4, "bottom": 4}
               spacing = 12
               childControlWidth = true
               childForceExpandWidth = true
