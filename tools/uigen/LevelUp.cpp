@@ -131,7 +131,11 @@ Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootN
     Node bar = p.Picture("bar", TopLeft({24, -300}, {inner, 64}), Frame::Track);
     bar.Kid(Fill("imgFillY", kPreview));
     bar.Kid(Fill("imgFillG", look::kExperience));
-    bar.Kid(p.Field("txtExp", Centred({0, 0}, {inner - 24, 60}), look::kBody, look::kInk));
+    // White with a dark edge: legible on the groove and on both fills.
+    bar.Kid(p.Field("txtExp", Centred({0, 0}, {inner - 24, 60}), look::kBody, look::kWhite))
+        .C("UI.Outline")
+        .F("effectColor", Colour(look::kShade, 0.85f))
+        .F("effectDistance", "(2, -2)");
     body.Kid(std::move(bar));
     // The part kinds, scrolled sideways.
     Node list = p.Picture("content", TopLeft({24, -396}, {inner, 270}), Frame::Track, true);

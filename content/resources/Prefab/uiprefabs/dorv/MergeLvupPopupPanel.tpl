@@ -170,8 +170,11 @@ object "MergeLvupPopupPanel"
             text = ""
             fontSize = 36
             alignment = 4
-            color = (0.169, 0.169, 0.169, 1)
+            color = (1, 1, 1, 1)
             raycastTarget = false
+          component UI.Outline
+            effectColor = (0.106, 0.122, 0.153, 0.85)
+            effectDistance = (2, -2)
       object "content"
         rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 270) position=(24, -396)
         component UI.Image
