@@ -97,6 +97,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             const std::string& file = value();
             if (file.empty()) throw UsageError("--script needs a file");
             o.script = file;
+        } else if (a == "--guide") {
+            const std::string& mode = value();
+            if (mode != "auto" && mode != "off")
+                throw UsageError("--guide needs auto or off, not " + engine::Quote(mode));
+            o.guide = mode;
         } else if (a == "--seconds") {
             o.seconds = PositiveNumber(a, value());
             // Beyond this the frame count no longer fits the run's counters.
@@ -175,6 +180,11 @@ Options:
                           would tap (see README); a tap that cannot reach its
                           object stops the run (exit 1), a bad line is refused
                           before the start (exit 2)
+  --guide auto|off        who plays the new-player guide: auto taps what each
+                          step points at as a player following it would (one
+                          line per step; a step that cannot go on stops the
+                          run, exit 1), off leaves it to the player. Default:
+                          auto headless, off in the window
   --speed X               run at X times real time (0.001 <= X <= 1000000,
                           a decimal number); without it a
                           headless run goes as fast as it can and the window
@@ -217,7 +227,7 @@ Without a password option the password comes from $SECONDGEAR_SAVE_PASSWORD,
 else the built-in default. A save read with another password does not open.
 
 Exit codes: 0 done and saved; 1 the game could not be saved or started, or
-a step of the script could not be played; 2 a bad argument, output file or
+a step of the script or of the guide could not be played; 2 a bad argument, output file or
 script line, a data folder another game is running in, or a save or table file
 that cannot be read (nothing is written then, and the file is left as it was;
 when only the save's previous copy reads, the line says how to put it back

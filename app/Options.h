@@ -22,6 +22,9 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the window's last frame, as a PNG file
     std::optional<std::filesystem::path> dumpTree;    // headless: the object hierarchy at the end, as JSON
     std::optional<std::filesystem::path> script;      // a tap script to play (TapScript.h)
+    // --guide auto|off: who plays the new-player guide (GuideDriver.h); none:
+    // the driver headless, the player in the window.
+    std::optional<std::string> guide;
     std::optional<double> speed;        // times real time; none: as fast as possible
     std::optional<uint64_t> seed;       // the shared random generator
     std::optional<int64_t> startTime;   // the game's wall clock at the start, unix seconds

@@ -17,6 +17,7 @@
 
 #include "AgentKinds.h"
 #include "Console.h"
+#include "GuideDriver.h"
 #include "OutputPath.h"
 #include "RunLog.h"
 #include "Startup.h"
@@ -152,6 +153,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
     RoadCounts road(dm);
     std::optional<ScriptPlayer> player;
     if (script) player.emplace(std::move(*script), runtime.world(), ScriptPlayer::Settings{.say = Say});
+    std::optional<GuideDriver> guide;
+    if (o.guide.value_or("auto") == "auto") guide.emplace(runtime.world(), Say);
     const long long frames = std::llround(o.seconds / kStep);
     char pace[64] = "as fast as it can";
     if (o.speed) std::snprintf(pace, sizeof pace, "at %gx real time", *o.speed);
@@ -172,6 +175,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
             return 1;
         }
         if (player && !player->Frame(simulated, loading.done())) break;
+        // The script's finger first: a tap of its own this frame waits for the guide's.
+        if (guide && !(player && player->pressing()) && !guide->Frame(simulated)) break;
         if (f % kFramesPerMinute == 0) {
             std::printf("%s\n", Status(simulated, dm, road, runtime.world()).c_str());
             std::fflush(stdout);
@@ -183,6 +188,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
     // the run; the game is still saved.
     const bool scriptFailed = player && (player->failed() || !player->finished());
     if (scriptFailed) Fail(player->failed() ? player->failure() : player->Unplayed());
+    const bool guideFailed = guide && guide->failed();
+    if (guideFailed) Fail(guide->failure());
 
     // The objects as the run leaves them, before the quit puts anything away.
     const std::string tree = o.dumpTree ? engine::DumpTreeJson(runtime.world()) : std::string();
@@ -205,7 +212,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& resourceRoot, con
         }
         std::printf("[%s] object tree written to %s\n", ClockText(simulated).c_str(), engine::Quote(o.dumpTree->string()).c_str());
     }
-    return scriptFailed ? 1 : 0;
+    return scriptFailed || guideFailed ? 1 : 0;
 }
 
 }  // namespace secondgear

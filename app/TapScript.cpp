@@ -207,6 +207,15 @@ engine::ui::Canvas* CanvasOf(const GameObject* o) { return o->GetComponentInPare
 
 // Whether an enabled click filter on the way from `hit` up to the object that
 // takes its click hands the click on to `target`.
+// A blocker over the screen that hands taps on to one target only.
+bool IsClickFilter(const GameObject* hit) {
+    for (size_t i = 0; i < hit->componentCount(); ++i) {
+        engine::Component* c = hit->GetComponentAt(i);
+        if (dynamic_cast<engine::ui::IClickFilter*>(c) && c->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
 bool HandedOn(GameObject* hit, const GameObject* target, Vector2 at) {
     for (GameObject* o = hit; o; o = o->parent()) {
         for (size_t i = 0; i < o->componentCount(); ++i) {
@@ -352,6 +361,8 @@ std::string Finger::Reaches(GameObject* target, Vector2 at, bool scene) const {
     }
     if (!hit) return "nothing takes a tap at " + Pixel(at);
     if (Inside(hit, target) || HandedOn(hit, target, at)) return {};
+    if (IsClickFilter(hit))
+        return "it is covered at " + Pixel(at) + " by the guide, which lets a tap through to its own target only";
     return "it is covered at " + Pixel(at) + " by " + engine::Quote(ObjectPath(hit));
 }
 

@@ -150,6 +150,8 @@ public:
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     bool finished() const { return next_ >= script_.steps.size() && busy_ == Busy::None; }
+    // A step holds the finger or a key now.
+    bool pressing() const { return busy_ != Busy::None; }
     // Why the script was cut short by the end of the run (empty when finished).
     std::string Unplayed() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/Extension.h"
 #include "engine/gestures/Gestures.h"
@@ -59,7 +60,27 @@ void VoEventPermeate::OnPointerClick(engine::ui::PointerEventData& e) {
     // Every hit, not only the topmost: the target may lie under another element.
     if (!TargetUnder(e.position)) return;
     getTarget = true;
-    ui->events().ExecuteClick(target.Get());
+    // Every handler the target has now runs, also when an earlier one hides the
+    // target (a buy button that turns the page): the step's own hook comes last.
+    engine::GameObject* t = target.Get();
+    std::vector<engine::Ref<engine::Component>> handlers;
+    for (size_t i = 0; i < t->componentCount(); ++i) {
+        engine::Component* c = t->GetComponentAt(i);
+        if (c && c->isActiveAndEnabled() && dynamic_cast<engine::ui::IPointerClickHandler*>(c)) handlers.emplace_back(c);
+    }
+    engine::ui::PointerEventData click = e;
+    click.pointerPress = click.rawPointerPress = t;
+    click.pointerCurrentRaycast.gameObject = t;
+    click.eligibleForClick = true;
+    for (auto& ref : handlers) {
+        engine::Component* c = ref.Get();
+        if (!c || c->isDestroying()) continue;
+        try {
+            dynamic_cast<engine::ui::IPointerClickHandler*>(c)->OnPointerClick(click);
+        } catch (const std::exception& ex) {
+            engine::Log::Error(std::string("=== 新手引导 点击处理出错：") + ex.what(), c->ToString());
+        }
+    }
 }
 
 bool VoEventPermeate::HandsClickTo(const engine::GameObject* t, Vector2 screen) const {

@@ -9,6 +9,7 @@
 
 #include "tools/scenegen/Cars.h"
 #include "tools/scenegen/Effects.h"
+#include "tools/scenegen/Guide.h"
 #include "tools/scenegen/Layout.h"
 #include "tools/scenegen/Network.h"
 #include "tools/scenegen/Picture.h"
@@ -983,6 +984,7 @@ struct SceneBuilder {
         path.active = false;
         env.Add("ActiveVoPath", envId).F("guideRoot", RefTo(guide.id)).F("pathRoot", RefTo(path.id));
         Network(t, Layout(t), path, guide, [this](const std::string& base) { return NewId(base); });
+        GuideObject(guide, "mainCam");
     }
 
     void Build() {
@@ -1293,7 +1295,7 @@ const std::vector<std::string>& OwnedFolders() {
         kRes + kModels,          kRes + "RenderCar/",      kRes + "Prefabs/SceneEffects/", kRes + "Materials/Scene/",
         kRes + "RenderTexture/", kRes + "buildRoomBuildingPic/", kRes + "carPic/",          kRes + "partPic/",
         kRes + "partBoxPic/",    kRes + "tianfuPic/",      kRes + "RepairUI/",             kRes + "弹窗广告/",
-        kRes + "RewardUI/",      kRes + "Prefabs/AI/",
+        kRes + "RewardUI/",      kRes + "Prefabs/AI/",     kRes + "Textures/Guide/",
         };
         for (const auto& folder : EffectFolders()) owned.push_back(folder);
         return owned;
@@ -1386,6 +1388,7 @@ Files Generate(const Table& t) {
     CarTemplates(t, out);
     Pictures(t, out);
     EffectContent(t, out);
+    GuideContent(out);
     return out;
 }
 

@@ -683,9 +683,7 @@ std::unique_ptr<Node> AgentModel(const AgentLook& a) {
 
 void Network(const Table& t, const MapLayout& layout, Node& pathRoot, Node& guideRoot, const NewIdFn& newId) {
     NetworkBuilder{t, layout, pathRoot, newId}.Build();
-    Node& guide = guideRoot.Child("VoGuidManager");
-    guide.Add("VoGuidManager");
-    guide.Add("VoGuidStageManager");
+    (void)guideRoot;
 }
 
 void AgentTemplates(const Table&, Files& out) {

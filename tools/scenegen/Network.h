@@ -14,8 +14,8 @@ namespace scenegen {
 using NewIdFn = std::function<std::string(const std::string&)>;
 
 // Fills the waypoint root (groups, areas, waypoints, stops, holds and exits,
-// the unlock gates, the pools, the corridor graph and the registry) and puts
-// the guide's manager and stage scheduler on the guide root.
+// the unlock gates, the pools, the corridor graph and the registry); the guide
+// root is GuideObject's (Guide.h).
 void Network(const RowPakSpace::Table& table, const MapLayout& layout, Node& pathRoot, Node& guideRoot,
              const NewIdFn& newId);
 
