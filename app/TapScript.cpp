@@ -362,7 +362,8 @@ std::string Finger::Reaches(GameObject* target, Vector2 at, bool scene) const {
     if (!hit) return "nothing takes a tap at " + Pixel(at);
     if (Inside(hit, target) || HandedOn(hit, target, at)) return {};
     if (IsClickFilter(hit))
-        return "it is covered at " + Pixel(at) + " by the guide, which lets a tap through to its own target only";
+        return "it is covered at " + Pixel(at) + " by the guide " + engine::Quote(ObjectPath(hit)) +
+               ", which lets a tap through to its own target only";
     return "it is covered at " + Pixel(at) + " by " + engine::Quote(ObjectPath(hit));
 }
 

@@ -213,10 +213,11 @@ TEST_F(Taps, ATapThatCannotReachItsObjectSaysWhatItMeetsInstead) {
     // A blocker over everything covers it, unless it hands the tap on to it.
     GameObject* block = MakeWith<engine::ui::Image>("Block", nullptr, {}, {1080, 1920})->gameObject();
     auto* filter = block->AddComponent<Blocker>();
-    EXPECT_EQ(Screen("Ok"), "it is covered at (540, 960) by \"Canvas/Block\"");
+    const std::string byTheGuide = " by the guide \"Canvas/Block\", which lets a tap through to its own target only";
+    EXPECT_EQ(Screen("Ok"), "it is covered at (540, 960)" + byTheGuide);
     filter->passTo = world().Find("Ok");
     EXPECT_EQ(Screen("Ok"), "");
-    EXPECT_EQ(Screen("Other"), "it is covered at (540, 1260) by \"Canvas/Block\"");
+    EXPECT_EQ(Screen("Other"), "it is covered at (540, 1260)" + byTheGuide);
     block->SetActive(false);
     // A child that takes no ray casts is met by its button; off the screen; not a screen object.
     EXPECT_EQ(Screen("Ok/Label"), "it is covered at (540, 960) by \"Canvas/Ok\"");

@@ -74,6 +74,9 @@ protected:
         options.seed = 7;
         options.startTime = 1798761600;
         started_.emplace(secondgear::StartGame(run_->game(), options, SG_BINARY_DIR "/resources", {}, 1000));
+        // The guide's stages done before its scheduler wakes, as the fixture saves have them.
+        if (options.newGame)
+            for (int step : {1001, 1201, 1301, 1701}) started_->dm->Guide.SaveGuidStep(step);
         for (int f = 0; f < 60 * 10 && !secondgear::Loading().done; ++f) Frames(1.0 / 60, 1);
         ASSERT_TRUE(secondgear::Loading().done);
         auto guide = std::make_unique<SwitchedGuide>();

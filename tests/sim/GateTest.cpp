@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "data/config/ConfigManager.h"
 #include "engine/scene/Templates.h"
+#include "guide/GuideWidgets.h"
 #include "guide/VoGuidManager.h"
 #include "sim/waypoints/TargetGates.h"
 
@@ -109,8 +110,10 @@ protected:
     engine::GameObject* GuideObject(bool withScheduler) {
         auto* o = world().CreateObject("VoGuid", nullptr, false);
         o->SetActive(false);
-        o->AddComponent<VoGuidManager>();
+        auto* manager = o->AddComponent<VoGuidManager>();
         if (withScheduler) o->AddComponent<VoGuidStageManager>();
+        // Without its dialogue a guide object destroys itself.
+        manager->Dialog = world().CreateObject("Dialog", o, true)->AddComponent<VoGuidDialog>();
         o->SetActive(true);
         Frames(1);
         return o;

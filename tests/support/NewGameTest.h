@@ -32,6 +32,9 @@ protected:
         options.startTime = 1798761600;
         // A low key-derivation work keeps the many saves of a test quick.
         started_.emplace(secondgear::StartGame(run_.game(), options, SG_BINARY_DIR "/resources", frontEndSeams, 1000));
+        // The guide's stages done before its scheduler wakes, as the fixture saves
+        // have them: no stage starts unasked and covers the screen.
+        for (int step : {1001, 1201, 1301, 1701}) dm().Guide.SaveGuidStep(step);
         for (int f = 0; f < 60 * 10 && !secondgear::Loading().done; ++f) Frames(1.0 / 60, 1);
         ASSERT_TRUE(secondgear::Loading().done);
     }
