@@ -3,6 +3,7 @@
 #include "core/DorvTool.h"
 #include "core/EnumCache.h"
 #include "data/config/ConfigManager.h"
+#include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
@@ -22,6 +23,16 @@ void Run(const Veltrix::Action& a) {
 }  // namespace
 
 // ---- GameRegisterListener ----
+
+void GameRegisterListener::Update() {
+    DataManager* dm = DataManager::Existing();
+    if (!dm || !dm->systemData || dm->systemData->cardFreeBoxGuideDone || !dm->canShowMarketRedDot) return;
+    const Veltrix::MapData* map = dm->GetMapData();
+    Veltrix::GuideQueries* guide = engine::TryBound<Veltrix::GuideQueries>();
+    if (!map || !map->canShowMarketBtn || !guide || guide->IsGuiding()) return;
+    dm->systemData->cardFreeBoxGuideDone = true;
+    EventManager::Instance().Broadcast<EventType::VoGuide_FreeCardBox>();
+}
 
 void GameRegisterListener::OnEnable() {
     EventManager& bus = EventManager::Instance();

@@ -29,6 +29,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // The free part-box hook: once per save, when the free box is ready and its
+    // button shows, it tells the guide (VoGuide_FreeCardBox), at a time no stage runs.
+    void Update() override;
 
 private:
     void FocusTuHao(Veltrix::Action cb) { FocusSceneObject(Veltrix::EventType::G_Focus_Object_TuHao, cb); }

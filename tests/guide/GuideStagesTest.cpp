@@ -220,3 +220,28 @@ TEST_F(GuideStages, ASceneTargetWaitsWithAFiveTimesLargerTapAreaAndOpensTheRoom)
 }
 
 }  // namespace
+
+namespace {
+
+// The free part-box stage: told once, when the free box is ready and its
+// button shows, at a time no stage runs.
+TEST_F(GuideStages, TheFreeBoxStageComesOnceItsBoxIsReadyAndItsButtonShows) {
+    Start(Fixture::BeforeMergeGuide);
+    h->SetCoins(500);  // below the merge stage's trigger
+    Veltrix::Data::DataManager& dm = h->data();
+    dm.canShowMarketRedDot = true;
+    h->Frames(0.5);
+    EXPECT_EQ(h->events().Count(EventType::VoGuide_FreeCardBox), 0);  // its button still hidden
+    dm.GetMapData()->canShowMarketBtn = true;
+    ASSERT_TRUE(Play([&] { return stages()->isGuiding; }, 1));
+    EXPECT_EQ(h->events().Count(EventType::VoGuide_FreeCardBox), 1);
+    EXPECT_TRUE(dm.systemData->cardFreeBoxGuideDone);
+    EXPECT_TRUE(Passed(1701));
+    ASSERT_TRUE(Play([&] { return !guide()->stageRunning(); }, 30));
+    EXPECT_TRUE(Passed(1710));
+    h->Frames(5);
+    EXPECT_EQ(h->events().Count(EventType::VoGuide_FreeCardBox), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
