@@ -8,6 +8,7 @@
 
 #include "Console.h"
 #include "GameWindow.h"
+#include "GuideDriver.h"
 #include "RunLog.h"
 #include "Runner.h"
 #include "Startup.h"
@@ -36,39 +37,47 @@ void Say(const std::string& lines) {
         if (!line.empty()) std::fprintf(stderr, "secondgear: %s\n", line.c_str());
 }
 
-// The game in the window with a tap script played over it: after each frame
-// the steps due, after each picture the screenshots due. A step that cannot
-// be played ends the run.
+void Print(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The game in the window with a tap script played over it, the guide's driver
+// after it, or both: after each frame the steps due, after each picture the
+// screenshots due. A step that cannot be played ends the run.
 class ScriptedGame final : public window::Shown {
 public:
-    ScriptedGame(GameInWindow& game, engine::World& world, TapScript script)
-        : game_(game), player_(std::move(script), world, {.screenshots = true, .say = [](const std::string& line) {
-                                                              std::printf("%s\n", line.c_str());
-                                                              std::fflush(stdout);
-                                                          }}) {}
+    ScriptedGame(GameInWindow& game, engine::World& world, std::optional<TapScript> script, bool guide) : game_(game) {
+        if (script) player_.emplace(std::move(*script), world, ScriptPlayer::Settings{.screenshots = true, .say = Print});
+        if (guide) guide_.emplace(world, Print);
+    }
 
     void Event(const SDL_Event& e, window::Window& w) override { game_.Event(e, w); }
     void Step(double dt, window::Window& w) override {
         game_.Step(dt, w);
-        player_.Frame(game_.seconds(), game_.loading().done());
+        if (player_) player_->Frame(game_.seconds(), game_.loading().done());
+        if (guide_ && !(player_ && player_->pressing())) guide_->Frame(game_.seconds());
     }
     void Draw(window::Window& w) override { game_.Draw(w); }
     void Drawn(window::Window& w) override {
-        for (const ScriptStep* shot : player_.TakeScreenshots()) {
+        if (!player_) return;
+        for (const ScriptStep* shot : player_->TakeScreenshots()) {
             std::string error;
-            if (!w.Screenshot(shot->file, error)) player_.Fail(*shot, "the screenshot was not written: " + error);
+            if (!w.Screenshot(shot->file, error)) player_->Fail(*shot, "the screenshot was not written: " + error);
         }
     }
     const window::Mesh* Under() const override { return game_.Under(); }
-    bool Done() const override { return player_.failed(); }
+    bool Done() const override { return (player_ && player_->failed()) || (guide_ && guide_->failed()); }
     std::string Status() const override { return game_.Status(); }
     int TargetFrameRate() const override { return game_.TargetFrameRate(); }
 
-    const ScriptPlayer& player() const { return player_; }
+    const ScriptPlayer* player() const { return player_ ? &*player_ : nullptr; }
+    const GuideDriver* guide() const { return guide_ ? &*guide_ : nullptr; }
 
 private:
     GameInWindow& game_;
-    ScriptPlayer player_;
+    std::optional<ScriptPlayer> player_;
+    std::optional<GuideDriver> guide_;
 };
 
 // The window's run; none when the window cannot open (error says why).
@@ -116,7 +125,9 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
     GameInWindow shown(runtime, *win);
     shownNow = &shown;
     std::optional<ScriptedGame> scripted;
-    if (script) scripted.emplace(shown, runtime.world(), std::move(*script));
+    // The window leaves the guide to the player unless asked.
+    const bool guided = o.guide.value_or("off") == "auto";
+    if (script || guided) scripted.emplace(shown, runtime.world(), std::move(script), guided);
     window::LoopSettings loop;
     if (o.secondsGiven) loop.seconds = o.seconds;
     if (o.speed) loop.speed = *o.speed;
@@ -132,9 +143,12 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
         std::printf("%s\n", line.c_str());
     // A script stopped by a step, or cut short by the end of the run, fails
     // the run; the game is still saved.
-    const ScriptPlayer* player = scripted ? &scripted->player() : nullptr;
+    const ScriptPlayer* player = scripted ? scripted->player() : nullptr;
     const bool scriptFailed = player && (player->failed() || !player->finished());
     if (scriptFailed) Say(player->failed() ? player->failure() : player->Unplayed());
+    const GuideDriver* guide = scripted ? scripted->guide() : nullptr;
+    const bool guideFailed = guide && guide->failed();
+    if (guideFailed) Say(guide->failure());
     if (const auto saveError = QuitAndSave(runtime, *started)) {
         Say(*saveError);
         return 1;
@@ -145,7 +159,7 @@ std::optional<int> RunInWindow(const Options& o, const std::filesystem::path& re
         Say("the screenshot was not written: " + result.error);
         return 1;
     }
-    return scriptFailed ? 1 : 0;
+    return scriptFailed || guideFailed ? 1 : 0;
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ TEST(OptionsTest, AnythingElseIsRefusedNamingTheText) {
     for (const char* text : {"-1", "1.5", "1e9", " 5"})
         EXPECT_NE(Refusal("--start-time", text).find("--start-time"), std::string::npos) << "[" << text << "]";
     EXPECT_NE(Refusal("--start-time", "253402300800").find("0 to 253402300799"), std::string::npos);
+    for (const char* text : {"", "on", "Auto", " auto", "auto "})
+        EXPECT_EQ(Refusal("--guide", text), std::string("--guide needs auto or off, not \"") + text + "\"") << text;
+}
+
+TEST(OptionsTest, TheGuideIsPlayedOrLeftToThePlayer) {
+    EXPECT_EQ(Headless("--guide", "auto").guide, "auto");
+    EXPECT_EQ(Headless("--guide", "off").guide, "off");
+    EXPECT_FALSE(ParseOptions({"--headless", "--seconds", "1"}).guide);  // each front end's default
 }
 
 TEST(OptionsTest, TheTreeDumpIsAHeadlessRunsAndNeedsAFile) {
