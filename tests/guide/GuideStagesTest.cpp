@@ -44,6 +44,8 @@ protected:
             lines.push_back(line);
         });
     }
+    // The free part-box stage would follow the merge stage's revealing of the market's button.
+    void FreeBoxStageDone() { h->data().systemData->cardFreeBoxGuideDone = true; }
     VoGuidManager* guide() { return h->world().FindFirstComponent<VoGuidManager>(); }
     VoGuidStageManager* stages() { return guide()->stageManager.Get(); }
     bool Passed(int step) {
@@ -129,6 +131,7 @@ TEST_F(GuideStages, TheTalentStagePlaysAtTenMinutesOnlineAndIsRecordedWithItsMil
 
 TEST_F(GuideStages, TheMergeStageStartsAtTwoThousandCoinsAndPlaysTheMarketForFree) {
     Start(Fixture::BeforeMergeGuide);
+    FreeBoxStageDone();
     VoGuidStageManager* s = stages();
     h->SetCoins(1999);
     h->Frames(2.5);
@@ -157,6 +160,7 @@ TEST_F(GuideStages, TheMergeStageStartsAtTwoThousandCoinsAndPlaysTheMarketForFre
 // is used up for this launch.
 TEST_F(GuideStages, AScreenTargetThatNeverComesEndsTheStageUnrecorded) {
     Start(Fixture::BeforeMergeGuide);
+    FreeBoxStageDone();
     Row(1203).UITarget = "mainPanel(Clone)/NoSuchButton";
     VoGuidStageManager* s = stages();
     h->SetCoins(5000);
@@ -180,6 +184,7 @@ TEST_F(GuideStages, AScreenTargetThatNeverComesEndsTheStageUnrecorded) {
 
 TEST_F(GuideStages, AStageWhoseLastRowIsNotRecordedEndsOnTheTapAndReleasesTheGame) {
     Start(Fixture::BeforeMergeGuide);
+    FreeBoxStageDone();
     Row(1202).NextID = 0;  // 1202, not recorded, is now the stage's last step
     VoGuidStageManager* s = stages();
     h->SetCoins(5000);
@@ -199,6 +204,7 @@ TEST_F(GuideStages, AStageWhoseLastRowIsNotRecordedEndsOnTheTapAndReleasesTheGam
 // its old size after the tap, which also opens the room as a tap on it does.
 TEST_F(GuideStages, ASceneTargetWaitsWithAFiveTimesLargerTapAreaAndOpensTheRoom) {
     Start(Fixture::BeforeMergeGuide);
+    FreeBoxStageDone();
     RowPakSpace::VoGuidData& row = Row(1202);
     row.DialogContentID = 0;
     row.SceneTarget = "Room_100201/交互区域";
