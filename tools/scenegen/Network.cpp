@@ -33,6 +33,8 @@ constexpr int kCreateAI = 3001, kTuanGouManLeave = 3002, kCreateSellCar = 3005, 
 constexpr int kTuHaoRoom = 3010, kTruckRoom = 3001;
 // The ids the visitors' stands call the showroom's attendant and the truck's buyer by.
 constexpr int kAttendantCall = 2501, kBuyerCall = 2502;
+// AI_NewCar_Create: a newly developed model is shown off.
+constexpr int kNewCarCall = 3004;
 
 std::string MapOf(const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string s = "{";
@@ -131,6 +133,7 @@ struct NetworkBuilder {
     const MapLayout& m;
     Node& root;
     const NewIdFn& newId;
+    std::string carPoolId;  // the street's car pool, which also brings a newly developed model's car
 
     Node& GroupNode(Node& parent, const std::string& name, const char* type = "VoWork.TargetGroup") {
         Node& g = parent.Child(name);
@@ -489,6 +492,7 @@ struct NetworkBuilder {
 
         // The cars come along the street from the west, each of a model of the collection.
         Node& pool = cars.Child("CarPool");
+        pool.id = carPoolId;
         pool.position = {m.gates.front() - 30, 0, m.streetZ};
         pool.Add("AIPoolAuto")
             .F("SpawnType", Int(kCarSuv1))
@@ -611,14 +615,18 @@ struct NetworkBuilder {
         GroupComp(vip).F("NextTargetGroupList", List({RefTo(vipOut->id)}));
         onCondition("VipCarPool", {m.gates.front() - 34, 0, m.streetZ}, kCarTHC, 240, vip, *vipOut);
 
-        // The calls: the visitors' stands call the attendant and the truck its buyer.
+        // The calls: the visitors' stands call the attendant and the truck its buyer;
+        // a newly developed model's reveal calls a car from the street.
         Node& calls = v.Child("Calls");
         calls.Add("SharedAIPoolAuto")
             .F("TriggerByEvent", "true")
-            .F("EventPoolAutoDic", MapOf({{Int(kAttendantCall), RefTo(attendants.id)}, {Int(kBuyerCall), RefTo(buyers.id)}}));
+            .F("EventPoolAutoDic", MapOf({{Int(kAttendantCall), RefTo(attendants.id)},
+                                          {Int(kBuyerCall), RefTo(buyers.id)},
+                                          {Int(kNewCarCall), RefTo(carPoolId)}}));
     }
 
     void Build() {
+        carPoolId = newId("carPool");  // the visitors' calls, laid first, name it
         Corridors c = LayCorridors(m);
         std::vector<std::string> nodes, obstacles;
         for (const V3& n : c.nodes) nodes.push_back(Vec(n));
