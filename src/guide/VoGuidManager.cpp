@@ -202,7 +202,8 @@ void VoGuidManager::OnUIAnimationFinish() {
 
 bool VoGuidManager::OutOfPatience(const char* kind, const std::string& name) {
     if (engine::Time::timeAsDouble() - searchStarted_ < kTargetPatience) return false;
-    engine::Log::Error(std::string("=== 新手引导 ") + kind + name + " 10 秒仍未找到，本阶段结束（未记录）");
+    // A warning: the game goes on; what the row names may belong to a screen not built yet.
+    engine::Log::Warning(std::string("=== 新手引导 ") + kind + name + " 10 秒仍未找到，本阶段结束（未记录）");
     return true;
 }
 
@@ -780,6 +781,8 @@ void VoGuidStageManager::EndUnrecorded() {
     startGuide1001 = false;
     ConsumeCurrent();
     ReleaseLater();
+    // Back on the main screen, as the stage began: nothing it opened is left over the game.
+    HideUILayers();
 }
 
 void VoGuidStageManager::ShowSevenBonusAfterFirstGuide() { Veltrix::UI::UIManager::ShowById("RewardUI"); }

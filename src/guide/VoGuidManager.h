@@ -15,10 +15,11 @@
 // current target only.
 //
 // Where the rows or the screens let a stage down, it ends without being
-// recorded (and runs again at the next launch) rather than holding the game:
-// a step without its row, and a screen or follow target still missing 10 s
-// (scaled) after its search began. The first-run stage, ended so, counts as
-// passed: the garage must open either way.
+// recorded (and runs again at the next launch) rather than holding the game,
+// leaving the player on the main screen: a step without its row, and a screen
+// or follow target still missing 10 s (scaled) after its search began (a
+// warning). The first-run stage, ended so, counts as passed: the garage must
+// open either way.
 #include <functional>
 #include <string>
 #include <string_view>

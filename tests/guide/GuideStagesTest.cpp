@@ -169,7 +169,8 @@ TEST_F(GuideStages, AScreenTargetThatNeverComesEndsTheStageUnrecorded) {
     h->Frames(9.5);
     EXPECT_TRUE(guide()->stageRunning());
     EXPECT_TRUE(h->Until([&] { return !guide()->stageRunning(); }, 1));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "NoSuchButton"), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "NoSuchButton"), 1u);
+    EXPECT_TRUE(h->Until([&] { return h->Object("mainPanel(Clone)/BtnPartMarket") != nullptr; }, 1));
     EXPECT_FALSE(Blocking());
     EXPECT_TRUE(s->isGuiding);
     h->Frames(3.1);
