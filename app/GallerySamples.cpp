@@ -15,6 +15,7 @@
 #include "data/state/MapData.h"
 #include "data/state/SystemData.h"
 #include "panels/economy/MainPanelUIQ.h"
+#include "panels/features/TuJian.h"
 #include "ui/SampleViews.h"
 #include "ui/TouchableSignEnum.h"
 #include "ui/UIManager.h"
@@ -157,6 +158,30 @@ Sample GarageCarSample() {
     return Sample{cars.size() > 1 ? std::any(cars[1]) : std::any{}, {}};
 }
 
+// The collection of a player some way in: the first model at level 2, so that
+// the second is ready to unlock and the rest stay locked.
+Sample CollectionSample() {
+    Veltrix::Data::DataManager& dm = Played();
+    if (const auto* car = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1001)) {
+        if (!dm.IsUnlockCar(*car)) dm.UnlockCar(*car);
+        if (dm.GetCurCarLevel(car->ID) < 2) dm.SaveCarData(*car, 1);
+    }
+    return {};
+}
+
+// The second model's pop-up in that collection: its requirement met, its price on the pay button.
+Sample CollectionPopupSample() {
+    CollectionSample();
+    CarPanelInfo info;
+    info.carConfigData = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1002);
+    if (info.carConfigData) {
+        info.carNameId = info.carConfigData->nameid;
+        info.carPrice = Veltrix::Data::DataManager::Instance()->GetCurCarPrice(1002);
+        info.state = CollectionRules::StateOf(*info.carConfigData);
+    }
+    return Sample{std::any(info), {}};
+}
+
 const std::map<std::string, Make, std::less<>>& Samples() {
     static const std::map<std::string, Make, std::less<>> samples = {
         // The toasts rise for a second and are gone: drawn half way.
@@ -187,6 +212,8 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"GarageUI", GarageSample},
         {"GarageCarDialog", GarageCarSample},
         {"ScaleCarGarageUI", GarageSample},
+        {"TuJianPanelUIQ", CollectionSample},
+        {"TuJianPopupPanelUIQ", CollectionPopupSample},
     };
     return samples;
 }

@@ -157,6 +157,10 @@ SCREEN = {
     270916: ("Body & paint", "钣喷", "鈑噴"),
     # The car collection and its jumps.
     271701: ("This area is not unlocked yet.", "该区域还未解锁", "該區域還未解鎖"),
+    271702: ("{0} at level {1}", "{0}提升至{1}级", "{0}提升至{1}級"),
+    271703: ("{0}: {1} at level {2}", "{0}区域{1}{2}级", "{0}區域{1}{2}級"),
+    271704: ("No requirement", "无需条件", "無需條件"),
+    271705: ("Unlock", "解锁", "解鎖"),
     # The talent tree and its reset (tools/uigen/Talents.cpp, panels/features/TalentPanel.cpp).
     271401: ("  (exp available: <color=#37D94D>{0}</color>)", "（ 可用经验数：<color=#37D94D>{0}</color> ）", "（ 可用經驗數：<color=#37D94D>{0}</color> ）"),
     271402: ("  (exp available: <color=#E14F40>{0}</color>)", "（ 可用经验数：<color=#E14F40>{0}</color> ）", "（ 可用經驗數：<color=#E14F40>{0}</color> ）"),

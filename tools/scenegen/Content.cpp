@@ -615,6 +615,16 @@ std::string CarPicture(const CarConfigData& car) {
 
 constexpr uint32_t kQuality[7] = {0x777777, 0x9e9e9e, 0x4caf50, 0x2196f3, 0x9c27b0, 0xff9800, 0xf44336};
 
+// The backdrop of a collection card, by the model's car level (1 to 5): the
+// colours of the part qualities, lighter towards the top.
+std::string CardBackdrop(int carLevel) {
+    Picture p(132, 100);
+    const uint32_t tint = kQuality[std::clamp(carLevel, 1, 5) + 1];
+    p.Rounded(0, 0, 132, 100, 12, Hex(tint));
+    for (int band = 0; band < 5; ++band) p.Fill(4, 4 + band * 8, 124, 8, Hex(0xffffff, static_cast<uint8_t>(60 - band * 12)));
+    return p.Png();
+}
+
 std::string PartPicture(const CardConfigData& card) {
     const int q = std::clamp(card.pingzhi, 1, 6);
     Picture p = Tile(kQuality[q]);
@@ -1200,6 +1210,7 @@ void Pictures(const Table& t, Files& out) {
     for (const RoomConfigData& r : t.RoomConfigData)
         put("buildRoomBuildingPic/" + r.roomBuildPicName, BuildingPicture(BuildingOf(r.ID / 100), true));
     for (const CarConfigData& c : t.CarConfigData) put("carPic/" + c.carMergeModelName, CarPicture(c));
+    for (int b = 1; b <= 5; ++b) put("UI/carbg/carbg_" + std::to_string(b), CardBackdrop(b));
     for (const CardConfigData& c : t.CardConfigData) put("partPic/" + c.PathName, PartPicture(c));
     for (const CardBoxConfigData& b : t.CardBoxConfigData) {
         put("partBoxPic/close/" + b.boxPic, BoxPicture(b.ID % 5, false));
@@ -1296,6 +1307,7 @@ const std::vector<std::string>& OwnedFolders() {
         kRes + "RenderTexture/", kRes + "buildRoomBuildingPic/", kRes + "carPic/",          kRes + "partPic/",
         kRes + "partBoxPic/",    kRes + "tianfuPic/",      kRes + "RepairUI/",             kRes + "弹窗广告/",
         kRes + "RewardUI/",      kRes + "Prefabs/AI/",     kRes + "Textures/Guide/",
+        kRes + "UI/carbg/",
         };
         for (const auto& folder : EffectFolders()) owned.push_back(folder);
         return owned;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "tools/uigen/Boosts.h"
+#include "tools/uigen/Collection.h"
 #include "tools/uigen/Garage.h"
 #include "tools/uigen/Market.h"
 #include "tools/uigen/Node.h"
@@ -385,6 +386,8 @@ Files Generate() {
                           : v.cls == "TianFuPanekUIQ" ? TalentPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "TianFuResetPanelUIQ" ? TalentResetPanel(pieces, v.cls, v.rootName, names)
                           : v.cls == "RepairUI"     ? RepairPanel(pieces, v.cls, v.rootName, TitleOf(v))
+                          : v.cls == "TuJianPanelUIQ" ? CollectionPanel(pieces, v.cls, v.rootName, TitleOf(v))
+                          : v.cls == "TuJianPopupPanelUIQ" ? CollectionPopup(pieces, v.cls, v.rootName)
                           : v.cls == "GarageUI"     ? GaragePanel(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "GarageCarDialog" ? GarageCarPanel(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "ScaleCarGarageUI" ? SellAllCarsPanel(pieces, v.cls, v.rootName, TitleOf(v), names)

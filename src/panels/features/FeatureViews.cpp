@@ -10,6 +10,7 @@ void RegisterFeatureViews() {
     engine::RegisterComponent<TaskCtrlBarUIQ>();
     RegisterTalentPanel();
     RegisterSettingWidgets();
+    RegisterCollection();
     UIAttribute::DeclareView<BuildBuildingPanelUIQ>("Prefab/uiprefabs/dorv/BuildBuildingPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<BuildRoomPanelUIQ>("Prefab/uiprefabs/dorv/BuildRoomPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<MapPanel>("Prefab/UIView/MapPanel", "PopupPanelLayer");

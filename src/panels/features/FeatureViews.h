@@ -9,33 +9,11 @@
 #include "panels/features/BuildPanels.h"
 #include "panels/features/SettingPanels.h"
 #include "panels/features/TalentPanel.h"
+#include "panels/features/TuJian.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterFeatureViews();
 
-class TuJianPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "TuJianPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class TuJianPopupPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "TuJianPopupPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
 class RewardUI : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "RewardUI";

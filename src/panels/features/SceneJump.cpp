@@ -7,6 +7,8 @@
 #include "core/EventManager.h"
 #include "core/Extension.h"
 #include "data/state/DataManager.h"
+#include "engine/loop/Delay.h"
+#include "engine/object/Component.h"
 #include "world/WorldScene.h"
 
 using Veltrix::EventManager;
@@ -26,36 +28,38 @@ namespace SceneJump {
 
 int Digits(int id) { return static_cast<int>(std::to_string(std::abs(static_cast<long long>(id))).size()); }
 
-void ToBuilding(int buildingId, bool lockedToast) {
-    const StartView from = Current();
-    EventManager::Instance().Broadcast<EventType::G_UIToFocusBuilding>(
-        buildingId, Veltrix::Action::Make(
-                        [buildingId, lockedToast, from] {
-                            auto* dm = Veltrix::Data::DataManager::Instance();
-                            if (lockedToast && dm && dm->GetBuildLevel(buildingId) == 0) {
-                                DorvTool::ShowTipBar(Extension::GetLanguage(kAreaLockedText));
-                                return;
-                            }
-                            EventManager::Instance().Broadcast<EventType::U_BuildBuildingID>(buildingId, from.zoom,
-                                                                                             from.pos);
-                        },
-                        nullptr));
+void ToBuilding(const engine::Component& owner, int buildingId, bool lockedToast) {
+    engine::Delay(&owner, 0, [buildingId, lockedToast] {
+        const StartView from = Current();
+        auto open = [buildingId, lockedToast, from] {
+            auto* dm = Veltrix::Data::DataManager::Instance();
+            if (lockedToast && dm && dm->GetBuildLevel(buildingId) == 0) {
+                DorvTool::ShowTipBar(Extension::GetLanguage(kAreaLockedText));
+                return;
+            }
+            EventManager::Instance().Broadcast<EventType::U_BuildBuildingID>(buildingId, from.zoom, from.pos);
+        };
+        EventManager::Instance().Broadcast<EventType::G_UIToFocusBuilding>(buildingId,
+                                                                           Veltrix::Action::Make(open, nullptr));
+    });
 }
 
-void ToRoom(int roomId) {
-    const StartView from = Current();
-    EventManager::Instance().Broadcast<EventType::G_UIToFocusRoom>(
-        roomId, Veltrix::Action::Make(
-                    [roomId, from] {
-                        EventManager::Instance().Broadcast<EventType::U_BuildRoomID>(roomId, from.zoom, from.pos);
-                    },
-                    nullptr));
+void ToRoom(const engine::Component& owner, int roomId) {
+    engine::Delay(&owner, 0, [roomId] {
+        const StartView from = Current();
+        auto open = [roomId, from] {
+            EventManager::Instance().Broadcast<EventType::U_BuildRoomID>(roomId, from.zoom, from.pos);
+        };
+        EventManager::Instance().Broadcast<EventType::G_UIToFocusRoom>(roomId, Veltrix::Action::Make(open, nullptr));
+    });
 }
 
-void ToItem(int itemId) {
-    const StartView from = Current();
-    EventManager::Instance().Broadcast<EventType::halfPanelShow>(DorvTool::Minus2Char(itemId), itemId, from.zoom,
-                                                                 from.pos);
+void ToItem(const engine::Component& owner, int itemId) {
+    engine::Delay(&owner, 0, [itemId] {
+        const StartView from = Current();
+        EventManager::Instance().Broadcast<EventType::halfPanelShow>(DorvTool::Minus2Char(itemId), itemId, from.zoom,
+                                                                     from.pos);
+    });
 }
 
 }  // namespace SceneJump

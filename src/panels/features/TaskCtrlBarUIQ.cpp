@@ -248,11 +248,11 @@ void TaskCtrlBarUIQ::DoTaskJump(bool) {
     }
     if (j == -1) return;
     switch (SceneJump::Digits(j)) {
-        case 4: SceneJump::ToBuilding(j, false); break;
-        case 6: SceneJump::ToRoom(j); break;
+        case 4: SceneJump::ToBuilding(*this, j, false); break;
+        case 6: SceneJump::ToRoom(*this, j); break;
         case 8:
             if (DataManager* dm = DataManager::Instance(); dm && dm->IsRoomUnlocked(DorvTool::Minus2Char(j)))
-                SceneJump::ToItem(j);
+                SceneJump::ToItem(*this, j);
             break;
         default: break;
     }

@@ -6,7 +6,7 @@ object "TuJianPopupPanel"
     color = (0, 0, 0, 0.55)
   component TuJianPopupPanelUIQ
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 736) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1192) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -34,136 +34,177 @@ object "TuJianPopupPanel"
       object "Title"
         rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(760, 112) position=(0, 0)
         component UI.Text
-          text = "270120"
+          text = ""
           fontSize = 48
           alignment = 4
           color = (1, 1, 1, 1)
           raycastTarget = false
-        component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (300, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 3
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "upgradeBtn"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "upgradeBtn"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "unlockBtn"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "unlockBtn"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "adBtn"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "adBtn"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
-        object "titleText"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Text
-            text = "titleText"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "carName"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Text
-            text = "carName"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "carLevel"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Text
-            text = "carLevel"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "carPrice"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Text
-            text = "carPrice"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "unlockPrice"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Text
-            text = "unlockPrice"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "unLockConditions"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Text
-            text = "unLockConditions"
-            fontSize = 32
-            alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-        object "kuang"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
-            raycastTarget = false
-        object "gouObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(90, 90) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "maxObj"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(90, 90) position=(0, 0)
-          component UI.Image
-            color = (0.95, 0.3, 0.3, 1)
-            raycastTarget = false
-        object "toggleBg"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
-            raycastTarget = false
-        object "carRender"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
-          component UI.Image
-            color = (0.75, 0.8, 0.88, 1)
+      object "carRender"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(600, 400) position=(176, 0)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/neutral_600x400"
+          raycastTarget = false
+        object "image"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+          component UI.RawImage
             raycastTarget = false
         object "Dragrect"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 90) position=(0, 0)
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 0)
+      object "CarLevelParticle"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(120, 120) position=(416, -140)
+        component ParticleSystem
+          duration = 0.8
+          loop = false
+          startLifetime = 0.8
+          playOnAwake = false
+      object "carName"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 64) position=(0, -416)
+        component UI.Text
+          text = ""
+          fontSize = 48
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "carLevel"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(240, 52) position=(216, -488)
+        component UI.Text
+          text = ""
+          fontSize = 36
+          alignment = 5
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "coin"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(40, 40) position=(496, -494)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_coin_40"
+          raycastTarget = false
+      object "carPrice"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(240, 52) position=(544, -488)
+        component UI.Text
+          text = ""
+          fontSize = 36
+          alignment = 3
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+      object "toggleBg"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 176) position=(0, -564)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/row_952x176"
+          raycastTarget = false
+        object "kuang" active=false
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+          component UI.Image
+            color = (0.239, 0.667, 0.384, 0.3)
+            raycastTarget = false
+        object "gouObj"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(64, 64) position=(24, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/badge_64x64"
+            raycastTarget = false
+          object "Text"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(64, 64) position=(0, 2)
+            component UI.Text
+              text = "✓"
+              fontSize = 36
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+        object "unLockConditions"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(588, 160) position=(104, 0)
+          component UI.Text
+            text = ""
+            fontSize = 36
+            alignment = 3
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+        object "upgradeBtnObj"
+          rect anchorMin=(1, 0.5) anchorMax=(1, 0.5) pivot=(1, 0.5) size=(220, 112) position=(-16, 0)
+          object "upgradeBtn"
+            rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(220, 112) position=(0, 0)
+            component UI.Image
+              color = (1, 1, 1, 1)
+              sprite = @"UI/look/button_primary_220x112"
+            component UI.Button
+            object "Text"
+              rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+              component UI.Text
+                text = "270011"
+                fontSize = 48
+                alignment = 4
+                color = (1, 1, 1, 1)
+                raycastTarget = false
+              component TextMulLanguage
+      object "unlockBtnObj"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(440, 150) position=(0, -780)
+        object "unlockBtn"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(440, 150) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_primary_440x150"
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0.5) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -8) position=(0, -4)
+            component UI.Text
+              text = ""
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+          object "coin"
+            rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(44, 44) position=(-110, 14)
+            component UI.Image
+              color = (1, 1, 1, 1)
+              sprite = @"UI/look/icon_coin_44"
+              raycastTarget = false
+          object "unlockPrice"
+            rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0, 0) size=(300, 56) position=(-80, 8)
+            component UI.Text
+              text = ""
+              fontSize = 36
+              alignment = 3
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+      object "adBtnObj"
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(440, 150) position=(512, -780)
+        object "adBtn"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(440, 150) position=(0, 0)
+          component UI.Image
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/button_reward_440x150"
+          component UI.Button
+          object "Text"
+            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-91, -16) position=(37.5, 0)
+            component UI.Text
+              text = ""
+              fontSize = 48
+              alignment = 4
+              color = (1, 1, 1, 1)
+              raycastTarget = false
+      object "maxObj" active=false
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(240, 72) position=(356, -820)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/badge_240x72"
+          raycastTarget = false
+        object "Text"
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(228, 72) position=(0, 0)
+          component UI.Text
+            text = "270908"
+            fontSize = 36
+            alignment = 4
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage
   object "CloseBtn"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 296)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 524)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
