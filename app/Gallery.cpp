@@ -15,6 +15,7 @@
 #include "Startup.h"
 #include "core/Game.h"
 #include "core/Screens.h"
+#include "data/state/DataManager.h"
 #include "engine/io/Preferences.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/util/Log.h"
@@ -89,6 +90,8 @@ public:
         o.startTime = 1767261600;  // a fixed morning, so every gallery shows the same game
         try {
             started_.emplace(StartGame(game_, o, s.resourceRoot, {}, 1000));
+            // The guide's stages done before its scheduler wakes: no stage covers the views shot.
+            for (int step : {1001, 1201, 1301, 1701}) started_->dm->Guide.SaveGuidStep(step);
         } catch (const StartupError& e) {
             throw std::runtime_error(e.what());
         }
