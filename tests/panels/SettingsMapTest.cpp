@@ -165,6 +165,21 @@ protected:
     std::optional<PanelHarness> h_;
 };
 
+TEST_F(MapPanelTest, TheMarkerStandsWhereATapWouldLookAtWhatTheCameraShows) {
+    auto* map = h().Open<MapPanel>();
+    ASSERT_TRUE(map);
+    engine::Camera* cam = VoCamera::Instance()->MainCamera();
+    const engine::Ray r = cam->ViewportPointToRay({0.5f, 0.5f, 0});
+    const engine::Vector3 ground = r.GetPoint(-r.origin.y / r.direction.y);
+    const engine::Vector3 marker = map->mCurLocation->localPosition();
+    // A tap at the marker places the camera (175 high) to look at the same ground point.
+    const auto target = map->CameraFor({marker.x, marker.y});
+    ASSERT_TRUE(target);
+    const engine::Vector3 seen = *target + r.direction * (target->y / -r.direction.y);
+    EXPECT_NEAR(seen.x, ground.x, 0.5f);
+    EXPECT_NEAR(seen.z, ground.z, 0.5f);
+}
+
 TEST_F(MapPanelTest, ABuiltBuildingsButtonTakesTheCameraThereAndAnUnbuiltOneOnlyToasts) {
     ASSERT_TRUE(h().Open<MapPanel>());
     EXPECT_FLOAT_EQ(h().Object(std::string(kBuildings) + "1002")->GetComponent<engine::ui::CanvasGroup>()->alpha, 1);

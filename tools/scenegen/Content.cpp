@@ -506,6 +506,26 @@ std::unique_ptr<Node> CarPartCard() {
     return e;
 }
 
+// The comment star a satisfied customer drops: a gold star of boxes that a tap
+// ray finds on its own layer, and its trail, shown only in flight.
+constexpr int kCommentStarLayer = 8;
+std::unique_ptr<Node> CommentStarModel() {
+    auto e = std::make_unique<Node>("CommentStar");
+    const uint32_t gold = 0xffc928;
+    Node& model = e->Child("Model");
+    Scenery(model, gold,
+            {B({0, 0, 0}, {0.5f, 0.5f, 0.25f}), B({0, 0.45f, 0}, {0.22f, 0.5f, 0.2f}), B({-0.42f, 0.12f, 0}, {0.45f, 0.2f, 0.2f}),
+             B({0.42f, 0.12f, 0}, {0.45f, 0.2f, 0.2f}), B({-0.26f, -0.38f, 0}, {0.2f, 0.42f, 0.2f}),
+             B({0.26f, -0.38f, 0}, {0.2f, 0.42f, 0.2f})});
+    Node& trail = e->Child("Trail").Id("starTrail");
+    trail.active = false;
+    Scenery(trail, 0xfff3b0, {B({0, -0.9f, 0}, {0.16f, 1.2f, 0.16f}, 0xfff3b0, 0.6f), B({0, -1.8f, 0}, {0.1f, 0.8f, 0.1f}, 0xfff3b0, 0.35f)});
+    e->Add("CommentStar").F("trailGo", RefTo("starTrail"));
+    Collider(*e, {0, 0, 0}, {1.3f, 1.3f, 1.3f});
+    e->SetLayerDeep(kCommentStarLayer);
+    return e;
+}
+
 // The signs live on the scene's sign canvas.
 std::unique_ptr<Node> Sign(const std::string& name) { return SceneSignTemplate(name); }
 
@@ -1027,6 +1047,8 @@ struct SceneBuilder {
             .F("orthographicSize", Num(22))
             .F("depth", Num(1))
             .F("cullingMask", Int(1 << 1));
+        // Taps on the comment stars, before the camera's drag takes them.
+        gameRoot.Child("CommentStarInput").Add("CommentStarInput");
         Node& ctrl = gameRoot.Child("CameraCtrl");
         std::vector<std::string> limits;
         const float limitX1[4] = {122, 122, 122, 172};
@@ -1382,6 +1404,10 @@ Files Generate(const Table& t) {
     }
     auto card = CarPartCard();
     out[kRes + "Prefabs/SceneEffects/CarPartEffect.tpl"] = Write({card.get()}, kGeneratedNote);
+    {
+        auto star = CommentStarModel();
+        out[kRes + "Prefabs/Common/CommentStar.tpl"] = Write({star.get()}, kGeneratedNote);
+    }
     for (const char* s : {"ItemSign", "NpcSign"}) {
         auto sign = Sign(s);
         out[kRes + "Prefabs/SceneEffects/" + s + ".tpl"] = Write({sign.get()}, kGeneratedNote);

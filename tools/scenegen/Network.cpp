@@ -21,6 +21,7 @@ constexpr int kTypeWorker = 1, kTypeCar = 2, kTypeCustomer = 3;
 constexpr int kSexMale = 1, kSexFemale = 2;
 constexpr int kDirZP = 2;
 constexpr int kReach = 1, kLeave = 2, kBoth = 3;          // TriggerTimeEnum
+constexpr int kMoodProperty = 2;                           // ActionEffectPropertyEnum
 constexpr int kArea1 = 1, kArea2 = 2, kArea3 = 3;         // the car road's VoPath_Area*_Trigger events
 constexpr int kHide = 2;                                  // AnimTriggerState
 constexpr int kWashCar = 13;                              // CarRepairEnum
@@ -194,7 +195,12 @@ struct NetworkBuilder {
         const RoomPlace& room = showroom.rooms.front();
 
         Node& arrive = GroupNode(flow, "GuKe1");
-        for (int i = 0; i < 3; ++i) Stop(PointNode(arrive, "Point" + std::to_string(i + 1), {doorX - 4 + 4.0f * i, 0, 12}), 1);
+        for (int i = 0; i < 3; ++i) {
+            Node& p = PointNode(arrive, "Point" + std::to_string(i + 1), {doorX - 4 + 4.0f * i, 0, 12});
+            Stop(p, 1);
+            // The showroom pleases a customer coming in: a buyer's mood is what drops its comment stars.
+            p.Add("ActionEffectProperty").F("ProptyType", Int(kMoodProperty)).F("TriggerTime", Int(kReach));
+        }
 
         Node& line = GroupNode(flow, "GuKe2");
         Node& queue = line.Child("Queue");
@@ -218,6 +224,8 @@ struct NetworkBuilder {
             Stop(p, 2);
             // The buyer pays the car it chose while it stands here; the desk's item sets the fee.
             p.Add("ActionCustomerReachOrLeave").F("TriggerTime", Int(kBoth));
+            // A pleased buyer leaves comment stars for the showroom as it walks off.
+            p.Add("ActionSpawnStar").F("BarID", Int(showroom.id)).F("TriggerTime", Int(kLeave));
             p.Add("LvUpTarget").F("ID", Int(item.id));
             gates.push_back({item.id, {p.id}});
         }

@@ -43,7 +43,7 @@ public:
     bool MinusExp(double num);
 
     // Fixed answers kept for their callers.
-    void AddSliderStarForBuilding() {}
+    void AddSliderStarForBuilding(int /*buildId*/, int /*count*/) {}
     int GetBuildingStarLevel() const { return 0; }
     bool BigStarIsFull() const { return false; }
     bool BigStarIsFullByBuildID(int) const { return false; }

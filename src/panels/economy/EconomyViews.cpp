@@ -1,5 +1,6 @@
 #include "panels/economy/EconomyViews.h"
 
+#include "panels/economy/CommentStar.h"
 #include "panels/economy/ExpLvCtrl.h"
 #include "ui/UIAttribute.h"
 
@@ -8,6 +9,7 @@ void RegisterEconomyViews() {
     RegisterRepairWidgets();
     RegisterLvUpPanel();
     RegisterGarageWidgets();
+    RegisterCommentStars();
     UIAttribute::DeclareView<BargainPanelUIQ>("Prefab/uiprefabs/dorv/BargainPanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CarMergePanelUIQ>("Prefab/uiprefabs/dorv/CarMergePanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CoinUI>("Prefab/uiprefabs/CoinUI", "CoinPanelLayer");
