@@ -129,6 +129,10 @@ BENCHMARK_CAPTURE(BM_ViewFirstShow, OfflineRevenueUI, "OfflineRevenueUI")->Unit(
 BENCHMARK_CAPTURE(BM_ViewLaterShow, OfflineRevenueUI, "OfflineRevenueUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewFirstShow, DoubleProfitUI, "DoubleProfitUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewLaterShow, DoubleProfitUI, "DoubleProfitUI")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, SettingPanelUIQ, "SettingPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, SettingPanelUIQ, "SettingPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, MapPanel, "MapPanel")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, MapPanel, "MapPanel")->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A frame of the game with a pop-up up that redraws itself each frame (the
 // double profit's time, bar and button), beside one with none.

@@ -94,7 +94,7 @@ TEST_F(ContentCheckTest, ReportsWhatTheStartAndTheLoadingNeedOfTheScenes) {
     std::string out;
     EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), out), 1);
     for (const char* expected : {"Start.scene: line 4: GameStart.gameRootObj is empty",
-                                 "Car_Scene_01.scene: line 1748: &pathRoot names nothing in the file"})
+                                 "Car_Scene_01.scene: line 1750: &pathRoot names nothing in the file"})
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Random.h"
 #include "engine/util/WallClock.h"
+#include "panels/economy/CommentStar.h"
 #include "world/PrefabManager.h"
 #include "world/SceneItemManager.h"
 #include "guide/GuideComponents.h"
@@ -59,6 +60,8 @@ void WorldTest::SetUp() {
     RegisterWorldComponents();
     VoWork::RegisterSimComponents();
     RegisterGuideComponents();
+    // The map carries the comment stars' tap detector and its pool their template.
+    RegisterCommentStars();
     log_ = std::make_unique<engine::LogCapture>();
 }
 
