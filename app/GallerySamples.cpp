@@ -182,6 +182,19 @@ Sample CollectionPopupSample() {
     return Sample{std::any(info), {}};
 }
 
+// A group buyer holding three of the garage's cars, his opening line typed.
+Sample HaggleSample() {
+    Veltrix::Data::DataManager& dm = Played();
+    for (int score : {120, 150, 210}) {
+        auto car = std::make_shared<Veltrix::CarSaveData>();
+        car->id = 1001;
+        car->score = score;
+        dm.CarGarageInCar(car, false);
+    }
+    dm.CacheTuanGouCar();
+    return Sample{{}, 2.5};
+}
+
 const std::map<std::string, Make, std::less<>>& Samples() {
     static const std::map<std::string, Make, std::less<>> samples = {
         // The toasts rise for a second and are gone: drawn half way.
@@ -214,6 +227,10 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"ScaleCarGarageUI", GarageSample},
         {"TuJianPanelUIQ", CollectionSample},
         {"TuJianPopupPanelUIQ", CollectionPopupSample},
+        // The visitors: a haggle under way, a rich visitor's gift, the NPC's offer.
+        {"BargainPanelUIQ", HaggleSample},
+        {"TuHaoPopupPanelUIQ", [] { Played(); return Sample{}; }},
+        {"NpcEventPanel", [] { Played(); return Sample{std::any(1), {}}; }},
     };
     return samples;
 }

@@ -106,7 +106,7 @@ const std::vector<SeamSpec>& Seams() {
         Built<ToolProps>(),                                    // the scene -> the simulation's tool props
         Built<RewardAds>(),                                    // the scene -> the reward manager
         Built<Clipboard>(),                                    // the copy button -> the system's clipboard
-        NotBuiltYet<VisitorPanels, VisitorPanelsStandIn>(),    // the scene -> the visitor panel
+        Built<VisitorPanels>(),                                // the scene -> the visitor panel
     };
     return seams;
 }
@@ -199,6 +199,7 @@ void BindLayerSeams(Game& game) {
     VoWork::BindSimSeams(game);
     BindGuideSeams(game);
     BindPlatformSeams(game);
+    BindVisitorSeams(game);
 }
 
 std::vector<std::string_view> BindStandIns(Game& game) {

@@ -98,10 +98,12 @@ TEST_F(OfferTest, EachTimedOfferComesWhenLessThanASecondOfItsWaitIsLeft) {
     Seconds(1.5);
     ASSERT_EQ(Buttons(1).size(), 1u);
     EXPECT_EQ(Buttons(1)[0]->adPosid, 1);
-    EXPECT_EQ(offers_->Buttons().size(), 2u);
-    // The offers wait for the player: no second button of either comes.
+    EXPECT_EQ(Buttons(1).size() + Buttons(3).size(), 2u);
+    // The offers wait for the player: no second button of either comes (a
+    // visiting VIP car's offer may come beside them).
     Seconds(600);
-    EXPECT_EQ(offers_->Buttons().size(), 2u);
+    EXPECT_EQ(Buttons(1).size(), 1u);
+    EXPECT_EQ(Buttons(3).size(), 1u);
 }
 
 TEST_F(OfferTest, TheMaskHidesThePopUpAndLeavesTheOfferTheCloseButtonReleasesIt) {
@@ -330,6 +332,13 @@ TEST(OfferByFinger, TheOffersAreTappedClaimedAndClosedOnTheMainScreen) {
     EXPECT_TRUE(h.Until([&] { return h.data().isAddSpeed && gone(); }, 2));
     ASSERT_TRUE(h.Click("ADPopBtnADUIQ(Clone)/btnClick"));
     ASSERT_TRUE(h.Until([&] { return h.Shown<PopupPanelUIQ>() != nullptr; }, 2));
+    // A visiting VIP car's offer may stand before the coin offer: closed, it goes.
+    if (h.Text("PopupPanel(Clone)/Panel/Body/bonus/txtBonusNum") == "+5000") {
+        ASSERT_TRUE(h.Click("PopupPanel(Clone)/btnBack"));
+        ASSERT_TRUE(h.Until(gone, 2));
+        ASSERT_TRUE(h.Click("ADPopBtnADUIQ(Clone)/btnClick"));
+        ASSERT_TRUE(h.Until([&] { return h.Shown<PopupPanelUIQ>() != nullptr; }, 2));
+    }
     EXPECT_EQ(h.Text("PopupPanel(Clone)/Panel/Body/bonus/txtBonusNum"), "+2000");
     ASSERT_TRUE(h.Click("PopupPanel(Clone)/btnBack"));
     EXPECT_TRUE(h.Until([&] { return gone() && !h.Object("ADPopBtnADUIQ(Clone)"); }, 2));

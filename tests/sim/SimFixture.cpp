@@ -44,7 +44,6 @@ void SimTest::SetUp() {
     // Agent templates are the ones the tests make, never the shipped ones.
     player_->paths().SetResourceRoot(std::filesystem::path(::testing::TempDir()) / "sg-sim-no-resources");
     player_->random().Seed(7);
-    GameConfig::enableVisitorSpawners = true;
     if (resourceRoot_) player_->paths().SetResourceRoot(*resourceRoot_);
     else Veltrix::ConfigManager::SetConfigForTests(std::make_unique<RowPakSpace::Table>());
     secondgear::Game& game = player_->game();

@@ -280,7 +280,6 @@ TEST_F(MapFlowTest, TheShippedCarRoadServesEveryRoomOfTheTablesAndEachFaultIsNam
 TEST_F(MapFlowTest, TheSpecialVisitorsComeAreServedAndLeaveWhenTheirOfferIsOver) {
     LoadMap();
     dm().Guide.SaveGuidStep(1001);
-    GameConfig::enableVisitorSpawners = true;
     for (const char* pool : {"TuHaoPool", "VipCarPool", "TuanGouPool"})
         At(std::string("/Environment/VoPath/Visitors/") + pool)->GetComponent<AIPoolAutoNeedCondition>()->DelayTime = 1;
     std::vector<std::string> heard;

@@ -193,6 +193,20 @@ SCREEN = {
     271109: ("Sell every car in the garage at once.", "一次卖出车库里的全部车辆。", "一次賣出車庫裡的全部車輛。"),
     271110: ("80% now", "八折出售", "八折出售"),
     271111: ("Full price", "全价出售", "全價出售"),
+    # The visitors' screens (tools/uigen/Visitors.h); 271210 is the NPC's offer line.
+    271201: ("Offer", "出价", "出價"),
+    271202: ("Collect", "收款", "收款"),
+    271203: ("Leave", "离开", "離開"),
+    271204: ("Deal!", "成交！", "成交！"),
+    271205: ("No deal", "谈崩了", "談崩了"),
+    271206: ("Cars", "车辆", "車輛"),
+    271207: ("Market price", "市场价", "市場價"),
+    271208: ("Buyer's price", "买家出价", "買家出價"),
+    271209: ("Your price", "你的报价", "你的報價"),
+    271210: ("You will get {0} ", "将要获得 {0} ", "將要獲得 {0} "),
+    271211: ("Take", "收下", "收下"),
+    271212: ("A rich visitor brings you a gift.", "一位土豪给你带来了礼物。", "一位土豪給你帶來了禮物。"),
+    271213: ("Take diamonds, or watch a video for coins.", "领取钻石，或看视频领取金币。", "領取鑽石，或看影片領取金幣。"),
 }
 
 # Loading tips 250101..250111.
@@ -238,24 +252,25 @@ TROUBLE = {
     12: ("front-end wear", "前桥磨损", "前橋磨損"),
 }
 
-# Bargain lines by word type: 1 buyer opens ({0} cars, {1} price), 2 player
-# offers ({0} price), 3/5/7 buyer answers with many hearts left after a
-# damage of 2/1/0, 4/6/8 buyer answers with few hearts left.
+# Bargain lines by word type: 1 buyer opens ({0} cars, {1} the price of them
+# all), 2 player offers ({0} the price of them all), 3/5/7 buyer answers with
+# many hearts left after a damage of 2/1/0, 4/6/8 buyer answers with few
+# hearts left.
 BARGAIN = {
     1: [
-        ("I'll take {0} of your cars. {1} coins each, what do you say?", "你的车我要{0}辆，每辆{1}金币，怎么样？", "你的車我要{0}輛，每輛{1}金幣，怎麼樣？"),
-        ("{0} cars for my fleet. I can pay {1} apiece.", "我的车队要{0}辆车，每辆出{1}。", "我的車隊要{0}輛車，每輛出{1}。"),
-        ("Sell me {0} cars?\\nI offer {1} coins a car.", "卖我{0}辆车吧？\\n每辆{1}金币。", "賣我{0}輛車吧？\\n每輛{1}金幣。"),
-        ("I need {0} cars today. {1} each is fair, isn't it?", "我今天要{0}辆车，每辆{1}很公道吧？", "我今天要{0}輛車，每輛{1}很公道吧？"),
-        ("Group deal: {0} cars at {1} coins each.", "团购：{0}辆车，每辆{1}金币。", "團購：{0}輛車，每輛{1}金幣。"),
+        ("I'll take {0} of your cars. {1} coins for the lot, what do you say?", "你的车我要{0}辆，一共{1}金币，怎么样？", "你的車我要{0}輛，一共{1}金幣，怎麼樣？"),
+        ("{0} cars for my fleet. I can pay {1} in all.", "我的车队要{0}辆车，总共出{1}。", "我的車隊要{0}輛車，總共出{1}。"),
+        ("Sell me {0} cars?\\nI offer {1} coins for them.", "卖我{0}辆车吧？\\n一共{1}金币。", "賣我{0}輛車吧？\\n一共{1}金幣。"),
+        ("I need {0} cars today. {1} for all is fair, isn't it?", "我今天要{0}辆车，一共{1}很公道吧？", "我今天要{0}輛車，一共{1}很公道吧？"),
+        ("Group deal: {0} cars for {1} coins.", "团购：{0}辆车，共{1}金币。", "團購：{0}輛車，共{1}金幣。"),
     ],
     2: [
-        ("How about {0} coins a car?", "每辆{0}金币怎么样？", "每輛{0}金幣怎麼樣？"),
-        ("These are fine cars. {0} each.", "这些都是好车，每辆{0}。", "這些都是好車，每輛{0}。"),
-        ("I can't go below {0} a car.", "每辆不能低于{0}。", "每輛不能低於{0}。"),
-        ("Make it {0} and we have a deal.", "{0}一辆，就成交。", "{0}一輛，就成交。"),
-        ("{0} coins each, final offer.", "每辆{0}金币，最后报价。", "每輛{0}金幣，最後報價。"),
-        ("Fully repaired, washed and shiny: {0} each.", "修好洗净锃亮，每辆{0}。", "修好洗淨鋥亮，每輛{0}。"),
+        ("How about {0} coins for them all?", "一共{0}金币怎么样？", "一共{0}金幣怎麼樣？"),
+        ("These are fine cars. {0} for the lot.", "这些都是好车，一共{0}。", "這些都是好車，一共{0}。"),
+        ("I can't go below {0} in all.", "总价不能低于{0}。", "總價不能低於{0}。"),
+        ("Make it {0} and we have a deal.", "一共{0}，就成交。", "一共{0}，就成交。"),
+        ("{0} coins in all, final offer.", "一共{0}金币，最后报价。", "一共{0}金幣，最後報價。"),
+        ("Fully repaired, washed and shiny: {0} for them all.", "修好洗净锃亮，一共{0}。", "修好洗淨鋥亮，一共{0}。"),
     ],
     3: [
         ("What? That's far too much!", "什么？太贵了！", "什麼？太貴了！"),

@@ -10,6 +10,7 @@
 #include "tools/uigen/Pieces.h"
 #include "tools/uigen/Tasks.h"
 #include "tools/uigen/Settings.h"
+#include "tools/uigen/Visitors.h"
 
 namespace uigen {
 
@@ -308,6 +309,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         Node rich = p.EdgeButton("btnTuHao", {{0.5f, 1}, {0.5f, 1}, {0, 0}, {edge, edge}}, Icon::RichVisitor);
         rich.active = false;
         strip.Kid(std::move(rich));
+        BindVisitorStrip(strip);
         root.Kid(std::move(strip));
     }
 

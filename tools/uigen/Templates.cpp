@@ -20,6 +20,7 @@
 #include "tools/uigen/Talents.h"
 #include "tools/uigen/Settings.h"
 #include "tools/uigen/LevelUp.h"
+#include "tools/uigen/Visitors.h"
 
 namespace uigen {
 namespace {
@@ -391,6 +392,9 @@ Files Generate() {
                           : v.cls == "GarageUI"     ? GaragePanel(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "GarageCarDialog" ? GarageCarPanel(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "ScaleCarGarageUI" ? SellAllCarsPanel(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "BargainPanelUIQ" ? BargainPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "TuHaoPopupPanelUIQ" ? RichVisitorPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "NpcEventPanel" ? NpcOfferPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "BuildBuildingPanelUIQ" || v.cls == "BuildRoomPanelUIQ"
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "SettingPanelUIQ" ? SettingsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)

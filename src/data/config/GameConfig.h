@@ -28,10 +28,6 @@ public:
     static inline RunStatic<bool, struct IsInTuanGouEventField> IsInTuanGouEvent{false};
     static inline RunStatic<bool, struct IsInTuHaoEventField> IsInTuHaoEvent{false};
     static inline RunStatic<bool, struct IsInVIPCarEventField> IsInVIPCarEvent{false};
-    // The visitor spawners (rich visitor, special car, group buy) stay shut while
-    // nothing can end a visit: a visitor would hold garage cars for good. Tests
-    // and the visitor panels turn them on (one value per run).
-    static inline RunStatic<bool, struct EnableVisitorSpawnersField> enableVisitorSpawners{false};
 
     static constexpr engine::Vector3 XsOffset{1, 0, -1};
     static constexpr engine::Vector3 SOffset{1.8f, -1.8f, 0};  // unlike the other sizes, as the game has it

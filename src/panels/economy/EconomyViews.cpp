@@ -10,6 +10,7 @@ void RegisterEconomyViews() {
     RegisterLvUpPanel();
     RegisterGarageWidgets();
     RegisterCommentStars();
+    RegisterVisitorWidgets();
     UIAttribute::DeclareView<BargainPanelUIQ>("Prefab/uiprefabs/dorv/BargainPanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CarMergePanelUIQ>("Prefab/uiprefabs/dorv/CarMergePanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CoinUI>("Prefab/uiprefabs/CoinUI", "CoinPanelLayer");

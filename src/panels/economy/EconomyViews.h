@@ -11,23 +11,12 @@
 #include "panels/economy/StatisticsUI.h"
 #include "ui/ViewBase.h"
 #include "panels/economy/RepairUI.h"
+#include "panels/economy/VisitorPanels.h"
 #include "panels/economy/LvUpPanel.h"
 #include "panels/economy/GarageUI.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterEconomyViews();
-
-class BargainPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "BargainPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
 
 class CarMergePanelUIQ : public Veltrix::UI::ViewBase {
 public:
@@ -65,26 +54,3 @@ protected:
     void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
 };
 
-class NpcEventPanel : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "NpcEventPanel";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class TuHaoPopupPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "TuHaoPopupPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};

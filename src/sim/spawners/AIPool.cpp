@@ -373,9 +373,6 @@ engine::Routine AIPoolAutoNeedCondition::Stream() {
     engine::WaitForSeconds second(1);
     engine::WaitForSeconds interval;
     if (!EnableSpawn) co_return;
-    if (!GameConfig::enableVisitorSpawners &&
-        (SpawnType == AIEnum::TuHao || SpawnType == AIEnum::CarTHC || SpawnType == AIEnum::CarTuanGou))
-        co_return;
     while (true) {
         if (!EnableSpawn) co_return;
         if (DoesMonitorTargetsFull() || (Guide::DoseNeedGuid() && !ForceSpawn)) {

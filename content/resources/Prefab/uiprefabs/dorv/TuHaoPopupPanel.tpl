@@ -5,8 +5,13 @@ object "TuHaoPopupPanel"
   component UI.Image
     color = (0, 0, 0, 0.55)
   component TuHaoPopupPanelUIQ
+  object "btnBackMask"
+    rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
+    component UI.Image
+      color = (0, 0, 0, 0)
+    component UI.Button
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 320) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 792) position=(0, 0)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -42,44 +47,49 @@ object "TuHaoPopupPanel"
         component TextMulLanguage
     object "Body"
       rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-80, -192) position=(0, -56)
-      component UI.VerticalLayoutGroup
-        spacing = 14
-        childControlWidth = true
-        childControlHeight = true
-        childForceExpandWidth = true
-      object "Controls"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 10) position=(0, 0)
-        component UI.GridLayoutGroup
-          cellSize = (450, 90)
-          spacing = (14, 14)
-          constraint = 1
-          constraintCount = 2
-          childAlignment = 1
-        component UI.ContentSizeFitter
-          verticalFit = 2
-        object "btnBack"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+      object "visitor"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(200, 200) position=(0, -8)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/icon_richvisitor_200"
+          raycastTarget = false
+      object "giftText"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(904, 56) position=(0, -224)
+        component UI.Text
+          text = "271212"
+          fontSize = 36
+          alignment = 4
+          color = (0.169, 0.169, 0.169, 1)
+          raycastTarget = false
+        component TextMulLanguage
+      object "coin"
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(560, 104) position=(0, -300)
+        object "coinIcon"
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(80, 80) position=(24, 0)
           component UI.Image
-            color = (0.23, 0.55, 0.95, 1)
-          component UI.Button
-          object "Text"
-            rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
-            component UI.Text
-              text = "btnBack"
-              fontSize = 34
-              alignment = 4
-              color = (1, 1, 1, 1)
+            color = (1, 1, 1, 1)
+            sprite = @"UI/look/icon_coin_80"
+            raycastTarget = false
         object "txtCoin"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(450, 90) position=(0, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(408, 96) position=(128, 0)
           component UI.Text
-            text = "txtCoin"
-            fontSize = 32
+            text = ""
+            fontSize = 64
+            alignment = 3
+            color = (0.169, 0.169, 0.169, 1)
+            raycastTarget = false
+      object "btnBack"
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(480, 120) position=(0, 16)
+        component UI.Image
+          color = (1, 1, 1, 1)
+          sprite = @"UI/look/button_primary_480x120"
+        component UI.Button
+        object "Text"
+          rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-16, -16) position=(0, 0)
+          component UI.Text
+            text = "271211"
+            fontSize = 48
             alignment = 4
-            color = (0.15, 0.15, 0.2, 1)
-  object "btnBackMask"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 88)
-    component UI.Image
-      color = (1, 1, 1, 1)
-      sprite = @"UI/look/icon_close_88"
-    component UI.Button
-    component Veltrix.UI.FrameCloseButton
+            color = (1, 1, 1, 1)
+            raycastTarget = false
+          component TextMulLanguage

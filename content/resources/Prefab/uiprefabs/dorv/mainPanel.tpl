@@ -418,13 +418,18 @@ object "mainPanel"
     component UI.VerticalLayoutGroup
       spacing = 24
       childAlignment = 1
-    object "tuangouObj" active=false
+    component LeftPopParentCtrl
+      tuangouObj = &visitor_tuangou
+      btnTuHao = &visitor_tuhao
+    object "tuangouObj" id=visitor_tuangou active=false
       rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(104, 104) position=(0, 0)
       component UI.Image
         color = (1, 1, 1, 1)
         sprite = @"UI/look/icon_groupbuy_104"
       component UI.Button
-    object "btnTuHao" active=false
+      component BtnTuangouUIQ
+        btn = &visitor_tuangou
+    object "btnTuHao" id=visitor_tuhao active=false
       rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(104, 104) position=(0, 0)
       component UI.Image
         color = (1, 1, 1, 1)
