@@ -14,8 +14,10 @@
 #include "data/state/DataManager.h"
 #include "data/state/MapData.h"
 #include "data/state/SystemData.h"
+#include "panels/economy/EconomyViews.h"
 #include "panels/economy/MainPanelUIQ.h"
 #include "panels/features/TuJian.h"
+#include "panels/economy/WorkshopActions.h"
 #include "ui/SampleViews.h"
 #include "ui/TouchableSignEnum.h"
 #include "ui/UIManager.h"
@@ -46,6 +48,30 @@ const RowPakSpace::CardBoxConfigData* MarketBox(int id) {
     for (const auto& box : Veltrix::ConfigManager::Instance().GetCardBoxList())
         if (box.ID == id) return &box;
     return nullptr;
+}
+
+// A workshop some way in: two parts of every kind, one of each ordinary kind
+// placed, so that the merge button shows.
+Sample WorkshopSample() {
+    auto* dm = Veltrix::Data::DataManager::Instance();
+    if (!dm || !dm->GetMapData()) return Sample{};
+    const Veltrix::ConfigManager& config = Veltrix::ConfigManager::Instance();
+    for (int slot = 1; slot <= 4; ++slot)
+        for (int quality = 1; quality <= 5; ++quality)
+            if (const auto* part = config.GetCardByID(slot * 100 + quality))
+                for (int copy = 0; copy < 2; ++copy) dm->SavePart(*part, false);
+    // The slots show what is placed once the view is made.
+    Veltrix::UI::UIManager::Show<CarMergePanelUIQ>();
+    for (int id : {104, 203, 305, 402})
+        if (const auto* part = config.GetCardByID(id)) Veltrix::Actions::Run(PlaceMergePart(*part));
+    Veltrix::EventManager::Instance().Broadcast<Veltrix::EventType::Btn_Swicth2>(1);
+    return Sample{};
+}
+
+// A failed merge of four parts of four qualities, drawn once the cards have turned to coins.
+Sample MergeFailSample() {
+    if (auto* dm = Veltrix::Data::DataManager::Instance()) dm->mergeCardList = {101, 202, 303, 404};
+    return Sample{{}, 4.5};
 }
 
 using Make = std::function<Sample()>;
@@ -231,6 +257,9 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"BargainPanelUIQ", HaggleSample},
         {"TuHaoPopupPanelUIQ", [] { Played(); return Sample{}; }},
         {"NpcEventPanel", [] { Played(); return Sample{std::any(1), {}}; }},
+        {"CarMergePanelUIQ", WorkshopSample},
+        {"MergeSuccessPanel", [] { return Sample{std::any(Veltrix::ConfigManager::Instance().GetCarConfigDataById(1005)), {}}; }},
+        {"MergeFailPanelUIQ", MergeFailSample},
     };
     return samples;
 }

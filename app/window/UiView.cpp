@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,17 @@ struct Quad {
         return {bl.x + (br.x - bl.x) * u + (tl.x - bl.x) * v, bl.y + (br.y - bl.y) * u + (tl.y - bl.y) * v};
     }
 };
+
+// A picture whose material's shader has a look registered in its run (the
+// workshop's merge overlay) takes that look's colour times its own.
+engine::Color Looked(const engine::Color& c, const Image& img) {
+    const engine::World* w = img.world();
+    const engine::ShaderLooks* looks = w ? w->FindPart<engine::ShaderLooks>() : nullptr;
+    const engine::ShaderLook look = looks ? looks->Find(img.material->Shader()) : nullptr;
+    if (!look) return c;
+    const engine::Color l = look(*img.material);
+    return {c.r * l.r, c.g * l.g, c.b * l.b, c.a * l.a};
+}
 
 Quad WindowQuad(const DrawItem& item, const ScreenMap& map) {
     auto w = [&](engine::Vector2 p) { return ImVec2{map.WindowX(p.x), map.WindowY(p.y)}; };
@@ -330,7 +342,9 @@ UiViewStats DrawUi(engine::World& world, ImDrawList* dl, const Fonts& fonts, Tex
             ++stats.rawImages;
         } else if (const auto* img = dynamic_cast<const Image*>(item.graphic)) {
             const bool grey = img->material && img->material->Shader() == kGreyLook;
-            const engine::Color color = grey ? Greyed(item.color, *img->material) : item.color;
+            const engine::Color color = grey           ? Greyed(item.color, *img->material)
+                                        : img->material ? Looked(item.color, *img)
+                                                        : item.color;
             ImTextureID tex = nullptr;
             if (img->sprite && !img->sprite->IsPlaceholder() && !img->sprite->Path().empty())
                 tex = textures.Get(img->sprite->Path(), grey).texture;

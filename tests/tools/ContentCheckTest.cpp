@@ -68,6 +68,9 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
     // A talent button moved onto a node the table lacks, leaving its own node without one.
     const fs::path tree = copy / "content/resources/Prefab/uiprefabs/dorv/TianFuPanel.tpl";
     WriteFile(tree, ReplaceAll(ReadFile(tree), "peizhiID = 100305\n", "peizhiID = 100399\n"));
+    // The workshop's special slot taking tyres instead.
+    const fs::path workshop = copy / "content/resources/Prefab/uiprefabs/dorv/CarMergePanel.tpl";
+    WriteFile(workshop, ReplaceAll(ReadFile(workshop), "partType = 6\n", "partType = 1\n"));
     fs::remove(copy / "content/resources/carPic/car_1003.png");
     fs::remove(copy / "content/resources/DynamicScenePrefab/Kest_Ron_1/Item/item_2_1_3.tpl");
 
@@ -81,7 +84,8 @@ TEST_F(ContentCheckTest, ReportsWhatTheTablesNameButTheContentLacks) {
                                  "RoomConfigData 100201: property 6 has no icon in Prefab/uiprefabs/dorv/BuildRoomPanel",
                                  "Prefab/uiprefabs/dorv/BuildRoomPanel: the property icon 7 is no row's property",
                                  "TianFuConfigData 100305: no TianFuBtnItem in Prefab/uiprefabs/dorv/TianFuPanel",
-                                 "Prefab/uiprefabs/dorv/TianFuPanel: the TianFuBtnItem of 100399 names no talent row"})
+                                 "Prefab/uiprefabs/dorv/TianFuPanel: the TianFuBtnItem of 100399 names no talent row",
+                                 "Prefab/uiprefabs/dorv/CarMergePanel: the merge slots must take the part types 1, 2, 3, 4 and 6"})
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
 }
 

@@ -265,6 +265,10 @@ TEST_F(ViewManager, EveryDeclaredViewShowsAndHidesWithoutAnError) {
     table->BuildIndexes();
     Veltrix::ConfigManager::SetConfigForTests(std::move(table));
     size_t views = 0;
+    // The coin bar first, as the load-done sequence shows it: the full-screen
+    // panels swap it for their own coins.
+    screen()->Show("CoinUI", std::any{}, nullptr);
+    Run(1);
     for (const std::string& id : Veltrix::UIAttribute::DeclaredViewIds()) {
         if (id == "Broken" || id == "Ticker") continue;  // declared by other tests
         ++views;

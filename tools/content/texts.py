@@ -207,6 +207,16 @@ SCREEN = {
     271211: ("Take", "收下", "收下"),
     271212: ("A rich visitor brings you a gift.", "一位土豪给你带来了礼物。", "一位土豪給你帶來了禮物。"),
     271213: ("Take diamonds, or watch a video for coins.", "领取钻石，或看视频领取金币。", "領取鑽石，或看影片領取金幣。"),
+    # The car workshop (tools/uigen/Workshop.cpp).
+    271301: ("Develop", "研发", "研發"),
+    271302: ("Level up", "升级", "升級"),
+    271303: ("Merge", "合成", "合成"),
+    271304: ("Place one part of each of the four kinds.", "四种零件各放一个。", "四種零件各放一個。"),
+    271305: ("Every car model is developed.", "所有车型都已研发。", "所有車型都已研發。"),
+    271306: ("OK", "确定", "確定"),
+    271307: ("The merge failed: the parts turn into coins.", "研发失败：零件折算成金币。", "研發失敗：零件折算成金幣。"),
+    271308: ("Kept", "保留", "保留"),
+    271309: ("Broken", "损坏", "損壞"),
 }
 
 # Loading tips 250101..250111.

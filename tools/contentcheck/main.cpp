@@ -293,6 +293,27 @@ struct Checker {
         buildingGroups("Prefab/UIView/MapPanel", "mBuildRoot", "building button");
         buildingGroups("Prefab/uiprefabs/dorv/mainPanel", "builds", "mini-map group");
 
+        // The workshop's merge slots: one for each ordinary part type and one for
+        // the special parts, so that every part has its slot.
+        {
+            const std::string path = "Prefab/uiprefabs/dorv/CarMergePanel";
+            if (const auto* trees = Load(Resources() / (path + ".tpl"))) {
+                std::multiset<long long> slots;
+                std::function<void(const ObjectSpec&)> walk = [&](const ObjectSpec& o) {
+                    if (const ComponentSpec* c = Comp(o, "UseMergeCarditem")) {
+                        const Value* type = Field(*c, "partType");
+                        slots.insert(type && type->kind == Value::Kind::Number ? type->integer : 1);
+                    }
+                    for (const auto& k : o.children) walk(k);
+                };
+                for (const auto& r : *trees) walk(r);
+                if (slots != std::multiset<long long>{1, 2, 3, 4, 6})
+                    Problem(path + ": the merge slots must take the part types 1, 2, 3, 4 and 6, one slot each");
+            } else {
+                Problem("template " + path + " is missing or malformed");
+            }
+        }
+
         // Every template in the resources refers only to what exists.
         for (const auto& e : fs::recursive_directory_iterator(Resources()))
             if (e.is_regular_file() && e.path().extension() == ".tpl")

@@ -1340,7 +1340,7 @@ const std::vector<std::string>& OwnedFolders() {
 const std::vector<std::string>& OwnedFiles() {
     static const std::vector<std::string> f = {"content/scenes/Car_Scene_01.scene", kRes + "Settings/Layers.txt",
                                                 kRes + kCarPaint + ".mat", kRes + "Materials/CarPaintVIP.mat",
-                                                kRes + "Materials/CardGray.mat"};
+                                                kRes + "Materials/CardGray.mat", kRes + "Materials/MergeEffect.mat"};
     return f;
 }
 
@@ -1355,6 +1355,9 @@ Files Generate(const Table& t) {
     // The grey look of a button or picture that cannot be used: its picture in
     // greys, a little darker (the window's "UI/Grey" look).
     out[kRes + "Materials/CardGray.mat"] = MaterialJson({"CardGray", 0xb4b4b4, 1, false}, "UI/Grey");
+    // The workshop's merge overlay: its strength "_C" is animated by the merge effect.
+    out[kRes + "Materials/MergeEffect.mat"] =
+        "{\"shader\": \"UI/MergeGlow\", \"floats\": {\"_C\": 0}, \"colors\": {\"_Color\": [1, 0.835, 0.29, 1]}}\n";
     for (const auto& a : LevelUpMaterials())
         for (const auto& b : LevelUpMaterials())
             if (a.name != b.name && b.name.rfind(a.name, 0) == 0)

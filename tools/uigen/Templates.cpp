@@ -21,6 +21,7 @@
 #include "tools/uigen/Settings.h"
 #include "tools/uigen/LevelUp.h"
 #include "tools/uigen/Visitors.h"
+#include "tools/uigen/Workshop.h"
 
 namespace uigen {
 namespace {
@@ -395,6 +396,9 @@ Files Generate() {
                           : v.cls == "BargainPanelUIQ" ? BargainPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "TuHaoPopupPanelUIQ" ? RichVisitorPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "NpcEventPanel" ? NpcOfferPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "CarMergePanelUIQ" ? CarMergePanel(pieces, v.cls, v.rootName, names)
+                          : v.cls == "MergeSuccessPanel" ? MergeSuccessPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "MergeFailPanelUIQ" ? MergeFailPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "BuildBuildingPanelUIQ" || v.cls == "BuildRoomPanelUIQ"
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "SettingPanelUIQ" ? SettingsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
@@ -431,12 +435,12 @@ std::vector<ViewSpec> Views() {
           {"heart3", K::Mark}, {"heart4", K::Mark}, {"heart5", K::Mark}, {"guangFlash", K::Img},
           {"diaL", K::Row}, {"diaR", K::Row}}},
         {"CarMergePanelUIQ", "Prefab/uiprefabs/dorv/CarMergePanel", "CarMergePanel", "研发与升级", true, true,
-         {{"btnBack", K::Btn}, {"tabDev", K::Btn}, {"tabLvUp", K::Btn}, {"panelDev", K::Obj},
+         {{"btnBack", K::Btn}, {"tabDev", K::Btn}, {"tabLvUp", K::Btn}, {"DevPanel", K::Obj},
           {"panelLvUp", K::Obj}, {"btnMerge", K::Btn}, {"btnMergeNotClickObj", K::Obj}, {"rect", K::ScrollH},
           {"attackPosForMerge", K::Obj}, {"mergeEffectPanel", K::Img}, {"slot1", K::Btn}, {"slot2", K::Btn},
           {"slot3", K::Btn}, {"slot4", K::Btn}, {"slot6", K::Btn}, {"allCarUnlockDoneObj", K::Obj},
-          {"gridTab1", K::Btn}, {"gridTab2", K::Btn}, {"gridTab3", K::Btn}, {"gridTab4", K::Btn},
-          {"gridTab5", K::Btn}, {"lvUpContent", K::ScrollV}, {"cardItemObj", K::Row}, {"itemObj", K::Row}}},
+          {"TabBtnMerge1", K::Btn}, {"TabBtnMerge2", K::Btn}, {"TabBtnMerge3", K::Btn}, {"TabBtnMerge4", K::Btn},
+          {"TabBtnMerge5", K::Btn}, {"MergeCarShowCtrl", K::Obj}, {"MergeCarditem", K::Row}}},
         {"CoinUI", "Prefab/uiprefabs/CoinUI", "CoinUI", "", false, false,
          {{"txtCoin", K::Txt}, {"txtDia", K::Txt}, {"carCountText", K::Txt}, {"changZhang", K::Btn},
           {"cashParticleSystem", K::Obj}, {"cashGlowParticleSystem", K::Obj}, {"diamondParticleSystem", K::Obj},
@@ -479,7 +483,7 @@ std::vector<ViewSpec> Views() {
           {"txtRankNext", K::Txt}, {"lvNextObj", K::Obj}, {"rankNextObj", K::Obj}, {"imgFillG", K::Fill},
           {"imgFillY", K::Fill}, {"imgIcon", K::Img}, {"content", K::ScrollH}, {"itemObj", K::Row}}},
         {"MergeSuccessPanel", "Prefab/uiprefabs/dorv/MergeSuccessPanel", "MergeSuccessPanel", "研发成功", true, true,
-         {{"imgIcon", K::Img}, {"txtName", K::Txt}, {"btnEnter", K::Btn}}},
+         {{"imgIcon", K::Img}, {"txtName", K::Txt}, {"btnEnter", K::Btn}, {"bgList", K::Obj}}},
         {"NpcEventPanel", "Prefab/UIView/NpcEventPanel", "NpcEventPanel", "访客", true, true,
          {{"bg", K::Img}, {"closeBtn", K::Btn}, {"normalBtn", K::Btn}, {"adBtn", K::Btn}, {"moneyText", K::Txt},
           {"diaText", K::Txt}}},

@@ -28,6 +28,9 @@ struct Step {
 constexpr Step kSteps[] = {
     // Layout 2 names its layout in the record; no other field moved.
     {1, "the record names its layout", [](engine::SaveJson&) {}},
+    // Layout 3 holds a failed merge's parts until its confirm; an older record has none pending.
+    {2, "the record holds a failed merge's parts until its confirm",
+     [](engine::SaveJson& record) { record["pendingMergeCardList"] = engine::SaveJson::array(); }},
 };
 static_assert(std::size(kSteps) == SystemData::kLayout - 1, "one step from each layout to the next");
 

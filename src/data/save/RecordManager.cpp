@@ -12,7 +12,9 @@
 #include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/io/SaveError.h"
+#include "engine/util/BigInt.h"
 #include "engine/util/Log.h"
+#include "engine/util/Random.h"
 
 namespace Veltrix {
 
@@ -73,6 +75,7 @@ void RecordManager::HandOver() {
         else engine::Log::Warning("RecordManager: unknown part " + std::to_string(id) + " held for a merge dropped");
     }
     _systemData->willUseCardMergeList.clear();
+    SettlePendingMerge();
 
     dm->SetRoomStateUnlockForLY();
 
@@ -89,6 +92,28 @@ void RecordManager::HandOver() {
 
     dm->SetAIMoveSpeed(1);
     ForOldUser();
+}
+
+void RecordManager::SettlePendingMerge() {
+    std::vector<int>& pending = _systemData->pendingMergeCardList;
+    if (pending.empty()) return;
+    DataManager* dm = DataManager::Instance();
+    const ConfigManager& config = ConfigManager::Instance();
+    const int count = static_cast<int>(pending.size());
+    const int saved = dm->HaveRebornSkill() ? engine::Random::Shared().IntInclusive(1, count) : -999;
+    for (int i = 0; i < count; ++i) {
+        const auto* part = config.GetCardByID(pending[static_cast<size_t>(i)]);
+        if (!part) {
+            engine::Log::Warning("RecordManager: unknown part " + std::to_string(pending[static_cast<size_t>(i)]) +
+                                 " of an unconfirmed merge dropped");
+            continue;
+        }
+        if (i + 1 == saved) dm->SavePart(*part, false);
+        else dm->Currency().AddCoin(engine::BigInt::FromDouble(dm->GetCoinByMinGet(part->failReturnCoin)));
+    }
+    engine::Log::Info("RecordManager: an unconfirmed merge of " + std::to_string(count) + " parts settled");
+    pending.clear();
+    SaveSystemRecord();
 }
 
 void RecordManager::ForOldUser() {

@@ -68,6 +68,10 @@ public:
 private:
     static void Report(const std::string& id, const std::string& name, const std::string& value);
     void HandOver();
+    // A failed merge left unconfirmed by a quit is settled as its confirm would
+    // have: each part refunded at today's income, the one the reborn talent
+    // saves (drawn now) back in the inventory, then one save.
+    void SettlePendingMerge();
 
     std::shared_ptr<SystemData> _systemData;
     MapData* _mapData = nullptr;  // the current map, as of the load

@@ -85,6 +85,9 @@ struct SystemData {
     SG_SAVED(peiJianMarketTimeShowTip, bool) = false;
     SG_SAVED(peiJianMarketTimeCanRefreshItemBoxs, bool) = false;
     SG_SAVED(willUseCardMergeList, std::vector<int>);
+    // A failed merge's parts from its roll to its confirm (settled at load when a
+    // quit came between).
+    SG_SAVED(pendingMergeCardList, std::vector<int>);
     SG_SAVED(hadRepairedCarCount, int) = 0;
     SG_SAVED(hadRepairedPerfectCarCount, int) = 0;
     SG_SAVED(hadSaleCarCount, int) = 0;
@@ -100,7 +103,7 @@ struct SystemData {
     SG_SAVED(TaskSalePerfectCarCount, int) = 0;
     // The layout of this record (data/save/RecordLayout.h); a stored record
     // without it is of layout 1.
-    static constexpr int kLayout = 2;
+    static constexpr int kLayout = 3;
     SG_SAVED(layoutVersion, int) = kLayout;
     SG_SAVE_RECORD(SystemData);
 };

@@ -11,6 +11,8 @@ void RegisterEconomyViews() {
     RegisterGarageWidgets();
     RegisterCommentStars();
     RegisterVisitorWidgets();
+    RegisterWorkshop();
+    engine::RegisterComponent<LvUpPanel>();
     UIAttribute::DeclareView<BargainPanelUIQ>("Prefab/uiprefabs/dorv/BargainPanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CarMergePanelUIQ>("Prefab/uiprefabs/dorv/CarMergePanel", "PopupPanelLayerSetting");
     UIAttribute::DeclareView<CoinUI>("Prefab/uiprefabs/CoinUI", "CoinPanelLayer");

@@ -14,43 +14,20 @@
 #include "panels/economy/VisitorPanels.h"
 #include "panels/economy/LvUpPanel.h"
 #include "panels/economy/GarageUI.h"
+#include "panels/economy/CarMerge.h"
+#include "panels/economy/MergeResult.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterEconomyViews();
 
-class CarMergePanelUIQ : public Veltrix::UI::ViewBase {
+// The workshop's Level-up tab: its list of models; its behaviour comes with the tab.
+class LvUpPanel : public engine::Component {
 public:
-    static constexpr std::string_view kTypeName = "CarMergePanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class MergeFailPanelUIQ : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "MergeFailPanelUIQ";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
-
-class MergeSuccessPanel : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "MergeSuccessPanel";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
+    static constexpr std::string_view kTypeName = "LvUpPanel";
+    static void Describe(engine::Schema& s) {
+        s.Field("itemObj", &LvUpPanel::itemObj).Field("content", &LvUpPanel::content);
+    }
+    engine::Ref<engine::GameObject> itemObj;
+    engine::Ref<engine::Transform> content;
 };
 

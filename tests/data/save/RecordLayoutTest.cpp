@@ -72,11 +72,12 @@ TEST_F(RecordLayoutTest, EverySaveOfAnOlderLayoutReadsBackAtTodaysAndKeepsItsGam
         EXPECT_NE(std::find(sys().completeGuideList.begin(), sys().completeGuideList.end(), 1001),
                   sys().completeGuideList.end());
 
-        // Saved again, the record is what was stored, at today's layout.
+        // Saved again, the record is what was stored, brought to today's layout
+        // (field order aside: a new field takes its place in the record).
         ASSERT_TRUE(RecordManager::Instance().SaveSystemRecord());
         engine::SaveJson expected = stored;
-        expected["layoutVersion"] = SystemData::kLayout;
-        EXPECT_EQ(StoredDocument(), expected);
+        Veltrix::RecordLayout::Upgrade(expected, c.layout);
+        EXPECT_EQ(nlohmann::json::parse(StoredDocument().dump()), nlohmann::json::parse(expected.dump()));
     }
 }
 
