@@ -178,7 +178,9 @@ Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootN
 
 void LvUpTab(Pieces& p, Node& tab, V2 size) {
     // The models, one card a row, scrolled up and down.
-    Node list = p.Picture("lvUpContent", Centred({0, 0}, size), Frame::Track, true);
+    Node list = p.Group("lvUpContent", Centred({0, 0}, size));
+    // Clear, but it takes the drags that scroll it.
+    list.C("UI.Image").F("color", Colour(0xFFFFFF, 0));
     Node view = p.Group("Viewport", {});
     view.id = "lvUp_viewport";
     view.amin = {0, 0};

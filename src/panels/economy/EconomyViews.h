@@ -21,13 +21,3 @@
 void RegisterEconomyViews();
 
 // The workshop's Level-up tab: its list of models; its behaviour comes with the tab.
-class LvUpPanel : public engine::Component {
-public:
-    static constexpr std::string_view kTypeName = "LvUpPanel";
-    static void Describe(engine::Schema& s) {
-        s.Field("itemObj", &LvUpPanel::itemObj).Field("content", &LvUpPanel::content);
-    }
-    engine::Ref<engine::GameObject> itemObj;
-    engine::Ref<engine::Transform> content;
-};
-

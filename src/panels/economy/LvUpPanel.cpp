@@ -86,6 +86,30 @@ void RegisterLvUpPanel() {
     engine::RegisterComponent<MergeLvUpPopUpitem>();
 }
 
+// ---- LvUpPanel ----
+
+void LvUpPanel::OnEnable() {
+    engine::World* world = gameObject()->world();
+    for (const auto& card : itemInsList)
+        if (engine::GameObject* go = card.Get()) world->Destroy(go);
+    itemInsList.clear();
+    DataManager* dm = DataManager::Instance();
+    if (!dm->GetMapData() || !itemObj || !content) return;
+    const auto& config = Veltrix::ConfigManager::Instance();
+    std::vector<const CarConfigData*> cars;
+    for (int id : dm->GetUnlockCarList())
+        if (const CarConfigData* car = config.GetCarConfigDataById(id)) cars.push_back(car);
+    std::stable_sort(cars.begin(), cars.end(), [](const auto* a, const auto* b) { return a->carLevel < b->carLevel; });
+    for (const CarConfigData* car : cars) {
+        engine::GameObject* go = world->Instantiate(itemObj.Get(), content->gameObject(), false);
+        // Named by its model, so that a tap names it: "itemObj(Clone)1001".
+        go->SetName(go->name() + std::to_string(car->ID));
+        go->SetActive(true);
+        itemInsList.emplace_back(go);
+        if (auto* card = go->GetComponent<MergeLvUpCarditem>()) card->Init(*car);
+    }
+}
+
 // ---- MergeLvUpCarditem ----
 
 void MergeLvUpCarditem::Init(const CarConfigData& car) {

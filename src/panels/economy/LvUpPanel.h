@@ -22,6 +22,21 @@
 // Registers the level-up's component types (the pop-up is declared with the views).
 void RegisterLvUpPanel();
 
+// The Level-up tab: its model cards, made again whenever the tab becomes active.
+class LvUpPanel : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "LvUpPanel";
+    static void Describe(engine::Schema& s) {
+        s.Field("itemObj", &LvUpPanel::itemObj).Field("content", &LvUpPanel::content);
+    }
+    engine::Ref<engine::GameObject> itemObj;
+    engine::Ref<engine::Transform> content;
+    std::vector<engine::Ref<engine::GameObject>> itemInsList;
+
+protected:
+    void OnEnable() override;
+};
+
 // A model's card: its picture, tier background, name, description, level and bar.
 class MergeLvUpCarditem : public engine::Component {
 public:

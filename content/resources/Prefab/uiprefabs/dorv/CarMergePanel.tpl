@@ -584,8 +584,7 @@ object "CarMergePanel"
     object "lvUpContent"
       rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(952, 1260) position=(0, 0)
       component UI.Image
-        color = (1, 1, 1, 1)
-        sprite = @"UI/look/track_952x1260"
+        color = (1, 1, 1, 0)
       component UI.ScrollRect
         content = &lvUp_content
         viewport = &lvUp_viewport
