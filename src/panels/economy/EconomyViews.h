@@ -20,4 +20,3 @@
 // Declares these views (start-up and tests call it once).
 void RegisterEconomyViews();
 
-// The workshop's Level-up tab: its list of models; its behaviour comes with the tab.
