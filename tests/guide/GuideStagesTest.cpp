@@ -155,6 +155,42 @@ TEST_F(GuideStages, TheMergeStageStartsAtTwoThousandCoinsAndPlaysTheMarketForFre
     EXPECT_TRUE(h->data().GetMapData()->canShowMergeBtn);
 }
 
+// The whole merge stage on the shipped rows: the market, then the workshop's
+// slots filled through the grid's tabs and a merge that cannot fail while the
+// guide runs; once a free box is ready the free part-box stage follows.
+TEST_F(GuideStages, TheMergeStagePlaysToANewModelAndTheFreeBoxStageFollows) {
+    Start(Fixture::BeforeMergeGuide);
+    Veltrix::Data::DataManager& dm = h->data();
+    auto models = [&] {
+        size_t n = 0;
+        for (const auto& [tier, ids] : dm.GetMapData()->haveUnlockCarIDDict) n += ids.size();
+        return n;
+    };
+    const size_t before = models();
+    h->SetCoins(2000);
+    ASSERT_TRUE(Play([&] { return stages()->isGuiding; }, 2.1));
+    ASSERT_TRUE(Play([&] { return !guide()->stageRunning(); }, 240)) << "at step " << Step();
+    EXPECT_TRUE(Passed(1228));
+    EXPECT_EQ(models(), before + 1);
+    EXPECT_TRUE(dm.systemData->willUseCardMergeList.empty());
+    EXPECT_TRUE(dm.systemData->pendingMergeCardList.empty());
+    EXPECT_EQ(std::count(sent->ids.begin(), sent->ids.end(), "9002"), 1);
+    std::vector<int> played;
+    for (const std::string& line : lines) played.push_back(std::stoi(line.substr(std::string("[guide] guide step ").size())));
+    const std::vector<int> expected = {1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1214, 1215,
+                                       1216, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1227, 1228};
+    EXPECT_EQ(played, expected);
+    // The slot steps that wait for their screen tell it themselves.
+    EXPECT_GE(h->events().Count(EventType::VoGuide_UIAnimationFinish), 5);
+
+    dm.canShowMarketRedDot = true;  // the free box ready again
+    ASSERT_TRUE(Play([&] { return Passed(1710) && !guide()->stageRunning(); }, 60)) << "at step " << Step();
+    EXPECT_EQ(h->events().Count(EventType::VoGuide_FreeCardBox), 1);
+    EXPECT_TRUE(dm.systemData->cardFreeBoxGuideDone);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
 // A screen target that never comes ends the stage 10 s after its search began,
 // unrecorded: the blocker drops, the game is released 3 s later and the trigger
 // is used up for this launch.

@@ -764,7 +764,7 @@ def make_guide():
         (1030, dict(dialog=("Your garage earns coins while it runs, and even while you are away. Good luck, boss!", "修理厂营业就能赚钱，你离开时也一样。祝你好运，老板！", "修理廠營業就能賺錢，你離開時也一樣。祝你好運，老闆！"), pose=Pose.zan)),
     ])
     stages.append((1001, 1030, Trigger.Scene, 0.0))
-    card = "CarMergePanel(Clone)/DevPanel/MergeCarditem1"
+    card = "CarMergePanel(Clone)/DevPanel/MergeCarditem(Clone)1"
     tab = "CarMergePanel(Clone)/DevPanel/TabBtnMerge"
     chain(1201, 1228, [
         (1201, dict(dialog=("You can now develop new car models from car parts!", "现在可以用零件研发新车型了！", "現在可以用零件研發新車型了！"), pose=Pose.jiayou)),
