@@ -50,7 +50,13 @@
     X(WindowPaused, 270208, 1, 0)                                                          \
     X(OfflineDuration, 10030201, 1, 3)                                                     \
     X(HourMinuteSecond, 10170203, 1, 3)                                                    \
-    X(MinuteSecond, 10220020, 1, 2)
+    X(MinuteSecond, 10220020, 1, 2)                                                        \
+    X(GarageDay, 272201, 1, 1)              /* the statistics rows for a count of one */   \
+    X(ModelUnlocked, 272202, 1, 1)                                                         \
+    X(CarRepaired, 272203, 1, 1)                                                           \
+    X(CarSoldToCustomers, 272204, 1, 2)                                                    \
+    X(CarsSoldToCustomer, 272205, 1, 2)                                                    \
+    X(CarSoldToCustomer, 272206, 1, 2)
 
 namespace TextIds {
 #define SG_TEXT_ID_(name, id, count, parameters) inline constexpr int name = id;

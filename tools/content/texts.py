@@ -66,6 +66,13 @@ FIXED = {
     10170203: ("{0}:{1}:{2}", "{0}:{1}:{2}", "{0}:{1}:{2}"),
     10220020: ("{0}:{1}", "{0}:{1}", "{0}:{1}"),
     10030201: ("{0}h {1}min {2}s", "{0}小时{1}分钟{2}秒", "{0}小時{1}分鐘{2}秒"),
+    # The statistics rows' sentences for a count of one (the Chinese ones do not change).
+    272201: ("You have run your garage for {0} day.", "你已经经营修理厂{0}天了。", "你已經經營修理廠{0}天了。"),
+    272202: ("You have unlocked {0} car model", "你已解锁{0}款车型", "你已解鎖{0}款車型"),
+    272203: ("You have repaired {0} car", "你已修好{0}辆车", "你已修好{0}輛車"),
+    272204: ("You have sold {0} car to {1} customers.", "你已向{1}位顾客售出{0}辆车。", "你已向{1}位顧客售出{0}輛車。"),
+    272205: ("You have sold {0} cars to {1} customer.", "你已向{1}位顾客售出{0}辆车。", "你已向{1}位顧客售出{0}輛車。"),
+    272206: ("You have sold {0} car to {1} customer.", "你已向{1}位顾客售出{0}辆车。", "你已向{1}位顧客售出{0}輛車。"),
 }
 
 # Texts that the screen templates show by id (tools/uigen/Pieces.h, namespace text).

@@ -26,10 +26,14 @@ Veltrix::SystemData* Record() {
     return dm ? dm->systemData.get() : nullptr;
 }
 
+// The sentence for a count: its own text for a count of one, where English
+// says "1 day" and not "1 days".
+int CountedText(int count, int manyText, int oneText) { return count == 1 ? oneText : manyText; }
+
 // A count and, when it is not 0, the sentence about its part; else the full
 // stop of the player's language.
-std::string CountAndPart(int whole, int wholeText, int part, int partText) {
-    std::string s = Extension::GetLanguage(wholeText, whole);
+std::string CountAndPart(int whole, int wholeText, int wholeOneText, int part, int partText) {
+    std::string s = Extension::GetLanguage(CountedText(whole, wholeText, wholeOneText), whole);
     return s + Extension::GetLanguage(part != 0 ? partText : TextIds::SentenceEnd, part);
 }
 
@@ -85,8 +89,9 @@ void CarCountItemUI::RefreshUI() {
 void DayStatisticsUI::RefreshUI() {
     const Veltrix::SystemData* record = Record();
     if (!record) return;
-    SetContent(Extension::GetLanguage(TextIds::GarageDays,
-                                      "<color=#41d841>" + std::to_string(record->changZhangLoginDay) + "</color>"));
+    const int days = record->changZhangLoginDay;
+    SetContent(Extension::GetLanguage(CountedText(days, TextIds::GarageDays, TextIds::GarageDay),
+                                      "<color=#41d841>" + std::to_string(days) + "</color>"));
 }
 
 void PartsStatisticsUI::RefreshUI() {
@@ -104,21 +109,24 @@ void PartsStatisticsUI::RefreshUI() {
 void RepairCarStatisticsUI::RefreshUI() {
     const Veltrix::SystemData* record = Record();
     if (!record) return;
-    SetContent(CountAndPart(record->hadRepairedCarCount, TextIds::CarsRepaired, record->hadRepairedPerfectCarCount,
-                            TextIds::CarsRepairedPerfectly));
+    SetContent(CountAndPart(record->hadRepairedCarCount, TextIds::CarsRepaired, TextIds::CarRepaired,
+                            record->hadRepairedPerfectCarCount, TextIds::CarsRepairedPerfectly));
 }
 
 void SaleCarStatisticsUI::RefreshUI() {
     const Veltrix::SystemData* record = Record();
     if (!record) return;
-    SetContent(Extension::GetLanguage(TextIds::CarsSold, record->hadSaleCarCount, record->customerReachCount));
+    const int cars = record->hadSaleCarCount, customers = record->customerReachCount;
+    const int text = cars == 1 ? (customers == 1 ? TextIds::CarSoldToCustomer : TextIds::CarSoldToCustomers)
+                               : (customers == 1 ? TextIds::CarsSoldToCustomer : TextIds::CarsSold);
+    SetContent(Extension::GetLanguage(text, cars, customers));
 }
 
 void UnlockCarStatisticsUI::RefreshUI() {
     DataManager* dm = DataManager::Existing();
     if (!dm || !dm->GetMapData()) return;
-    SetContent(CountAndPart(dm->GetUnlockCarNum(), TextIds::ModelsUnlocked, dm->GetTeShuCarUnlockNum(),
-                            TextIds::SpecialModelsUnlocked));
+    SetContent(CountAndPart(dm->GetUnlockCarNum(), TextIds::ModelsUnlocked, TextIds::ModelUnlocked,
+                            dm->GetTeShuCarUnlockNum(), TextIds::SpecialModelsUnlocked));
 }
 
 void RegisterStatisticsRows() {
