@@ -11,6 +11,11 @@
 #include "ui/UIManager.h"
 #include "world/VoCamera.h"
 
+namespace {
+// The camera height the mini-map's picture is laid out for: the scene camera's.
+constexpr float kPictureCameraHeight = 60;
+}  // namespace
+
 using Veltrix::EventManager;
 using Veltrix::EventType;
 
@@ -38,9 +43,10 @@ void MinimapCtrl::OnUnlockBuild(int id) {
 }
 
 void MinimapCtrl::LateUpdate() {
-    engine::Transform* cam = VoCamera::Instance()->MainCameraTr();
-    if (!cam || !mapImage) return;
-    const engine::Vector3 c = cam->localPosition();
+    VoCamera* cam = VoCamera::Instance();
+    if (!cam->MainCameraTr() || !mapImage) return;
+    // The picture is laid out for the scene camera's height.
+    const engine::Vector3 c = cam->MainCameraLocalAtHeight(kPictureCameraHeight);
     mapImage->SetLocalPosition({(170 - c.x + mOffsetPos.x) * 2, (-148 - c.z + mOffsetPos.y) * 3.2f, 0});
 }
 

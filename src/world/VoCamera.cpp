@@ -66,6 +66,15 @@ float VoCamera::originMCameraPosY() {
     return originMCameraPosY_;
 }
 
+Vector3 VoCamera::MainCameraLocalAtHeight(float height) {
+    engine::Transform* t = MainCameraTr();
+    if (!t) return {};
+    const Vector3 c = t->localPosition();
+    const Vector3 view = t->localRotation() * Vector3::forward();
+    if (std::abs(view.y) < 1e-4f) return c;  // looking level: no ground to keep
+    return c + view * ((height - c.y) / view.y);
+}
+
 Vector3 VoCamera::curMainCameraPos() {
     engine::Transform* t = MainCameraTr();
     return t ? t->position() : Vector3{};

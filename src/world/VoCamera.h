@@ -37,6 +37,10 @@ public:
     float originMCameraPosY();
     bool CameraIsZooming() const { return cameraIsZooming_; }
     engine::Vector3 curMainCameraPos();
+    // Where the main camera would stand, `height` high, to show the ground it
+    // shows now: its local position slid along its view. The maps place their
+    // pictures for one camera height, and the camera does not keep to one.
+    engine::Vector3 MainCameraLocalAtHeight(float height);
 
     // Brings `pos` under the viewport point (0.5, 0.5), or (0.5, 0.7) when not
     // isCenter, in 0.5 s; a move below 20 units without focusNeed only completes.

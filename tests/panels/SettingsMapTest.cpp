@@ -19,6 +19,7 @@
 #include "platform/RewardOffers.h"
 #include "platform/Clipboard.h"
 #include "ui/Toasts.h"
+#include "world/MinimapCtrl.h"
 #include "world/VoCamera.h"
 
 namespace {
@@ -214,6 +215,39 @@ TEST_F(MapPanelTest, ATapNearTheEdgeOnlyClosesTheMapAndOneInsideMovesTheCamera) 
     EXPECT_TRUE(h().Until([&] { return !h().Shown<MapPanel>(); }, 1));
     h().Frames(2);
     EXPECT_GT((Camera() - before).magnitude(), 5);
+}
+
+TEST_F(MapPanelTest, AfterATapBothMapsShowWhereTheCameraLooks) {
+    MinimapCtrl* mini = h().world().FindFirstComponent<MinimapCtrl>();
+    ASSERT_TRUE(mini && mini->mapImage);
+    h().Frame();
+    const engine::Vector3 picture = mini->mapImage->localPosition();
+    // A tap at the marker places the camera 175 high over the same ground.
+    auto* map = h().Open<MapPanel>();
+    ASSERT_TRUE(map);
+    const engine::Vector3 marker = map->mCurLocation->localPosition();
+    const engine::Vector3 before = Camera();
+    TapMap(map, {marker.x, marker.y});
+    ASSERT_TRUE(h().Until([&] { return !h().Shown<MapPanel>(); }, 1));
+    h().Frames(0.5);
+    ASSERT_NEAR(Camera().y, 175, 1e-2f);
+    ASSERT_GT((Camera() - before).magnitude(), 50);
+    EXPECT_NEAR(mini->mapImage->localPosition().x, picture.x, 0.5f);
+    EXPECT_NEAR(mini->mapImage->localPosition().y, picture.y, 0.5f);
+
+    // A tap elsewhere: the marker stands where the finger was.
+    map = h().Open<MapPanel>();
+    ASSERT_TRUE(map);
+    EXPECT_NEAR(map->mCurLocation->localPosition().x, marker.x, 0.5f);
+    EXPECT_NEAR(map->mCurLocation->localPosition().y, marker.y, 0.5f);
+    const engine::Vector2 tapped{marker.x + 30, marker.y - 20};
+    TapMap(map, tapped);
+    ASSERT_TRUE(h().Until([&] { return !h().Shown<MapPanel>(); }, 1));
+    h().Frames(0.5);
+    map = h().Open<MapPanel>();
+    ASSERT_TRUE(map);
+    EXPECT_NEAR(map->mCurLocation->localPosition().x, tapped.x, 0.5f);
+    EXPECT_NEAR(map->mCurLocation->localPosition().y, tapped.y, 0.5f);
 }
 
 TEST(MapPanelContent, AButtonNamingNoBuildingIsLeftOutWithOneReportAndTheRestWork) {

@@ -180,11 +180,10 @@ Node MapPopup(Pieces& p, const std::string& viewClass, const std::string& rootNa
     map.Kid(std::move(root_));
     map.Kid(p.Picture("mCurLocation", Centre(0, 0, 40, 40), Frame::RedDot));
     body.Kid(std::move(map));
-    // The view's own numbers: the map's scale, and the marker's offset for the
-    // scene's camera, which stands 60 high rather than the 175 a tap places it at.
-    const float offset = kLookAhead - 60 / std::tan(50 * 3.14159265f / 180);
+    // The view's own numbers: the map's scale; the marker needs no offset, as
+    // the view reads the camera at the height a tap places it at.
     for (Comp& c : root.comps)
-        if (c.type == viewClass) c.F("xScale", Num(kMapX)).F("yScale", Num(kMapY)).F("mOffsetPos", Tup({0, offset}));
+        if (c.type == viewClass) c.F("xScale", Num(kMapX)).F("yScale", Num(kMapY)).F("mOffsetPos", Tup({0, 0}));
     Need(root, names);
     return root;
 }

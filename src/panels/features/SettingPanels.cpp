@@ -189,10 +189,11 @@ std::optional<engine::Vector3> MapPanel::CameraFor(engine::Vector2 local) const 
 }
 
 void MapPanel::RefreshMarker() {
-    engine::Transform* cam = VoCamera::Instance()->MainCameraTr();
+    VoCamera* cam = VoCamera::Instance();
     engine::RectTransform* marker = mCurLocation.Get();
-    if (!cam || !marker) return;
-    const engine::Vector2 at = MarkerFor(cam->localPosition());
+    if (!cam->MainCameraTr() || !marker) return;
+    // The camera as a tap would place it: a tap at the marker keeps the view.
+    const engine::Vector2 at = MarkerFor(cam->MainCameraLocalAtHeight(kTapHeight));
     marker->SetLocalPosition({at.x, at.y, 0});
 }
 

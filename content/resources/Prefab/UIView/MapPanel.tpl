@@ -7,7 +7,7 @@ object "MapPanel"
   component MapPanel
     xScale = 1.6
     yScale = 3.2
-    mOffsetPos = (0, 96.4965)
+    mOffsetPos = (0, 0)
   object "bg"
     rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
     component UI.Image
