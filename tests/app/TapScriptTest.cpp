@@ -354,6 +354,27 @@ TEST_F(ScriptRun, TheSameScriptPlaysTheSameGame) {
     EXPECT_NE(Record("a"), "");
 }
 
+// The README's example, as the README says to run it.
+TEST_F(ScriptRun, TheReadmesExamplePlaysOnANewGame) {
+    std::ifstream readme(std::string(SG_SOURCE_DIR) + "/README.md");
+    std::string line, script;
+    bool in = false;
+    while (std::getline(readme, line)) {
+        if (line.rfind("## Tap scripts", 0) == 0) in = true;
+        else if (in && line.rfind("    ", 0) == 0) script += line.substr(4) + "\n";
+        else if (in && !script.empty()) break;
+    }
+    ASSERT_NE(script.find("\nat 5 tap "), std::string::npos) << script;
+    std::ofstream(folder_.path() / "play.script") << script;
+    const testsupport::Outcome run = testsupport::Run(
+        "cd '" + folder_.path().string() + "' && env -u SECONDGEAR_SAVE_PASSWORD -u LC_ALL -u LC_MESSAGES "
+        "LANG=en_US.UTF-8 '" + SG_SECONDGEAR_EXE + "' --headless --seconds 30 --new-game --data-dir readme --script play.script",
+        folder_.path());
+    // Every step played: a step that cannot be played ends the run with 1.
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("] play.script line 8: expect"), std::string::npos) << run.out;
+}
+
 TEST_F(ScriptRun, ABadLineStopsTheStartAndATapThatMissesStopsTheRun) {
     const testsupport::Outcome bad = Secondgear("at 1 tap btnMarket\nat 2 tap\n", "bad");
     EXPECT_EQ(bad.code, 2);
