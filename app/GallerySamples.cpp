@@ -260,6 +260,14 @@ const std::map<std::string, Make, std::less<>>& Samples() {
         {"CarMergePanelUIQ", WorkshopSample},
         {"MergeSuccessPanel", [] { return Sample{std::any(Veltrix::ConfigManager::Instance().GetCarConfigDataById(1005)), {}}; }},
         {"MergeFailPanelUIQ", MergeFailSample},
+        // The login tab on the third day: two days claimed, today's still open.
+        {"RewardUI",
+         [] {
+             Veltrix::SystemData& record = *Played().systemData;
+             record.getLoginRewardDays = 2;
+             record.isGetLoginReward = false;
+             return Sample{};
+         }},
     };
     return samples;
 }

@@ -873,6 +873,36 @@ std::string ButtonPicture(uint32_t fill, uint32_t outline, bool play) {
     return p.Shrunk(f).Png();
 }
 
+// The background of the login window's item of every later day, as the code
+// tints it: white with a soft outline, or (claimed) white with a light band that
+// the claimed tint turns into a lighter blue.
+std::string LoginCardPicture(bool claimed) {
+    const int f = 2, w = 226 * f, h = 280 * f;
+    Picture p(w, h);
+    p.Rounded(0, 0, w, h, 20 * f, Hex(claimed ? 0xffffff : 0xb8c2e0));
+    p.Rounded(3 * f, 3 * f, w - 6 * f, h - 6 * f, 18 * f, Hex(claimed ? 0xdfe3f0 : 0xffffff));
+    if (claimed) p.Rounded(10 * f, 10 * f, w - 20 * f, h / 3, 14 * f, Hex(0xffffff, 160));
+    return p.Shrunk(f).Png();
+}
+
+// The ring round the login window's day to claim: gold, open in the middle.
+std::string LoginRingPicture() {
+    const int f = 2, w = 238 * f, h = 292 * f;
+    const int r = 24 * f, t = 6 * f, ri = r - t;
+    // Inside a rounded rectangle of corner `rad` from (x0, y0) to (x1, y1).
+    auto inside = [](int i, int j, int x0, int y0, int x1, int y1, int rad) {
+        if (i < x0 || j < y0 || i >= x1 || j >= y1) return false;
+        const int dx = i < x0 + rad ? x0 + rad - i : (i >= x1 - rad ? i - (x1 - rad - 1) : 0);
+        const int dy = j < y0 + rad ? y0 + rad - j : (j >= y1 - rad ? j - (y1 - rad - 1) : 0);
+        return dx * dx + dy * dy <= rad * rad;
+    };
+    Picture p(w, h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (inside(i, j, 0, 0, w, h, r) && !inside(i, j, t, t, w - t, h - t, ri)) p.Fill(i, j, 1, 1, Hex(0xF2B705));
+    return p.Shrunk(f).Png();
+}
+
 // ---------------------------------------------------------------- the scene
 
 // The fence round the yard, open at the three gates of the south side.
@@ -1246,11 +1276,15 @@ void Pictures(const Table& t, Files& out) {
     for (const WupinConfigData& w : t.WupinConfigData)
         if (!w.iconName.empty()) put(w.iconName, ItemIconPicture(LastSegment(w.iconName)));
     // The buy buttons of the equipment, garage and login panels: affordable,
-    // coins for an ad, not affordable, and the doubled claim.
+    // coins for an ad, not affordable, and the doubled claim; the login window's
+    // later-days card.
     put("RepairUI/btncanbuy", ButtonPicture(0x3DAA62, 0x2B7A47, false));
     put("RepairUI/adBtnbuy", ButtonPicture(0x8A5CF5, 0x5E3BB0, true));
     put("RepairUI/btncannotbuy", ButtonPicture(0xB5B5B5, 0x8A8A8A, false));
     put("RepairUI/doublebtn", ButtonPicture(0x8A5CF5, 0x5E3BB0, true));
+    put("RepairUI/27默认背景", LoginCardPicture(true));
+    put("RepairUI/27未选中背景", LoginCardPicture(false));
+    put("RewardUI/today_frame", LoginRingPicture());
     // The garage dialog's level badges, car levels 1 to 5 (specials take the fifth).
     const uint32_t levelColours[5] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xF2B705};
     for (int level = 1; level <= 5; ++level)

@@ -22,6 +22,7 @@
 #include "tools/uigen/LevelUp.h"
 #include "tools/uigen/Visitors.h"
 #include "tools/uigen/Workshop.h"
+#include "tools/uigen/Rewards.h"
 
 namespace uigen {
 namespace {
@@ -403,6 +404,7 @@ Files Generate() {
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "SettingPanelUIQ" ? SettingsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "MapPanel" ? MapPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "RewardUI" ? RewardPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);

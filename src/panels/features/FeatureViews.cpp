@@ -11,6 +11,7 @@ void RegisterFeatureViews() {
     RegisterTalentPanel();
     RegisterSettingWidgets();
     RegisterCollection();
+    RegisterRewardWidgets();
     UIAttribute::DeclareView<BuildBuildingPanelUIQ>("Prefab/uiprefabs/dorv/BuildBuildingPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<BuildRoomPanelUIQ>("Prefab/uiprefabs/dorv/BuildRoomPanel", "PopupPanelLayer");
     UIAttribute::DeclareView<MapPanel>("Prefab/UIView/MapPanel", "PopupPanelLayer");

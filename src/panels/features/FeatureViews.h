@@ -10,18 +10,7 @@
 #include "panels/features/SettingPanels.h"
 #include "panels/features/TalentPanel.h"
 #include "panels/features/TuJian.h"
+#include "panels/features/RewardUI.h"
 
 // Declares these views (start-up and tests call it once).
 void RegisterFeatureViews();
-
-class RewardUI : public Veltrix::UI::ViewBase {
-public:
-    static constexpr std::string_view kTypeName = "RewardUI";
-
-protected:
-    void OnAwake(const std::any&) override {}
-    void OnShow(const std::any&) override {}
-    // Its show/hide animation components.
-    void AnimateIn(Veltrix::UI::Action finish) override { PlayChildAnimationsIn(std::move(finish)); }
-    void AnimateOut(Veltrix::UI::Action finish) override { PlayChildAnimationsOut(std::move(finish)); }
-};
