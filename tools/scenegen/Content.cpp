@@ -666,10 +666,10 @@ std::string PartPicture(const CardConfigData& card) {
         p.Rounded(22, 22, 52, 30, 8, Hex(0x90a4ae));
         p.Fill(30, 30, 36, 6, Hex(0x37474f));
     }
-    std::string label = n;
-    std::replace(label.begin(), label.end(), '_', ' ');
-    if (label.size() > 10) label = label.substr(0, 10);
-    p.Text(label, 48, 70, 1, Hex(0xffffff));
+    // The quality as pips under the glyph (the special parts show their mark only):
+    // a picture carries no name, which would show in English whatever the language.
+    if (q <= 5)
+        for (int i = 0; i < q; ++i) p.Disc(48 + (2 * i - (q - 1)) * 7, 74, 4, Hex(0xffffff));
     return p.Png();
 }
 
