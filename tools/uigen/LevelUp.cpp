@@ -78,20 +78,21 @@ Node Picture(Pieces& p, const At& at, const std::string& key, std::string* refs)
     return pic;
 }
 
-// A part kind of the pop-up: its picture, the copies left and those fed.
+// A part kind of the pop-up: its picture, the copies fed under it (clear of the
+// picture's corner) and the copies left.
 Node PartItem(Pieces& p) {
-    const V2 size{180, 230};
+    const V2 size{180, 250};
     Node item = p.Picture("itemObj", Centred({0, 0}, size), Frame::Row, true);
     item.id = "lvItem";
     item.C("UI.Button");
     item.C("UI.LayoutElement").F("preferredWidth", Num(size.x)).F("preferredHeight", Num(size.y));
-    Node icon = p.Picture("imgIcon", {{0.5f, 1}, {0.5f, 1}, {0, -16}, {140, 140}}, Frame::Neutral);
+    Node icon = p.Picture("imgIcon", {{0.5f, 1}, {0.5f, 1}, {0, -12}, {140, 140}}, Frame::Neutral);
     icon.id = "lvItemIcon";
     item.Kid(std::move(icon));
-    Node held = p.Badge("count", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {120, 48}}, "txtNum");
+    Node held = p.Badge("count", {{0.5f, 0}, {0.5f, 0}, {0, 8}, {120, 48}}, "txtNum");
     held.kids.back().id = "lvItemNum";
     item.Kid(std::move(held));
-    Node used = p.Field("txtUsed", {{1, 1}, {1, 1}, {-8, -8}, {80, 44}}, look::kBody, look::kWarning, 5);
+    Node used = p.Field("txtUsed", {{0.5f, 1}, {0.5f, 1}, {0, -154}, {size.x - 16, 40}}, look::kBody, look::kWarning, 4);
     used.id = "lvItemUsed";
     item.Kid(std::move(used));
     item.C("MergeLvUpPopUpitem")
@@ -111,9 +112,10 @@ Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootN
     Node& panel = root.kids.front();
     panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
-    const float inner = size.x - 48;
+    // The body is the frame's inside already; the content keeps a margin of 24 in it.
+    const float inner = size.x - 48 - 2 * 24;
     body.Kid(Picture(p, TopLeft({24, -16}, {380, 250}), "lvPop", nullptr));
-    const float x = 24 + 380 + 32, right = inner - 380 - 32 + 24;
+    const float x = 24 + 380 + 32, right = inner - 380 - 32;
     body.Kid(p.Field("txtCarName", TopLeft({x, -16}, {right, 72}), look::kHeadline, look::kInk, 3));
     body.Kid(p.Field("txtLv", TopLeft({x, -100}, {260, 60}), look::kTitle, look::kInk, 3));
     Node next = p.Group("lvNextObj", TopLeft({x + 270, -100}, {right - 270, 60}));
@@ -124,8 +126,9 @@ Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootN
     body.Kid(p.Field("txtRankNow", TopLeft({x, -168}, {right, 48}), look::kBody, look::kInk, 3));
     Node cap = p.Group("rankNextObj", TopLeft({x, -216}, {right, 48}));
     cap.active = false;
-    cap.Kid(p.Label("label", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {260, 48}}, lvup_text::kNextCap, look::kBody, look::kPrimary, 3));
-    cap.Kid(p.Field("txtRankNext", {{0, 0.5f}, {0, 0.5f}, {264, 0}, {200, 48}}, look::kBody, look::kPrimary, 3));
+    // The label is eight characters in Chinese: 300 holds them on one line.
+    cap.Kid(p.Label("label", {{0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 48}}, lvup_text::kNextCap, look::kBody, look::kPrimary, 3));
+    cap.Kid(p.Field("txtRankNext", {{0, 0.5f}, {0, 0.5f}, {304, 0}, {right - 304, 48}}, look::kBody, look::kPrimary, 3));
     body.Kid(std::move(cap));
     // The bar: the preview under the stored state, the figures over both.
     Node bar = p.Picture("bar", TopLeft({24, -300}, {inner, 64}), Frame::Track);

@@ -317,10 +317,13 @@ Node MergeFailPopup(Pieces& p, const std::string& viewClass, const std::string& 
     body.Kid(p.Label("note", {{0.5f, 1}, {0.5f, 1}, {0, -8}, {size.x - 80, 56}}, workshop_text::kFailNote, look::kBody,
                      look::kInk));
     const V2 card{168, 400};
+    // The cards of a merge stand in a centred row, however many it used.
+    Node row = p.Group("cards", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {5 * card.x + 4 * 20, card.y}});
+    row.C("UI.HorizontalLayoutGroup").F("spacing", "20").F("childAlignment", "4");
     for (int i = 1; i <= 5; ++i) {
         const std::string key = "failCard" + std::to_string(i);
         Node c = p.Group("card" + std::to_string(i),
-                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 3) * (card.x + 20), 10}, card});
+                         {{0.5f, 0.5f}, {0.5f, 0.5f}, {(static_cast<float>(i) - 3) * (card.x + 20), 0}, card});
         c.id = key;
         c.active = false;
         Node bg = p.Group("imgBg", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, card});
@@ -377,8 +380,9 @@ Node MergeFailPopup(Pieces& p, const std::string& viewClass, const std::string& 
             .F("imgBreakObj", "&" + key + "Broken")
             .F("txtTest", "&" + key + "Des")
             .F("scaleDuration", "0.3");
-        body.Kid(std::move(c));
+        row.Kid(std::move(c));
     }
+    body.Kid(std::move(row));
     root.Kid(p.PrimaryButton("btnEnter", {{0.5f, 0.5f}, {0.5f, 0}, {0, -size.y / 2 + 40}, {480, 120}},
                              workshop_text::kConfirm));
     Need(root, names);

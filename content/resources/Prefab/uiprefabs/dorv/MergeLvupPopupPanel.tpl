@@ -81,7 +81,7 @@ object "MergeLvupPopupPanel"
             sprite = @"UI/look/neutral_348x218"
             raycastTarget = false
       object "txtCarName"
-        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(564, 72) position=(436, -16)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(492, 72) position=(436, -16)
         component UI.Text
           text = ""
           fontSize = 64
@@ -97,7 +97,7 @@ object "MergeLvupPopupPanel"
           color = (0.169, 0.169, 0.169, 1)
           raycastTarget = false
       object "lvNextObj" active=false
-        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(294, 60) position=(706, -100)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(222, 60) position=(706, -100)
         object "label"
           rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(180, 60) position=(0, 0)
           component UI.Text
@@ -116,7 +116,7 @@ object "MergeLvupPopupPanel"
             color = (0.239, 0.667, 0.384, 1)
             raycastTarget = false
       object "txtRankNow"
-        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(564, 48) position=(436, -168)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(492, 48) position=(436, -168)
         component UI.Text
           text = ""
           fontSize = 36
@@ -124,9 +124,9 @@ object "MergeLvupPopupPanel"
           color = (0.169, 0.169, 0.169, 1)
           raycastTarget = false
       object "rankNextObj" active=false
-        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(564, 48) position=(436, -216)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(492, 48) position=(436, -216)
         object "label"
-          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(260, 48) position=(0, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(300, 48) position=(0, 0)
           component UI.Text
             text = "271412"
             fontSize = 36
@@ -135,7 +135,7 @@ object "MergeLvupPopupPanel"
             raycastTarget = false
           component TextMulLanguage
         object "txtRankNext"
-          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(200, 48) position=(264, 0)
+          rect anchorMin=(0, 0.5) anchorMax=(0, 0.5) pivot=(0, 0.5) size=(188, 48) position=(304, 0)
           component UI.Text
             text = ""
             fontSize = 36
@@ -143,10 +143,10 @@ object "MergeLvupPopupPanel"
             color = (0.239, 0.667, 0.384, 1)
             raycastTarget = false
       object "bar"
-        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 64) position=(24, -300)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(904, 64) position=(24, -300)
         component UI.Image
           color = (1, 1, 1, 1)
-          sprite = @"UI/look/track_952x64"
+          sprite = @"UI/look/track_904x64"
           raycastTarget = false
         object "imgFillY"
           rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(-8, -8) position=(0, 0)
@@ -165,7 +165,7 @@ object "MergeLvupPopupPanel"
             fillAmount = 0
             raycastTarget = false
         object "txtExp"
-          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(928, 60) position=(0, 0)
+          rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(880, 60) position=(0, 0)
           component UI.Text
             text = ""
             fontSize = 36
@@ -176,10 +176,10 @@ object "MergeLvupPopupPanel"
             effectColor = (0.106, 0.122, 0.153, 0.85)
             effectDistance = (2, -2)
       object "content"
-        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(952, 270) position=(24, -396)
+        rect anchorMin=(0, 1) anchorMax=(0, 1) pivot=(0, 1) size=(904, 270) position=(24, -396)
         component UI.Image
           color = (1, 1, 1, 1)
-          sprite = @"UI/look/track_952x270"
+          sprite = @"UI/look/track_904x270"
         component UI.ScrollRect
           content = &lvPop_content
           viewport = &lvPop_viewport
@@ -235,27 +235,27 @@ object "MergeLvupPopupPanel"
   object "Templates" active=false
     rect anchorMin=(0, 0) anchorMax=(1, 1) pivot=(0.5, 0.5) size=(0, 0) position=(0, 0)
     object "itemObj" id=lvItem
-      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(180, 230) position=(0, 0)
+      rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(180, 250) position=(0, 0)
       component UI.Image
         color = (1, 1, 1, 1)
-        sprite = @"UI/look/row_180x230"
+        sprite = @"UI/look/row_180x250"
       component UI.Button
       component UI.LayoutElement
         preferredWidth = 180
-        preferredHeight = 230
+        preferredHeight = 250
       component MergeLvUpPopUpitem
         btn = &lvItem
         txtNum = &lvItemNum
         txtUsed = &lvItemUsed
         imgIcon = &lvItemIcon
       object "imgIcon" id=lvItemIcon
-        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(140, 140) position=(0, -16)
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(140, 140) position=(0, -12)
         component UI.Image
           color = (1, 1, 1, 1)
           sprite = @"UI/look/neutral_140x140"
           raycastTarget = false
       object "count"
-        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(120, 48) position=(0, 16)
+        rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(120, 48) position=(0, 8)
         component UI.Image
           color = (1, 1, 1, 1)
           sprite = @"UI/look/badge_120x48"
@@ -269,10 +269,10 @@ object "MergeLvupPopupPanel"
             color = (1, 1, 1, 1)
             raycastTarget = false
       object "txtUsed" id=lvItemUsed
-        rect anchorMin=(1, 1) anchorMax=(1, 1) pivot=(1, 1) size=(80, 44) position=(-8, -8)
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(164, 40) position=(0, -154)
         component UI.Text
           text = ""
           fontSize = 36
-          alignment = 5
+          alignment = 4
           color = (0.878, 0.282, 0.302, 1)
           raycastTarget = false
