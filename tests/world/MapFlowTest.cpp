@@ -345,6 +345,32 @@ TEST_F(MapFlowTest, TheSpecialVisitorsComeAreServedAndLeaveWhenTheirOfferIsOver)
 
 // A tap on a car shows the list of its troubles over it; a tap that began over
 // the screens does not.
+// The special car waits at its stand until its offer is over, and the road of
+// the other cars goes on meanwhile: the intake keeps buying cars in.
+TEST_F(MapFlowTest, WhileTheVipCarWaitsTheIntakeKeepsBuyingCarsIn) {
+    LoadMap();
+    dm().Guide.SaveGuidStep(1001);
+    At("/Environment/VoPath/Visitors/VipCarPool")->GetComponent<AIPoolAutoNeedCondition>()->DelayTime = 1;
+    for (const char* pool : {"TuHaoPool", "TuanGouPool"}) world().Destroy(At(std::string("/Environment/VoPath/Visitors/") + pool));
+    int bought = 0;
+    Veltrix::EventManager::Instance().AddListener(
+        Veltrix::EventType::AddHistory, engine::Delegate<Veltrix::HistoryItemData>::Make(
+                                            [&bought](Veltrix::HistoryItemData e) {
+                                                if (e.historyType == Veltrix::HistoryType::Shouche) ++bought;
+                                            },
+                                            &bought));
+    ShowPath();
+    const auto* stand = At("/Environment/VoPath/Visitors/Vip1/Stand")->GetComponent<VoWork::TargetBase>();
+    auto waiting = [&] { return stand->AI && stand->AI->AIName == AIEnum::CarTHC && !stand->IsActualEmpty; };
+    for (int f = 0; f < 64 * 180 && !waiting(); ++f) Frames(1);
+    ASSERT_TRUE(waiting()) << "the special car stands at the street";
+    const int before = bought;
+    for (int f = 0; f < 64 * 180; ++f) Frames(1);
+    EXPECT_TRUE(waiting()) << "it waits for its offer";
+    EXPECT_EQ(Active(AIEnum::CarTHC).size(), 1u) << "and keeps a second one away";
+    EXPECT_GE(bought - before, 3) << "cars bought in while it waits";
+}
+
 TEST_F(MapFlowTest, ATapOnACarShowsItsTroubles) {
     LoadMap();
     dm().Guide.SaveGuidStep(1001);

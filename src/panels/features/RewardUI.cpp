@@ -162,6 +162,7 @@ void LoginUI::WatchSuccess(int) { GetReward(2); }
 
 void OnlineItemUI::Init(size_t index) {
     index_ = index;
+    shownState_ = -1;
     const OnlineItemUIData* d = data();
     if (!d) return;
     if (engine::ui::Button* b = getButton.Get()) {
@@ -193,8 +194,13 @@ void OnlineItemUI::Claim() {
 void OnlineItemUI::Refresh() {
     const OnlineItemUIData* d = data();
     if (!d) return;
-    if (engine::ui::Text* t = timeText.Get()) t->SetText(VoNumber::GetTimeFormat2(engine::TruncToInt(d->time)));
+    const int seconds = engine::TruncToInt(d->time);
     const bool claimed = d->isGet, due = !claimed && d->time <= 0, waiting = !claimed && !due;
+    const int state = claimed ? 2 : due ? 1 : 0;
+    if (seconds == shownSeconds_ && state == shownState_) return;
+    shownSeconds_ = seconds;
+    shownState_ = state;
+    if (engine::ui::Text* t = timeText.Get()) t->SetText(VoNumber::GetTimeFormat2(seconds));
     SetActive(hasGetImage, claimed);
     if (engine::ui::Button* b = getButton.Get()) b->gameObject()->SetActive(due);
     SetActive(timeImage, waiting);

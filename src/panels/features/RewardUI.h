@@ -132,6 +132,9 @@ protected:
 
 private:
     size_t index_ = 0;
+    // What is drawn: the whole seconds shown and the state (0 waiting, 1 due, 2
+    // claimed); -1 before the first draw. A frame that changes neither redraws nothing.
+    int shownSeconds_ = 0, shownState_ = -1;
 };
 
 class OnlineUI : public engine::Component {
