@@ -30,6 +30,7 @@ void RunView::Draw(engine::Runtime& runtime, std::optional<ImVec2> pointer, cons
     options.layers = &layers_;
     worldStats_ = DrawWorld(world, mesh_, dl, window_.fonts(), options, map_);
     uiStats_ = DrawUi(world, dl, window_.fonts(), window_.textures(), &targets_, map_, &blits_);
+    DrawOverScreens(world, dl, map_);
 }
 
 }  // namespace secondgear::window

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <cmath>
 #include <vector>
 
@@ -191,12 +192,19 @@ void DrawCamera(engine::World& world, engine::Camera& cam, Mesh& mesh, const Wor
 }
 
 // The cameras that draw the game's screen, by depth: the first clears, the
-// others draw their layers over it (the effects camera over the main one). A
-// canvas's own camera shows that canvas, which the window draws from its layout.
-std::vector<engine::Camera*> ScreenCameras(engine::World& world) {
-    std::vector<engine::Camera*> out;
-    for (engine::Camera* cam : engine::Camera::All(world))
-        if (!cam->targetTexture && !cam->gameObject()->GetComponentInParent<engine::ui::Canvas>(true)) out.push_back(cam);
+// others draw their layers over it. A canvas's own camera shows that canvas,
+// which the window draws from its layout; a camera deeper than the first such
+// camera draws over the screens (`over`), the others under them.
+std::vector<engine::Camera*> ScreenCameras(engine::World& world, bool over = false) {
+    std::vector<engine::Camera*> all = engine::Camera::All(world), out;
+    float screens = std::numeric_limits<float>::infinity();
+    for (engine::Camera* cam : all)
+        if (!cam->targetTexture && cam->gameObject()->GetComponentInParent<engine::ui::Canvas>(true))
+            screens = std::min(screens, cam->depth);
+    for (engine::Camera* cam : all)
+        if (!cam->targetTexture && !cam->gameObject()->GetComponentInParent<engine::ui::Canvas>(true) &&
+            (cam->depth > screens) == over)
+            out.push_back(cam);
     return out;
 }
 
@@ -440,6 +448,17 @@ WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const
         if (!stats.hovered.empty() && dl) Label(dl, fonts, *options.pointer, stats.hovered, options.scale);
     }
     return stats;
+}
+
+void DrawOverScreens(engine::World& world, ImDrawList* dl, const ScreenMap& map) {
+    Mesh over;
+    WorldViewOptions options;
+    options.tapAreas = false;
+    WorldViewStats stats;
+    for (engine::Camera* cam : ScreenCameras(world, true)) DrawCamera(world, *cam, over, options, map, false, stats, nullptr);
+    auto col = [](SDL_Color c) { return IM_COL32(c.r, c.g, c.b, c.a); };
+    for (const Mesh::Quad& q : over.quads) dl->AddQuadFilled(q.p[0], q.p[1], q.p[2], q.p[3], col(q.color));
+    for (const Mesh::Line& l : over.lines) dl->AddLine(l.a, l.b, col(l.color));
 }
 
 WorldViewStats DrawCameraImage(engine::World& world, engine::Camera& camera, Mesh& mesh, int width, int height) {

@@ -121,6 +121,10 @@ private:
 WorldViewStats DrawWorld(engine::World& world, Mesh& mesh, ImDrawList* dl, const Fonts& fonts,
                          const WorldViewOptions& options, const ScreenMap& map);
 
+// What the cameras deeper than the screens' own see (the effects camera: a
+// flying comment star), into `dl` after the screens.
+void DrawOverScreens(engine::World& world, ImDrawList* dl, const ScreenMap& map);
+
 // What a camera with a target texture sees, into a mesh of the texture's size.
 WorldViewStats DrawCameraImage(engine::World& world, engine::Camera& camera, Mesh& mesh, int width, int height);
 

@@ -9,11 +9,13 @@
 
 #include "app/window/UiView.h"
 #include "app/window/Window.h"
+#include "app/window/WorldView.h"
 #include "engine/io/Paths.h"
 #include "tests/support/TestRuntime.h"
 #include "tests/support/TestWindow.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Register.h"
@@ -182,6 +184,57 @@ TEST_F(UiViewTest, TheGreyMaterialDrawsAPictureAndAFlatImageInGreys) {
         EXPECT_EQ(f[0], f[1]);
         EXPECT_EQ(f[1], f[2]);
     }
+}
+
+// The screens lie over the world's main camera; a camera deeper than the
+// screen canvas's own draws over them (a flying comment star over the coin bar).
+TEST_F(UiViewTest, ACameraDeeperThanTheScreensCameraDrawsOverTheScreens) {
+    engine::World& world = player_.world();
+    engine::GameObject* screenCam = Make("UICamera", canvas_, {}, {});
+    screenCam->AddComponent<engine::Camera>()->depth = 10;
+    engine::GameObject* mainObject = world.CreateObject("Main Camera", nullptr, false);
+    mainObject->SetTag("MainCamera");
+    mainObject->transform()->SetLocalPosition({0, 0, -10});
+    auto* main = mainObject->AddComponent<engine::Camera>();
+    main->orthographic = true;
+    main->orthographicSize = 5;
+    main->cullingMask = ~(1 << 9);
+    engine::GameObject* fxObject = world.CreateObject("FXCamera", mainObject, false);
+    auto* fx = fxObject->AddComponent<engine::Camera>();
+    fx->orthographic = true;
+    fx->orthographicSize = 5;
+    fx->depth = 11;
+    fx->cullingMask = 1 << 9;
+    engine::GameObject* star = world.CreateObject("Star", nullptr, false);
+    star->AddComponent<engine::Renderer>()->boxes.push_back({{}, {2, 2, 2}, {1, 0.8f, 0.1f, 1}});
+    Graphic<engine::ui::Image>("Coin bar", {0, 0}, {1080, 600}, {0, 0, 1, 1});
+
+    auto frame = [&] {
+        player_.Step(1.0 / 60);
+        window_->BeginFrame();
+        secondgear::window::Mesh mesh;
+        secondgear::window::DrawWorld(world, mesh, ImGui::GetBackgroundDrawList(), window_->fonts(), {}, map_);
+        secondgear::window::DrawUi(world, ImGui::GetBackgroundDrawList(), window_->fonts(), window_->textures(), nullptr,
+                                   map_, &blits_);
+        secondgear::window::DrawOverScreens(world, ImGui::GetBackgroundDrawList(), map_);
+        window_->EndFrame(&mesh);
+        const fs::path shot = root_ / "shot.png";
+        std::string error;
+        EXPECT_TRUE(window_->Screenshot(shot, error)) << error;
+        window_->Present();
+        shot_.Load(shot);
+    };
+    blits_.renderer = window_->renderer();
+    // Waiting: on the main camera's layers, under the bar.
+    frame();
+    EXPECT_LT(At(0, 0)[0], 20);
+    EXPECT_GT(At(0, 0)[2], 240);
+    // In flight: over it.
+    star->SetLayer(9);
+    frame();
+    EXPECT_GT(At(0, 0)[0], 120);
+    EXPECT_LT(At(0, 0)[2], 60);
+    EXPECT_GT(At(0, 250)[2], 240);  // the bar around it
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ const std::string kModels = "DynamicScenePrefab/Kest_Ron_1/";
 
 // Layers named in Settings/Layers.
 constexpr int kIgnoreRaycast = 2;
+constexpr int kStarFlightLayer = 9;  // "CommentStarFX": a flying star, drawn over the screens
 constexpr int kRenderCarLayer = 10;
 
 // ---------------------------------------------------------------- palette
@@ -1071,12 +1072,15 @@ struct SceneBuilder {
             .F("Zoom", Num(22))
             .F("ClampMin", Num(8))
             .F("ClampMax", Num(30));
+        // The effects camera draws over the screens: deeper than the screen
+        // canvas's camera (10). The main camera keeps the layer too, so that a
+        // tap on a flying star still lands on the star and not behind it.
         Node& fx = cam.Child("FXCamera");
         fx.Add("Camera")
             .F("orthographic", "true")
             .F("orthographicSize", Num(22))
-            .F("depth", Num(1))
-            .F("cullingMask", Int(1 << 1));
+            .F("depth", Num(11))
+            .F("cullingMask", Int(1 << kStarFlightLayer));
         // Taps on the comment stars, before the camera's drag takes them.
         gameRoot.Child("CommentStarInput").Add("CommentStarInput");
         Node& ctrl = gameRoot.Child("CameraCtrl");
