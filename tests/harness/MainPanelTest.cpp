@@ -122,6 +122,31 @@ TEST_F(MainPanelTest, APressOpensTheTickerAndTwoSecondsUntouchedFoldItWhateverTh
     EXPECT_FLOAT_EQ(Inset(*panel), MainPanelUIQ::kShownInset);
 }
 
+TEST_F(MainPanelTest, TheFoldedTickerShowsTheNewestLineAndNothingOfTheOlderOnes) {
+    PanelHarness h;
+    MainPanelUIQ* panel = h.Shown<MainPanelUIQ>();
+    ASSERT_TRUE(panel);
+    // The height a rectangle shows inside the viewport, in world units.
+    engine::RectTransform* viewport = panel->scrollView->viewport.Get();
+    auto shown = [&](engine::RectTransform* r) {
+        const auto v = viewport->GetWorldCorners(), c = r->GetWorldCorners();
+        return std::max(0.0f, std::min(v[1].y, c[1].y) - std::max(v[0].y, c[0].y));
+    };
+    for (const int lines : {2, 5, 8}) {
+        SCOPED_TRACE(lines);
+        while (panel->historyItemUIs.size() < static_cast<size_t>(lines)) h.data().AddHistoryData(HistoryType::Shouche, 1);
+        h.Frames(0.1);
+        panel->hideHistoryTime = 100;
+        h.Frames(0.5);
+        ASSERT_TRUE(panel->historyIsHide);
+        ASSERT_FLOAT_EQ(Inset(*panel), MainPanelUIQ::kHiddenInset);
+        auto* newest = Last(*panel)->gameObject()->rectTransform();
+        EXPECT_NEAR(shown(newest), newest->GetWorldCorners()[1].y - newest->GetWorldCorners()[0].y, 1e-3f);
+        for (size_t i = 0; i + 1 < panel->historyItemUIs.size(); ++i)
+            EXPECT_EQ(shown(Line(*panel, i)->gameObject()->rectTransform()), 0) << "line " << i;
+    }
+}
+
 TEST_F(MainPanelTest, TheMarketAndWorkshopButtonsWaitForTheMergeGuide) {
     {
         PanelHarness h(Fixture::BeforeMergeGuide);

@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kMargin = 32;
 constexpr float kCanvasWidth = 1080;
+// The ticker's lines and the gap between them; the panel folds the ticker by a
+// bottom inset of 175.
+constexpr float kTickerLine = 52, kTickerSpacing = 4, kTickerFoldedInset = 175;
 // The coin chip: room for about 30 % more than "999.99B". The coin bar and the
 // panels' coins-only bar put it at the same place.
 constexpr float kCoinChipWidth = 266, kChipHeight = 80, kPortrait = 104;
@@ -210,8 +213,10 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
     }
 
     // The ticker above the dock: the latest income and wage lines, their
-    // backdrop the press area that opens it.
-    const float tickerY = dockTop + 16, tickerH = 232;
+    // backdrop the press area that opens it. Folded (the view's bottom inset
+    // of 175) it shows the newest line and a little of the gap above it, none
+    // of the line before.
+    const float tickerY = dockTop + 16, tickerH = kTickerFoldedInset + kTickerLine + kTickerSpacing / 2;
     {
         Node scroll = p.Group("scrollView", {{0, 0}, {0, 0}, {kMargin, tickerY}, {600, tickerH}});
         Node view;
@@ -235,7 +240,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         content.amax = {1, 1};
         content.pivot = {0.5f, 1};
         content.size = {0, 0};
-        content.C("UI.VerticalLayoutGroup").F("spacing", "4").F("childControlWidth", "true").F("childForceExpandWidth", "true");
+        content.C("UI.VerticalLayoutGroup").F("spacing", Num(kTickerSpacing)).F("childControlWidth", "true").F("childForceExpandWidth", "true");
         content.C("UI.ContentSizeFitter").F("verticalFit", "2");
         view.Kid(std::move(content));
         scroll.Kid(std::move(view));
@@ -329,7 +334,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
         rows.amax = {1, 1};
         rows.size = {0, 0};
         rows.active = false;
-        Node line = p.Picture("HistoryItemUI", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 52}}, Frame::Row);
+        Node line = p.Picture("HistoryItemUI", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, kTickerLine}}, Frame::Row);
         line.Kid(p.Picture("icon", {{0, 0.5f}, {0, 0.5f}, {8, 0}, {40, 40}}, Frame::Neutral));
         line.Kid(p.Field("typeText", {{0, 0.5f}, {0, 0.5f}, {60, 0}, {300, 44}}, look::kSmall, look::kInk, 3));
         line.Kid(p.Field("moneyText", {{1, 0.5f}, {1, 0.5f}, {-12, 0}, {228, 44}}, look::kSmall, look::kInk, 5));

@@ -233,10 +233,15 @@ void MainPanelUIQ::TweenInset(float inset) {
     if (!viewport) return;
     insetTween_.Kill();
     engine::Ref<engine::RectTransform> v(viewport);
+    engine::Ref<engine::ui::ScrollRect> list(scroll);
+    // Folding, the list keeps to its bottom as the view shrinks: a short list,
+    // which the open view held whole, would else show its oldest line.
+    const bool keepBottom = inset == kHiddenInset;
     insetTween_ = engine::MakeValueTween<float>(
                       [v] { return v.Get() ? v.Get()->offsetMin().y : 0.0f; },
-                      [v](float y) {
+                      [v, list, keepBottom](float y) {
                           if (engine::RectTransform* t = v.Get()) t->SetOffsetMin({t->offsetMin().x, y});
+                          if (engine::ui::ScrollRect* s = list.Get(); s && keepBottom) s->SetVerticalNormalizedPosition(0);
                       },
                       inset, kInsetTweenTime, viewport, viewport->LifeToken())
                       .SetIgnoreTimeScale();

@@ -27,7 +27,7 @@ object "mainPanel"
     marketBtn = &main_BtnPartMarket
     mergerBtn = &main_BtnCarMerge
   object "scrollView" id=main_scrollView
-    rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(600, 232) position=(32, 232)
+    rect anchorMin=(0, 0) anchorMax=(0, 0) pivot=(0, 0) size=(600, 229) position=(32, 232)
     component UI.ScrollRect
       content = &scrollView_content
       viewport = &scrollView_viewport
@@ -50,7 +50,7 @@ object "mainPanel"
         component UI.ContentSizeFitter
           verticalFit = 2
   object "taskBar"
-    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1016, 128) position=(0, 480)
+    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(1016, 128) position=(0, 477)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/strip_1016x128"
@@ -436,7 +436,7 @@ object "mainPanel"
         sprite = @"UI/look/icon_richvisitor_104"
       component UI.Button
   object "carCountMaxTip" id=main_carCountMaxTip active=false
-    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(560, 80) position=(0, 632)
+    rect anchorMin=(0.5, 0) anchorMax=(0.5, 0) pivot=(0.5, 0) size=(560, 80) position=(0, 629)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/strip_560x80"
