@@ -11,6 +11,7 @@
 #include "engine/gestures/Gestures.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Effects.h"
+#include "engine/render/Renderer.h"
 #include "engine/util/Random.h"
 #include "world/RenderCamera.h"
 #include "world/SceneItemManager.h"
@@ -306,6 +307,42 @@ TEST_F(PropsTest, TheRenderCameraShowsOneCarAtATimeAndTurnsAroundIt) {
     rc->RotateView(90);
     EXPECT_NEAR((rc->transform()->position() - car).magnitude(), before, 1e-2f);
     EXPECT_GT(rc->mCamera->WorldToViewportPoint(car).z, 0);  // still looking at it
+}
+
+// Every model, turned any way about its up axis, shows whole with a margin in
+// both pictures.
+TEST_F(PropsTest, TheRenderCameraFramesEveryCarWholeWhicheverWayItIsTurned) {
+    RenderCamera* rc = RenderCamera::instance->Get();
+    ASSERT_TRUE(rc);
+    const auto& cars = Veltrix::ConfigManager::Instance().GetCarConfigDataAll();
+    ASSERT_FALSE(cars.empty());
+    for (const RawImageType type : {RawImageType::cheku, RawImageType::tujian})
+        for (const RowPakSpace::CarConfigData& c : cars) {
+            SCOPED_TRACE(c.AIName + (type == RawImageType::cheku ? " in the garage" : " in the collection"));
+            rc->CreateCarModel(c.AIName, type, nullptr);
+            Frames(1);
+            engine::Transform* car = rc->GetCurShowCar();
+            ASSERT_TRUE(car);
+            float x0 = 1, x1 = 0, y0 = 1, y1 = 0;
+            for (int turn = 0; turn < 8; ++turn) {
+                car->Rotate(Vector3::up(), 45, engine::Space::Self);
+                for (engine::Renderer* r : car->gameObject()->GetComponentsInChildren<engine::Renderer>())
+                    for (const engine::RenderBox& b : r->boxes)
+                        for (int k = 0; k < 8; ++k) {
+                            const Vector3 corner{b.center.x + (k & 1 ? 0.5f : -0.5f) * b.size.x,
+                                                 b.center.y + (k & 2 ? 0.5f : -0.5f) * b.size.y,
+                                                 b.center.z + (k & 4 ? 0.5f : -0.5f) * b.size.z};
+                            const Vector3 v = rc->mCamera->WorldToViewportPoint(r->transform()->TransformPoint(corner));
+                            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+                        }
+            }
+            EXPECT_GT(x0, 0.04f);
+            EXPECT_LT(x1, 0.96f);
+            EXPECT_GT(y0, 0.04f);
+            EXPECT_LT(y1, 0.96f);
+            // Not lost in the middle either: it spans a good part of the picture.
+            EXPECT_GT(std::max(x1 - x0, y1 - y0), 0.4f);
+        }
 }
 
 }  // namespace

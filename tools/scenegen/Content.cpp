@@ -1136,9 +1136,22 @@ struct SceneBuilder {
             .F("cullingMask", Int(1 << kRenderCarLayer))
             .F("backgroundColor", Color(Rgb(0x30343c, 0)))
             .F("targetTexture", Asset("RenderTexture/cheku"));
-        // The holder stands six units ahead of the camera, less the model's own offset.
+        // The holder stands ahead of the camera, less the model's own offset, far
+        // enough that the longest car at the 0.7 scale the camera gives it, turned
+        // any way about its up axis, spans at most kCarFill of the narrowest view
+        // (30 degrees, the garage's square texture); the car's middle, not its
+        // wheels' floor, lies on the view's axis.
+        constexpr float kCarScale = 0.7f, kCarFill = 0.85f, kHalfView = 15 * 3.14159265f / 180;
+        float radius = 0, middle = 0;
+        for (const CarConfigData& c : t.CarConfigData) {
+            const CarShape s = CarShapeOf(c.carType);
+            const float r = kCarScale * std::sqrt(s.length * s.length + s.width * s.width) / 2;
+            if (r > radius) radius = r, middle = kCarScale * s.height / 2;
+        }
+        const float distance = radius / (std::tan(kHalfView) * kCarFill);
         const V3 forward{-0.02822f, -0.18882f, -0.98161f};
-        const V3 holderAt = V3{177.535f, 10000.43f, -857.56f} + forward * 6 - V3{0.98f, -0.37f, 3.95f};
+        const V3 holderAt =
+            V3{177.535f, 10000.43f, -857.56f} + forward * distance - V3{0.98f, -0.37f, 3.95f} - V3{0, middle, 0};
         Node& holder = studio.Child("CarHolder").At(holderAt);
         holder.id = NewId("carHolder");
         holder.layer = kRenderCarLayer;
@@ -1403,8 +1416,10 @@ Files Generate(const Table& t) {
     out[kRes + "Settings/Layers.txt"] =
         "# Game layers by index (0-5 are the engine's own); written by tools/scenegen.\n"
         "8 CommentStar\n9 CommentStarFX\n10 RenderCar\n";
-    for (const char* rt : {"tujian", "cheku"})
-        out[kRes + "RenderTexture/" + rt + ".rtex"] = "{\"width\": 512, \"height\": 512, \"color\": [0.19, 0.2, 0.24, 1]}\n";
+    // Each of the shape of its picture: the collection's 584 x 384, the garage's square.
+    for (const auto& [rt, size] : {std::pair{"tujian", "\"width\": 584, \"height\": 384"},
+                                   std::pair{"cheku", "\"width\": 512, \"height\": 512"}})
+        out[kRes + "RenderTexture/" + rt + ".rtex"] = std::string("{") + size + ", \"color\": [0.19, 0.2, 0.24, 1]}\n";
 
     // Model templates of every model-level row.
     std::set<std::string> made;
