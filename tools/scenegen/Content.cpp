@@ -621,16 +621,40 @@ std::string BuildingPicture(const BuildingDef& b, bool room) {
     return p.Shrunk(kSmooth).Png();
 }
 
+// A model's picture: its car from the side in its paint, shaped by its kind
+// (a low sports car, a tall SUV, a pick-up with its open bed), without words,
+// the same in every language.
 std::string CarPicture(const CarConfigData& car) {
-    const uint32_t paint = PaintOf(car);
+    const Rgba paint = Hex(PaintOf(car)), glass = Hex(kGlass), dark = Hex(kDark);
     Picture p = Tile(0x34495e);
-    p.Rounded(12, 38, 72, 20, 6, Hex(paint));
-    p.Rounded(26, 26, 40, 16, 6, Hex(paint));
-    p.Fill(30, 29, 14, 10, Hex(kGlass));
-    p.Fill(48, 29, 14, 10, Hex(kGlass));
-    p.Disc(28, 60, 8, Hex(kDark));
-    p.Disc(68, 60, 8, Hex(kDark));
-    p.Text(std::to_string(car.ID), 48, 74, 2, Hex(0xffffff));
+    const std::string& kind = car.carType;
+    if (kind == "paoche") {
+        p.Rounded(8, 48, 80, 18, 7, paint);
+        p.Rounded(28, 36, 38, 16, 7, paint);
+        p.Fill(33, 39, 13, 9, glass);
+        p.Fill(49, 39, 13, 9, glass);
+    } else if (kind == "suv") {
+        p.Rounded(10, 42, 76, 24, 6, paint);
+        p.Rounded(16, 24, 60, 22, 6, paint);
+        p.Fill(21, 28, 16, 12, glass);
+        p.Fill(40, 28, 16, 12, glass);
+        p.Fill(59, 28, 12, 12, glass);
+    } else if (kind == "pika") {
+        p.Rounded(8, 44, 80, 22, 6, paint);
+        p.Rounded(48, 26, 30, 22, 6, paint);
+        p.Fill(53, 30, 20, 11, glass);
+        p.Fill(12, 40, 32, 5, paint);  // the bed's side
+    } else {
+        p.Rounded(12, 44, 72, 22, 6, paint);
+        p.Rounded(26, 30, 40, 18, 6, paint);
+        p.Fill(30, 33, 14, 10, glass);
+        p.Fill(48, 33, 14, 10, glass);
+    }
+    if (kind == "teshu") p.Fill(12, 52, 72, 4, Hex(0xffffff, 200));  // the special car's stripe
+    p.Disc(28, 68, 9, dark);
+    p.Disc(68, 68, 9, dark);
+    p.Disc(28, 68, 4, Hex(0xb0b0b0));
+    p.Disc(68, 68, 4, Hex(0xb0b0b0));
     return p.Png();
 }
 
