@@ -121,6 +121,7 @@ void LoginUI::Update() {
     const bool ready = NativeBridgeManager::IsReady();
     if (engine::ui::Button* b = normalButton.Get()) b->SetInteractable(open);
     if (engine::ui::Button* b = doubleGetButton.Get()) b->SetInteractable(open && ready);
+    SetGrey(normalButton.Get(), LoginDoublePending(ask_));
     SetGrey(doubleGetButton.Get(), !ready || LoginDoublePending(ask_));
 }
 
