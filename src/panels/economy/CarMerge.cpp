@@ -21,6 +21,7 @@
 #include "ui/UIManager.h"
 #include "world/RenderCamera.h"
 #include "world/SceneItemManager.h"
+#include "ui/ViewFill.h"
 
 using RowPakSpace::CardConfigData;
 using Veltrix::ConfigManager;
@@ -28,6 +29,8 @@ using Veltrix::EventManager;
 using Veltrix::EventType;
 using Veltrix::Data::DataManager;
 using Veltrix::UI::UIManager;
+
+using namespace Veltrix::UI::Fill;
 
 namespace {
 
@@ -47,22 +50,6 @@ engine::Color MergeGlowLook(const engine::Material& m) {
     const auto tint = m.HasColor("_Color") ? m.GetColor("_Color") : engine::Material::Vector4{1, 1, 1, 1};
     return {tint[0], tint[1], tint[2], tint[3] * 0.85f * std::clamp(m.GetFloat("_C"), 0.0f, 1.0f)};
 }
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetPicture(engine::ui::Image* img, const std::string& path) {
-    if (!img) return;
-    img->sprite = VoWork::VoResource::Instance()->LoadRes<engine::Sprite>(path);
-    if (!img->sprite) engine::Log::Error("图片没有找见");
-}
-
-void Activate(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
-}
-
-std::string Translated(int id) { return ConfigManager::Instance().GetCurLan(id).value_or(""); }
 
 // Ordinary parts placed (the special one apart).
 int OrdinaryPlaced() {
@@ -93,7 +80,7 @@ void MergeCarditem::Init(const CardConfigData& data3, int pingzhi, int num) {
     cardNum = num;
     SetText(txtPingzhi, DorvTool::SetPinZhi(pingzhi));
     SetText(txtNum, std::to_string(num));
-    SetText(txtTestDes, Translated(data3.DesID));
+    SetText(txtTestDes, Lan(data3.DesID));
     if (engine::ui::Image* bg = imgBg.Get())
         if (pingzhi >= 1 && static_cast<size_t>(pingzhi) <= colimg.size()) bg->SetColor(colimg[static_cast<size_t>(pingzhi - 1)]);
     SetPicture(imgIcon.Get(), "partPic/" + data3.PathName);

@@ -14,6 +14,7 @@
 #include "panels/economy/LvUpActions.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
+#include "ui/ViewFill.h"
 
 using RowPakSpace::CarConfigData;
 using RowPakSpace::CardConfigData;
@@ -22,33 +23,14 @@ using Veltrix::EventType;
 using Veltrix::UI::UIManager;
 using Veltrix::Data::DataManager;
 
+using namespace Veltrix::UI::Fill;
+
 namespace {
 
 constexpr int kOpenSound = 101, kClickSound = 102;
 constexpr int kLevelText = 260037, kCapText = 210301;
 constexpr int kMaxLevel = 4, kAll = -999;
 constexpr float kBarTime = 0.3f, kStoredBarTime = 0.4f;
-
-std::string Lan(int id) { return Veltrix::ConfigManager::Instance().GetCurLan(id).value_or(""); }
-
-void Activate(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetPicture(const engine::Ref<engine::ui::Image>& image, const std::string& path) {
-    engine::ui::Image* img = image.Get();
-    if (!img) return;
-    img->sprite = VoWork::VoResource::Instance()->LoadRes<engine::Sprite>(path);
-    if (!img->sprite) engine::Log::Error("图片没有找见");
-}
-
-void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
-    if (engine::ui::Button* b = button.Get()) b->SetInteractable(on);
-}
 
 int CapAt(const CarConfigData& car, int level) {
     const size_t i = static_cast<size_t>(std::clamp(level, 1, kMaxLevel) - 1);

@@ -16,6 +16,7 @@
 #include "panels/economy/WorkshopActions.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
+#include "ui/ViewFill.h"
 
 using RowPakSpace::CardConfigData;
 using Veltrix::ConfigManager;
@@ -24,27 +25,13 @@ using Veltrix::EventType;
 using Veltrix::Data::DataManager;
 using Veltrix::UI::UIManager;
 
+using namespace Veltrix::UI::Fill;
+
 namespace {
 
 constexpr int kOpenSound = 101, kClickSound = 102;
 constexpr int kNoSkill = -999;
 constexpr float kPopDelay = 0.5f, kFlipTime = 1, kFlipPause = 1, kCoinSideAt = 0.3f;
-
-void SetPicture(engine::ui::Image* img, const std::string& path) {
-    if (!img) return;
-    img->sprite = VoWork::VoResource::Instance()->LoadRes<engine::Sprite>(path);
-    if (!img->sprite) engine::Log::Error("图片没有找见");
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void Activate(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
-}
-
-std::string Translated(int id) { return ConfigManager::Instance().GetCurLan(id).value_or(""); }
 
 }  // namespace
 
@@ -58,7 +45,7 @@ void MergeSuccessPanel::OnShow(const std::any& data) {
     if (const auto* car = std::any_cast<const RowPakSpace::CarConfigData*>(&data)) dataC = *car;
     DorvTool::PlaySound(kOpenSound);
     if (!dataC) return;
-    SetText(txtName, Translated(dataC->nameid));
+    SetText(txtName, Lan(dataC->nameid));
     SetPicture(imgIcon.Get(), "carPic/" + dataC->carMergeModelName);
     if (engine::GameObject* list = bgs.Get()) {
         const size_t shown = static_cast<size_t>(std::clamp(dataC->carLevel, 1, 5) - 1);
@@ -92,7 +79,7 @@ void MergeFailCarditem::Init(const CardConfigData& data3, int skillNum) {
     coinNum = MergeRefund(data3);
     SetText(txtCoin, VoNumber::serializeNumber(engine::BigInt::FromDouble(coinNum)));
     SetText(txtPingzhi, DorvTool::SetPinZhi(data3.pingzhi));
-    SetText(txtTest, Translated(data3.DesID));
+    SetText(txtTest, Lan(data3.DesID));
     gameObject()->SetActive(true);
     if (engine::ui::Image* bg = imgBg.Get())
         if (data3.pingzhi >= 1 && static_cast<size_t>(data3.pingzhi) <= cols.size())

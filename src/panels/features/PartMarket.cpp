@@ -19,12 +19,15 @@
 #include "panels/features/PartMarketDraw.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
+#include "ui/ViewFill.h"
 
 using RowPakSpace::CardBoxConfigData;
 using Veltrix::EventManager;
 using Veltrix::EventType;
 using Veltrix::UI::UIManager;
 using Veltrix::Data::DataManager;
+
+using namespace Veltrix::UI::Fill;
 
 namespace {
 
@@ -44,25 +47,6 @@ void DeleteTimer(int& timerId) {
     if (timerId != -999)
         if (TimeCDTool* timers = TimeCDTool::Instance()) timers->DeleteTimerByID(timerId);
     timerId = -999;
-}
-
-void Activate(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void SetPicture(const engine::Ref<engine::ui::Image>& image, const std::string& path) {
-    engine::ui::Image* img = image.Get();
-    if (!img) return;
-    img->sprite = VoWork::VoResource::Instance()->LoadRes<engine::Sprite>(path);
-    if (!img->sprite) engine::Log::Error("图片没有找见");
-}
-
-void SetInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
-    if (engine::ui::Button* b = button.Get()) b->SetInteractable(on);
 }
 
 // A new countdown for an entry, the entry's old one deleted first (else it

@@ -16,20 +16,19 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
 #include "panels/features/MarketActions.h"
+#include "ui/ViewFill.h"
 
 using Veltrix::EventManager;
 using Veltrix::EventType;
 using Veltrix::Data::DataManager;
+
+using namespace Veltrix::UI::Fill;
 
 namespace {
 
 constexpr float kCardFlight = 0.3f;
 constexpr int kSwitchSound = 110;
 constexpr float kMaskFullAt = 300;
-
-void Activate(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
-}
 
 int MarkOf(const CardConfigDataMy& card) {
     if (card.skillGoldenEye) return 1;

@@ -15,12 +15,15 @@
 #include "panels/features/TalentActions.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
+#include "ui/ViewFill.h"
 
 using RowPakSpace::TianFuConfigData;
 using Veltrix::EventManager;
 using Veltrix::EventType;
 using Veltrix::UI::UIManager;
 using Veltrix::Data::DataManager;
+
+using namespace Veltrix::UI::Fill;
 
 namespace {
 
@@ -29,16 +32,6 @@ constexpr int kPointsText = 260009, kResetText = 100335;
 constexpr int kExpEnoughText = 271401, kExpShortText = 271402;
 
 const TianFuConfigData* Row(int id) { return Veltrix::ConfigManager::Instance().GetTianFuDataByID(id); }
-
-std::string Lan(int id) { return Veltrix::ConfigManager::Instance().GetCurLan(id).value_or(""); }
-
-void Activate(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* go = obj.Get()) go->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
-}
 
 // A button usable with its normal look, or disabled and grey.
 void SetUsable(const engine::Ref<engine::ui::Button>& button, std::initializer_list<engine::ui::Image*> images,
