@@ -20,36 +20,15 @@
 #include "data/state/DataManager.h"
 #include "engine/object/World.h"
 #include "engine/util/Log.h"
+#include "tests/support/SwitchedSeams.h"
 #include "tests/support/TestGame.h"
 
 namespace markettest {
 
 namespace fs = std::filesystem;
 
-// The guide as the tests want it: a stage runs while `guiding` is set.
-class SwitchedGuide final : public Veltrix::GuideQueries {
-public:
-    bool guiding = false;
-    bool IsGuiding() override { return guiding; }
-    bool DoseNeedGuid() override { return false; }
-    bool DoseCloseAIPool() override { return false; }
-};
-
-// The run's screens, with the toasts kept.
-class ToastLog final : public Screens {
-public:
-    explicit ToastLog(Screens& inner) : inner_(inner) {}
-    std::vector<std::string> tips;
-    void ShowTipBar(const std::string& message) override {
-        tips.push_back(message);
-        inner_.ShowTipBar(message);
-    }
-    void Show(std::string_view view, std::any data) override { inner_.Show(view, std::move(data)); }
-    void Hide(std::string_view view) override { inner_.Hide(view); }
-
-private:
-    Screens& inner_;
-};
+using testsupport::SwitchedGuide;
+using testsupport::ToastLog;
 
 class MarketTest : public ::testing::Test {
 protected:

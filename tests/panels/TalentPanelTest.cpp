@@ -13,11 +13,14 @@
 #include "panels/features/FeatureViews.h"
 #include "panels/features/TalentActions.h"
 #include "tests/support/PanelHarness.h"
+#include "tests/support/SwitchedSeams.h"
 
 namespace {
 
 using testsupport::Fixture;
 using testsupport::PanelHarness;
+using testsupport::SwitchedGuide;
+using testsupport::ToastLog;
 using Veltrix::EventType;
 using Veltrix::RefusalReason;
 
@@ -26,31 +29,6 @@ constexpr const char* kLittleBuy = "TianFuPanel(Clone)/buyDesObjLittle/btnBuy";
 constexpr const char* kReset = "TianFuResetPanel(Clone)/btnEnter";
 
 std::string Node(int id) { return std::string(kPanel) + "/TianFuBtn_" + std::to_string(id); }
-
-// A guide stage runs while `guiding` is set.
-class SwitchedGuide final : public Veltrix::GuideQueries {
-public:
-    bool guiding = false;
-    bool IsGuiding() override { return guiding; }
-    bool DoseNeedGuid() override { return false; }
-    bool DoseCloseAIPool() override { return false; }
-};
-
-// The run's screens, with the toasts kept.
-class ToastLog final : public Screens {
-public:
-    explicit ToastLog(Screens& inner) : inner_(inner) {}
-    std::vector<std::string> tips;
-    void ShowTipBar(const std::string& message) override {
-        tips.push_back(message);
-        inner_.ShowTipBar(message);
-    }
-    void Show(std::string_view view, std::any data) override { inner_.Show(view, std::move(data)); }
-    void Hide(std::string_view view) override { inner_.Hide(view); }
-
-private:
-    Screens& inner_;
-};
 
 class TalentPanelTest : public ::testing::Test {
 protected:
@@ -186,8 +164,9 @@ TEST_F(TalentPanelTest, AResetGivesBackEveryPointSpentForTheExpOfItsMasterRow) {
     EXPECT_EQ(h.data().GetResetTianFuNum(), 2);
     for (const auto& row : Veltrix::ConfigManager::Instance().Config()->TianFuConfigData) {
         EXPECT_EQ(State(row.ID), row.state) << row.ID;
-        if (!row.isFenLei)
+        if (!row.isFenLei) {
             EXPECT_TRUE(Shown(Node(row.ID) + (row.state == 1 ? "/canBuyObj" : "/noCanBuyObj"))) << row.ID;
+        }
     }
     // The first header is selected: its description, no buy button.
     EXPECT_TRUE(Shown(std::string(kPanel) + "/buyDesObjLittle"));
