@@ -283,6 +283,13 @@ void CarTemplates(const Table& t, Files& out) {
         auto car = CarAgent(t, row);
         out["content/resources/Prefabs/AI/" + car->name + ".tpl"] = Write({car.get()}, kGeneratedNote);
     }
+    // The first-run guide's car: the first model, as the guide agent its troubles are fixed for.
+    if (!t.CarConfigData.empty()) {
+        CarConfigData guide = t.CarConfigData.front();
+        guide.AIName = "GuideCar";
+        auto car = CarAgent(t, guide);
+        out["content/resources/Prefabs/AI/" + car->name + ".tpl"] = Write({car.get()}, kGeneratedNote);
+    }
     // The special visitor's car, in gold, and the group buyer's truck.
     out["content/resources/" + std::string(kVipPaint) + ".mat"] =
         "{\"shader\": \"Car/Paint\", \"floats\": {\"_CLEANCAR\": 1}, \"colors\": {\"_Color\": [0.89, 0.71, 0.23, 1], "

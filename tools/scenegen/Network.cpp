@@ -27,6 +27,7 @@ constexpr int kHide = 2;                                  // AnimTriggerState
 constexpr int kWashCar = 13;                              // CarRepairEnum
 constexpr int kGaragePoint = 101101;                      // GameConfig::CAR_GARAGE_POINT
 constexpr int kCarTHC = 61, kCarTuanGou = 62;
+constexpr int kGuideCar = 101, kGuideCustomer = 104;
 // Events the visitors' waypoints send or wait for.
 constexpr int kCreateAI = 3001, kTuanGouManLeave = 3002, kCreateSellCar = 3005, kVipCarLeave = 3011, kVipCarReach = 3012;
 // The room ids of the stands that a leave by room releases: the rich visitor's
@@ -135,6 +136,8 @@ struct NetworkBuilder {
     Node& root;
     const NewIdFn& newId;
     std::string carPoolId;  // the street's car pool, which also brings a newly developed model's car
+    // Where the guide's own agents start their road: the intake area and the customers' arrival.
+    std::string intakeId, arriveId;
 
     Node& GroupNode(Node& parent, const std::string& name, const char* type = "VoWork.TargetGroup") {
         Node& g = parent.Child(name);
@@ -161,6 +164,12 @@ struct NetworkBuilder {
     static void Exit(Node& p) {
         p.Add("LinkBase");
         p.Add("ActionDestroy").F("DelayTime", Num(0));
+    }
+
+    // Where a first-run guide step that follows the guide's car or customer ends:
+    // only the guide's agents send it.
+    static void NextStep(Node& p, int when) {
+        p.Add("ActionSendStringMessage").F("TriggerTime", Int(when)).F("Message", Str("NextStep"));
     }
 
     const ItemPlace* Item(int id) const {
@@ -224,6 +233,7 @@ struct NetworkBuilder {
             Stop(p, 2);
             // The buyer pays the car it chose while it stands here; the desk's item sets the fee.
             p.Add("ActionCustomerReachOrLeave").F("TriggerTime", Int(kBoth));
+            NextStep(p, kLeave);  // paid
             // A pleased buyer leaves comment stars for the showroom as it walks off.
             p.Add("ActionSpawnStar").F("BarID", Int(showroom.id)).F("TriggerTime", Int(kLeave));
             p.Add("LvUpTarget").F("ID", Int(item.id));
@@ -246,6 +256,7 @@ struct NetworkBuilder {
             Exit(PointNode(leave, "StreetRight" + std::to_string(i), {gate + 3 + 3.0f * i, 0, m.streetZ}));
         }
 
+        arriveId = arrive.id;
         GroupComp(arrive).F("NextTargetGroupList", List({RefTo(line.id)}));
         GroupComp(line).F("NextTargetGroupList", List({RefTo(pay.id), RefTo(angry.id)})).F("AngryTargetGroup", RefTo(angry.id));
         GroupComp(pay).F("NextTargetGroupList", List({RefTo(leave.id)})).F("AngryTargetGroup", RefTo(angry.id));
@@ -330,6 +341,8 @@ struct NetworkBuilder {
                     .F("DelayTime", Num(0.5f))
                     .F("roomId", Int(room.id))
                     .F("isWorkerPool", "true")
+                    // The staff works while the first-run guide still shuts the other pools.
+                    .F("ForceSpawn", "true")
                     .F("TargetGroupList", List({RefTo(post.id), RefTo(work.id)}));
                 pool.Add("AITargetDic").F("AiTargetDic", MapOf(points));
                 // The staff has no item level of its own: the worker shows with any of the
@@ -409,6 +422,7 @@ struct NetworkBuilder {
 
         // The intake: a bay group per car bay of the intake room.
         Node& intake = GroupNode(cars, "YanCheArea1", "VoWork.TargetArea");
+        intakeId = intake.id;
         std::vector<Node*> intakeGroups;
         for (const auto& b : m.buildings)
             for (const auto& room : b.rooms) {
@@ -420,6 +434,7 @@ struct NetworkBuilder {
                     Node& g = GroupNode(intake, "YanChe" + std::to_string(intakeGroups.size() + 1));
                     Node& p = PointNode(g, "Bay", item.position, room.id);
                     CarStand(p, kArea1, true);
+                    NextStep(p, kReach);  // in for the buy-in
                     p.Add("LvUpTarget").F("ID", Int(item.id));
                     Gate(g, {{item.id, {p.id}}});
                     intakeGroups.push_back(&g);
@@ -443,6 +458,7 @@ struct NetworkBuilder {
                 Node& p = PointNode(g, "Bay", at, roomId);
                 if (area == FunctionalAreaEnum::WashArea) {
                     CarStand(p, kArea3, false);
+                    NextStep(p, kReach);
                     // The water runs while the clean car rolls out.
                     p.Add("ActionCarAnimate")
                         .F("delayTime", Num(0.5f))
@@ -452,6 +468,7 @@ struct NetworkBuilder {
                         .F("CarRepairType", Int(kWashCar));
                 } else {
                     CarStand(p, kArea2, true);
+                    NextStep(p, kReach);
                 }
                 Gate(g, RoomGate(roomId, p.id));
             }
@@ -472,6 +489,7 @@ struct NetworkBuilder {
         park.Add("LinkSelector").F("DelayTime", Num(1)).F("EnableAngry", "false").F("FormatRotation", "true");
         park.Add("ActionDynamicUnlockTarget");
         park.Add("ActionCarStatisticData").F("TriggerTime", Int(kLeave));
+        NextStep(park, kLeave);  // stored in the garage
         // The parked cars stand along the rows, where they leave the road.
         Node& parked = GroupNode(cars, "XiaoHui");
         for (int i = 0; i < 6; ++i) {
@@ -653,6 +671,24 @@ struct NetworkBuilder {
         Workers();
         CarRoad();
     }
+
+    // The first-run guide's cast: pools its spawn steps start, one agent each,
+    // the car from the street like the others and the buyer from the gate. The
+    // step lets its pool spawn for 0.5 s only, so the pool makes it at once.
+    void GuidePools(Node& guideRoot) {
+        auto pool = [&](const std::string& name, V3 at, int kind, const std::string& first) {
+            Node& p = guideRoot.Child(name);
+            p.id = newId("wp_" + name);
+            p.position = at;
+            p.Add("AIPool")
+                .F("SpawnType", Int(kind))
+                .F("SpawnCount", Int(1))
+                .F("DelayTime", Num(0))
+                .F("TargetGroupList", List({RefTo(first)}));
+        };
+        pool("GuideCarPool", {m.gates.front() - 30, 0, m.streetZ}, kGuideCar, intakeId);
+        pool("GuideCustomerPool", {m.gates[1], 0, m.streetZ - 2}, kGuideCustomer, arriveId);
+    }
 };
 
 // ---------------------------------------------------------------- agent templates
@@ -698,8 +734,9 @@ std::unique_ptr<Node> AgentModel(const AgentLook& a) {
 }  // namespace
 
 void Network(const Table& t, const MapLayout& layout, Node& pathRoot, Node& guideRoot, const NewIdFn& newId) {
-    NetworkBuilder{t, layout, pathRoot, newId}.Build();
-    (void)guideRoot;
+    NetworkBuilder builder{t, layout, pathRoot, newId, {}, {}, {}};
+    builder.Build();
+    builder.GuidePools(guideRoot);
 }
 
 void AgentTemplates(const Table&, Files& out) {
@@ -716,6 +753,7 @@ void AgentTemplates(const Table&, Files& out) {
     looks.push_back({"TuHao1", kTuHao, kTypeCustomer, 4, 0xfad390});
     looks.push_back({"VIPMan1", kVIPMan, kTypeCustomer, 4, 0x78e08f, kSexMale});
     looks.push_back({"VIPTuNvLang1", kVIPTuNvLang, kTypeCustomer, 4, 0xb71540, kSexFemale});
+    looks.push_back({"GuideCustomer1", kGuideCustomer, kTypeCustomer, 4, 0x2e86de, kSexMale});
     for (const auto& a : looks) {
         auto model = AgentModel(a);
         out["content/resources/Prefabs/AI/" + a.name + ".tpl"] = Write({model.get()}, kGeneratedNote);
