@@ -307,10 +307,8 @@ Started StartGame(Game& game, const Options& o, const std::filesystem::path& res
     started.dm = DataManager::Instance();
     started.newGame = RecordManager::Instance().SaveCount() > 0;  // only a new game saves at load
 
-    // 7. guide, timers, ticker, reward manager, the developer tools (--dev only)
-    // The new-player guide is not built yet and nobody plays it headless; its
-    // first stage counts as passed, or every start would make a new game.
-    if (!started.dm->Guide.DoesFirstGuideStagePassed()) started.dm->Guide.SaveGuidStep(1001);
+    // 7. timers, ticker, reward manager, the developer tools (--dev only); the
+    // scene's guide starts its first stage on its own
     TimeCDTool::Instance();
     EventManagerQ::Instance();
     ADManager::Create();

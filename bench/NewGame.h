@@ -11,6 +11,7 @@
 #include "Startup.h"
 #include "bench/BenchRun.h"
 #include "core/Game.h"
+#include "data/state/DataManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/util/Log.h"
 
@@ -32,7 +33,10 @@ private:
         options.newGame = true;
         options.seed = 1;
         options.startTime = startTime;
-        return secondgear::StartGame(run_.game, options, SG_BINARY_DIR "/resources", {}, 1000);
+        secondgear::Started started = secondgear::StartGame(run_.game, options, SG_BINARY_DIR "/resources", {}, 1000);
+        // The garage's own frames, past the first-run stage (it has a benchmark of its own).
+        started.dm->Guide.SaveGuidStep(1001);
+        return started;
     }
 
     TempFolder folder_;  // declared first: removed last

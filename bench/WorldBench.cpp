@@ -8,6 +8,7 @@
 
 #include "Startup.h"
 #include "core/Game.h"
+#include "data/state/DataManager.h"
 #include "engine/runtime/Runtime.h"
 #include "core/VoSave.h"
 #include "data/config/ConfigManager.h"
@@ -157,6 +158,8 @@ void BM_StartupToLoadDone(benchmark::State& state) {
         options.newGame = fresh;
         const secondgear::Started started =
             secondgear::StartGame(run->game, options, SG_BINARY_DIR "/resources", {}, 1000);
+        // Past the first-run stage, so that the saved game loads as such.
+        if (fresh) started.dm->Guide.SaveGuidStep(1001);
         frames = 0;
         while (!secondgear::Loading().done && frames < 6000) {
             run->runtime.wallClock().Advance(1.0 / 60);

@@ -60,6 +60,9 @@ TEST_F(FirstMinutesTest, TheFirstTenMinutesOfANewGameBookWhatTheTablesSay) {
     secondgear::Started started = secondgear::StartGame(run.game(), options_, SG_BINARY_DIR "/resources", {}, 1000);
     ASSERT_TRUE(started.newGame);
     Veltrix::Data::DataManager& dm = *started.dm;
+    // The first-run stage done before the guide wakes: these are the garage's own
+    // first minutes, its pools open (the stage has its own tests).
+    dm.Guide.SaveGuidStep(1001);
     const RowPakSpace::Table& t = *Veltrix::ConfigManager::Instance().Config();
 
     double now = 0;

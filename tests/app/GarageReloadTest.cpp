@@ -43,6 +43,8 @@ protected:
         testsupport::TestGame run;
         options_.newGame = true;
         secondgear::Started started = secondgear::StartGame(run.game(), options_, SG_BINARY_DIR "/resources", {}, 1000);
+        // A garage past the first-run stage, or the reload would make a new game.
+        started.dm->Guide.SaveGuidStep(1001);
         Veltrix::MapData& map = *started.dm->GetMapData();
         map.mCarSaveList.clear();
         for (int i = 0; i < cars; ++i) {

@@ -278,7 +278,9 @@ TEST_F(RunnerTest, VersionPrintsWhatTheLoadingScreenShows) {
 // refusal says how to go back, savetool does it on the player's word and keeps
 // the damaged save.
 TEST_F(RunnerTest, ADamagedSaveWithAGoodPreviousCopyIsRefusedWithTheWayBack) {
-    ASSERT_EQ(Secondgear(Headless(1)).code, 0);
+    // Long enough for the guide to play the first-run stage: a save made before
+    // its end makes a new game at the next start.
+    ASSERT_EQ(Secondgear(Headless(150)).code, 0);
     ASSERT_EQ(Secondgear(Headless(1)).code, 0);
     std::string bytes = Read(data_ / "Kest-Ron");
     bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);

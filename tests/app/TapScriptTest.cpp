@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/FixtureSaves.h"
 #include "tests/support/Process.h"
 
 namespace {
@@ -316,12 +317,14 @@ TEST_F(Taps, AStepThatCannotBePlayedStopsTheScript) {
 class ScriptRun : public ::testing::Test {
 protected:
     ScriptRun() : folder_("sg-script") {}
-    testsupport::Outcome Secondgear(const std::string& script, const std::string& data, double seconds = 40) {
+    // A new game, or with `saved` the garage saved in `data` (its first-run stage done).
+    testsupport::Outcome Secondgear(const std::string& script, const std::string& data, double seconds = 40,
+                                    bool saved = false) {
         std::ofstream(folder_.path() / "play.script") << script;
         return testsupport::Run("cd '" + folder_.path().string() + "' && env -u SECONDGEAR_SAVE_PASSWORD LANG=C '" +
                                     SG_SECONDGEAR_EXE + "' --headless --seconds " + std::to_string(seconds) +
-                                    " --new-game --seed 3 --start-time 1798761600 --data-dir " + data +
-                                    " --script play.script",
+                                    (saved ? "" : " --new-game") + " --seed 3 --start-time 1798761600 --data-dir " +
+                                    data + " --script play.script",
                                 folder_.path());
     }
     std::string Record(const std::string& data) {
@@ -341,8 +344,11 @@ TEST_F(ScriptRun, TheSameScriptPlaysTheSameGame) {
         "at 7 key escape\n"
         "at 8 screenshot garage.png\n"
         "at 9 tap-scene Room_100201/交互区域\n";
-    const testsupport::Outcome a = Secondgear(script, "a");
-    const testsupport::Outcome b = Secondgear(script, "b");
+    // Both from the same saved garage: a new game's first-run stage would hold the taps.
+    testsupport::WriteFixture(testsupport::Fixture::Default, folder_.path() / "a");
+    testsupport::WriteFixture(testsupport::Fixture::Default, folder_.path() / "b");
+    const testsupport::Outcome a = Secondgear(script, "a", 40, true);
+    const testsupport::Outcome b = Secondgear(script, "b", 40, true);
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(a.err.find("secondgear: the script's screenshot steps (1) are skipped without the window\n"), 0u) << a.err;
     EXPECT_NE(a.out.find("] play.script line 6: tap-scene Room_100201/交互区域\n"), std::string::npos) << a.out;

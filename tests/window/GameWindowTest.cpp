@@ -20,6 +20,7 @@
 
 #include "GameWindow.h"
 #include "Startup.h"
+#include "data/state/DataManager.h"
 #include "XServer.h"
 #include "core/Game.h"
 #include "core/Screens.h"
@@ -132,6 +133,8 @@ protected:
         };
         started_.emplace(secondgear::StartGame(run_.game(), options, root_, bindMine, 1000));
         ASSERT_TRUE(seen_);
+        // Past the first-run stage, whose mascot and blocker would cover the garage.
+        started_->dm->Guide.SaveGuidStep(1001);
         shown_.emplace(run_, *window_);
     }
     void Step(int frames) {

@@ -25,10 +25,11 @@ protected:
     testsupport::Outcome Play(const std::string& script) {
         const fs::path root = folder_->path();
         std::ofstream(root / "play.script") << script;
-        return testsupport::Run("cd '" + root.string() + "' && env -u SECONDGEAR_SAVE_PASSWORD -u SECONDGEAR_FONT " +
+        // A saved garage (its first-run stage done): the stage's blocker would cover the taps.
+        return testsupport::Run("cd '" + root.string() + "' && '" + SG_WRITE_FIXTURE_EXE + "' Default data >/dev/null && " +
+                                    "env -u SECONDGEAR_SAVE_PASSWORD -u SECONDGEAR_FONT " +
                                     "LANG=C SDL_RENDER_DRIVER=software DISPLAY=" + x_->display() + " '" +
-                                    SG_SECONDGEAR_EXE +
-                                    "' --window --seconds 12 --speed 4 --new-game --data-dir data --script play.script",
+                                    SG_SECONDGEAR_EXE + "' --window --seconds 12 --speed 4 --data-dir data --script play.script",
                                 root);
     }
     std::unique_ptr<testsupport::TestFolder> folder_;
