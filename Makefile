@@ -17,7 +17,7 @@ test: deps
 	cmake --build --preset dev
 	cmake --preset asan
 	cmake --build --preset asan
-	@# What the content still lacks, reported without failing (tools/contentcheck/Reports.h).
+	@# Texts that show an object name or a text id, reported without failing (tools/contentcheck/Reports.h).
 	build/dev/tools/contentcheck/contentcheck --reports content
 	ctest --preset dev
 	ctest --preset asan

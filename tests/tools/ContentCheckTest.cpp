@@ -143,7 +143,7 @@ protected:
     }
 };
 
-TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndOnlyReport) {
+TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndAMissingOneFailsTheCheck) {
     // Each target and whether the game could find it: a name or a "/" path whose
     // first step is any object ("/" first: a root) and each later step a direct
     // child; a view's root as its copy "X(Clone)"; rows copied into their own
@@ -170,7 +170,8 @@ TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndOnlyReport) {
     rows += std::to_string(id) + ",0,0,0,0,0,NoSuchPool,GuideCar,0,Room_100201/交互区域,,0,0,0,0\n";
     WriteFile(guide, rows);
 
-    const std::string out = Reports();
+    std::string out;
+    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), out), 1) << out;
     id = 9001;
     for (const auto& [target, found] : cases) {
         const std::string line = "guide step " + std::to_string(id++) + " UITarget \"" + target + "\"";
@@ -179,10 +180,9 @@ TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndOnlyReport) {
     for (const char* line : {"guide step 9013 InvokeAIPool \"NoSuchPool\"", "guide step 9013 FollowTarget \"GuideCar\""})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("guide step 9013 SceneTarget"), std::string::npos) << out;
-    EXPECT_NE(out.find("guide targets not found: 8 of 15"), std::string::npos) << out;
-    // The reports fail nothing: the check itself still passes.
-    std::string check;
-    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), check), 0) << check;
+    EXPECT_NE(out.find("contentcheck: 8 problem(s)"), std::string::npos) << out;
+    // The text report fails nothing.
+    EXPECT_EQ(Reports().find("guide step"), std::string::npos);
 }
 
 TEST_F(ContentReportTest, TextsThatShowAnObjectNameOrATextIdAreReported) {

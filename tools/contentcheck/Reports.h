@@ -1,7 +1,7 @@
 #pragma once
-// Reports on the content that do not fail the build (yet): what the guide's
-// steps point at that is not there, and texts a player would see as an object
-// name or a raw text id.
+// What the guide's steps point at that is not there (a problem of the check),
+// and the report that does not fail the build (yet): texts a player would see
+// as an object name or a raw text id.
 #include <string>
 #include <vector>
 

@@ -4,8 +4,10 @@
 // resource a scene or template refers to exists; and what the start-up and the
 // loading need of each scene (tools/scenecheck, as the game checks it at start).
 //
+// Every target of the guide's steps must be found as the game finds it.
+//
 //     contentcheck CONTENT_DIR            (the folder with config/, scenes/, resources/)
-//     contentcheck --reports CONTENT_DIR  the reports that do not fail (yet), see Reports.h
+//     contentcheck --reports CONTENT_DIR  the report that does not fail (yet), see Reports.h
 //
 // Prints one line per problem and exits 1 when there is any. The reports print
 // one line per finding and exit 0.
@@ -324,9 +326,8 @@ struct Checker {
                 }
     }
 
-    // The reports that do not fail the check: the guide's targets, and texts that
-    // show an object name or a text id. Printed, one line each.
-    void Reports(const Table& t) {
+    // The scenes and every template, parsed, as the reports read them.
+    std::vector<contentcheck::ContentFile> ContentFiles(const Table& t) {
         std::vector<contentcheck::ContentFile> files;
         std::vector<std::string> scenes = {"Start", "LoadScene"};
         for (const auto& b : t.BuildConfigData) {
@@ -344,12 +345,22 @@ struct Checker {
                 std::string name = fs::relative(file, Resources()).generic_string();
                 files.push_back({name.substr(0, name.size() - 4), roots, false});
             }
+        return files;
+    }
+
+    // What the guide's steps point at must be there.
+    void GuideTargets(const Table& t) {
+        for (const auto& line : contentcheck::GuideTargets(t, ContentFiles(t)).lines) Problem(line);
+    }
+
+    // The report that does not fail the check: texts that show an object name or
+    // a text id. Printed, one line each.
+    void Reports(const Table& t) {
+        const std::vector<contentcheck::ContentFile> files = ContentFiles(t);
         auto print = [](const std::string& title, const contentcheck::Report& r, const std::string& counted) {
             std::cout << "report: " << title << ": " << r.lines.size() << " of " << r.checked << " " << counted << "\n";
             for (const auto& line : r.lines) std::cout << "report:   " << line << "\n";
         };
-        const contentcheck::Report guide = contentcheck::GuideTargets(t, files);
-        print("guide targets not found", guide, "targets of the guide's steps");
         print("texts showing an object name or a text id", contentcheck::ShownNames(t, files), "texts with content");
     }
 
@@ -460,6 +471,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     c.Run(table);
+    c.GuideTargets(table);
     if (c.problems) {
         std::cerr << "contentcheck: " << c.problems << " problem(s) in " << c.content.string() << "\n";
         return 1;
