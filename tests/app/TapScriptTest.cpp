@@ -370,15 +370,15 @@ TEST_F(ScriptRun, TheReadmesExamplePlaysOnANewGame) {
         else if (in && line.rfind("    ", 0) == 0) script += line.substr(4) + "\n";
         else if (in && !script.empty()) break;
     }
-    ASSERT_NE(script.find("\nat 5 tap "), std::string::npos) << script;
+    ASSERT_NE(script.find("\nat 125 tap "), std::string::npos) << script;
     std::ofstream(folder_.path() / "play.script") << script;
     const testsupport::Outcome run = testsupport::Run(
         "cd '" + folder_.path().string() + "' && env -u SECONDGEAR_SAVE_PASSWORD -u LC_ALL -u LC_MESSAGES "
-        "LANG=en_US.UTF-8 '" + SG_SECONDGEAR_EXE + "' --headless --seconds 30 --new-game --data-dir readme --script play.script",
+        "LANG=en_US.UTF-8 '" + SG_SECONDGEAR_EXE + "' --headless --seconds 150 --new-game --guide auto --data-dir readme --script play.script",
         folder_.path());
     // Every step played: a step that cannot be played ends the run with 1.
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("] play.script line 8: expect"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("] play.script line 10: expect"), std::string::npos) << run.out;
 }
 
 TEST_F(ScriptRun, ABadLineStopsTheStartAndATapThatMissesStopsTheRun) {
