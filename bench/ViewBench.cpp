@@ -8,8 +8,10 @@
 #include <string>
 
 #include "bench/ViewShow.h"
+#include "data/config/ConfigManager.h"
 #include "data/state/CarSaveData.h"
 #include "data/state/DataManager.h"
+#include "panels/features/TuJian.h"
 
 namespace {
 
@@ -30,6 +32,17 @@ std::any DataOf(const std::string& view) {
             dm.CarGarageInCar(car, false);
         }
         return cars.front();
+    }
+    if (view == "TuJianPopupPanelUIQ") {
+        // The second model's card: locked, its requirement and price to show.
+        CarPanelInfo info;
+        info.carConfigData = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1002);
+        if (info.carConfigData) {
+            info.carNameId = info.carConfigData->nameid;
+            info.carPrice = Veltrix::Data::DataManager::Instance()->GetCurCarPrice(1002);
+            info.state = CollectionRules::StateOf(*info.carConfigData);
+        }
+        return info;
     }
     return {};
 }
@@ -60,6 +73,11 @@ BENCHMARK_CAPTURE(BM_ViewFirstShow, SettingPanelUIQ, "SettingPanelUIQ")->Unit(be
 BENCHMARK_CAPTURE(BM_ViewLaterShow, SettingPanelUIQ, "SettingPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewFirstShow, MapPanel, "MapPanel")->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK_CAPTURE(BM_ViewLaterShow, MapPanel, "MapPanel")->Unit(benchmark::kMicrosecond)->Iterations(200);
+// The collection with its cards, and a card's pop-up.
+BENCHMARK_CAPTURE(BM_ViewFirstShow, TuJianPanelUIQ, "TuJianPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, TuJianPanelUIQ, "TuJianPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewFirstShow, TuJianPopupPanelUIQ, "TuJianPopupPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_ViewLaterShow, TuJianPopupPanelUIQ, "TuJianPopupPanelUIQ")->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // A frame of the game with a pop-up up that redraws itself each frame (the
 // double profit's time, bar and button), beside one with none.
