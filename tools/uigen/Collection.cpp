@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "tools/uigen/Builders.h"
+
 namespace uigen {
 
 using look::Colour;
@@ -14,17 +16,6 @@ namespace {
 // Rows of the text table these views show (tools/content/texts.py, SCREEN).
 constexpr int kPartMarket = 270113, kUpgrade = 240032, kUnlock = 271705, kMax = 270908;
 
-// Top-left placement inside a parent.
-At TL(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}}; }
-
-Node Stretch(Pieces& p, std::string name) {
-    Node n = p.Group(std::move(name), {});
-    n.amin = {0, 0};
-    n.amax = {1, 1};
-    n.size = {0, 0};
-    return n;
-}
-
 // A picture the panel sets by code.
 Node Slot(Pieces& p, std::string name, const At& at) {
     Node n = p.Group(std::move(name), at);
@@ -34,7 +25,7 @@ Node Slot(Pieces& p, std::string name, const At& at) {
 
 // A tap area over its parent: an invisible button.
 Node TapArea(Pieces& p, std::string name) {
-    Node n = Stretch(p, std::move(name));
+    Node n = Stretched(std::move(name));
     n.C("UI.Image").F("color", Colour(look::kWhite, 0));
     n.C("UI.Button");
     return n;
@@ -92,7 +83,7 @@ Node Card(Pieces& p) {
     wait.Kid(p.Label("Text", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {128, 44}}, kUpgrade, look::kSmall, look::kWhite));
     card.Kid(std::move(wait));
     {
-        Node lock = Stretch(p, "lockPanel");
+        Node lock = Stretched("lockPanel");
         lock.id = "card_lockPanel";
         lock.active = false;
         lock.C("UI.Image").F("color", Colour(look::kShade, 0.55f)).F("raycastTarget", "false");
@@ -102,7 +93,7 @@ Node Card(Pieces& p) {
         card.Kid(std::move(lock));
     }
     {
-        Node product = Stretch(p, "ProductPanel");
+        Node product = Stretched("ProductPanel");
         product.id = "card_ProductPanel";
         product.active = false;
         product.C("UI.Image").F("color", Colour(look::kPrimary, 0.25f)).F("raycastTarget", "false");
@@ -128,9 +119,8 @@ Node Card(Pieces& p) {
 
 Node CollectionPanel(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId) {
     const V2 size{1000, 1640};
-    Node root = p.PopupFrame(rootName, viewClass, titleTextId, "btnBack", size);
+    Node root = GrowingPopup(p, rootName, viewClass, titleTextId, "btnBack", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     const float W = 952;
     body.Kid(p.CurrencyChip("coins", TL(0, 0, 300, 80), Icon::Coin, "moenyText"));
@@ -145,9 +135,8 @@ Node CollectionPanel(Pieces& p, const std::string& viewClass, const std::string&
     const float top = 96;
     Node scroll = p.Group("mScrollView", TL(0, top, W, size.y - 112 - 48 - 2 * look::kPopupShadow - top));
     scroll.C("UI.Image").F("color", Colour(look::kWhite, 0));
-    Node view = Stretch(p, "Viewport");
+    Node view = Stretched("Viewport");
     view.id = "tujian_viewport";
-    view.C("UI.RectMask2D");
     Node content = p.Group("Content", {});
     content.id = "tujian_content";
     content.amin = {0, 1};
@@ -161,16 +150,10 @@ Node CollectionPanel(Pieces& p, const std::string& viewClass, const std::string&
         .F("constraintCount", "3")
         .F("childAlignment", "1");
     content.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    view.Kid(std::move(content));
-    scroll.Kid(std::move(view));
-    scroll.C("UI.ScrollRect")
-        .F("content", "&tujian_content")
-        .F("viewport", "&tujian_viewport")
-        .F("horizontal", "false")
-        .F("vertical", "true");
+    Scrolling(scroll, std::move(view), std::move(content), false);
     body.Kid(std::move(scroll));
 
-    Node templates = Stretch(p, "Templates");
+    Node templates = Stretched("Templates");
     templates.active = false;
     templates.Kid(Card(p));
     root.Kid(std::move(templates));
@@ -180,20 +163,19 @@ Node CollectionPanel(Pieces& p, const std::string& viewClass, const std::string&
 Node CollectionPopup(Pieces& p, const std::string& viewClass, const std::string& rootName) {
     const V2 size{1000, 1160};
     // The title says whether the step unlocks or upgrades: the pop-up fills it in.
-    Node root = p.PopupFrame(rootName, viewClass, 0, "CloseBtn", size);
+    Node root = GrowingPopup(p, rootName, viewClass, 0, "CloseBtn", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     const float W = 952;
 
     // The model turned by a drag over its picture.
     Node render = p.Picture("carRender", TL((W - 600) / 2, 0, 600, 400), Frame::Neutral);
-    Node shot = Stretch(p, "image");
+    Node shot = Stretched("image");
     shot.size = {-16, -16};
     // Shows the render camera's "tujian" texture, which the pop-up hands it.
     shot.C("UI.RawImage").F("raycastTarget", "false");
     render.Kid(std::move(shot));
-    Node drag = Stretch(p, "Dragrect");
+    Node drag = Stretched("Dragrect");
     drag.C("UI.Image").F("color", Colour(look::kWhite, 0));
     render.Kid(std::move(drag));
     body.Kid(std::move(render));
@@ -210,7 +192,7 @@ Node CollectionPopup(Pieces& p, const std::string& viewClass, const std::string&
     // step; the go button while it is not met.
     {
         Node need = p.Picture("toggleBg", TL(0, 564, W, 176), Frame::Row);
-        Node frame = Stretch(p, "kuang");
+        Node frame = Stretched("kuang");
         frame.active = false;
         frame.C("UI.Image").F("color", Colour(look::kPrimary, 0.3f)).F("raycastTarget", "false");
         need.Kid(std::move(frame));

@@ -4,10 +4,7 @@
 // camera's texture "cheku" with the drag area over it that turns the car.
 #include "tools/uigen/Garage.h"
 
-#include <functional>
-#include <set>
-#include <stdexcept>
-
+#include "tools/uigen/Builders.h"
 #include "tools/uigen/Rooms.h"
 
 namespace uigen {
@@ -26,33 +23,8 @@ constexpr float kRowHeight = 160;
 // The row backgrounds of car levels 1 to 5.
 constexpr uint32_t kLevelColours[5] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xF2B705};
 
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
-
-// Top-left placement inside a parent.
-At TL(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}}; }
-
-Node Stretched(std::string name, float inset = 0) {
-    Node n;
-    n.name = std::move(name);
-    n.amin = {0, 0};
-    n.amax = {1, 1};
-    n.size = {-2 * inset, -2 * inset};
-    return n;
-}
-
 Node Frame_(Pieces& p, const std::string& rootName, const std::string& viewClass, int titleTextId, float height) {
-    Node root = p.PopupFrame(rootName, viewClass, titleTextId, "closeButton", {kWidth, height});
-    root.kids.front().C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
-    return root;
+    return GrowingPopup(p, rootName, viewClass, titleTextId, "closeButton", {kWidth, height});
 }
 Node& Body(Node& root) { return root.kids.front().kids.back(); }
 
@@ -154,7 +126,6 @@ Node GaragePanel(Pieces& p, const std::string& viewClass, const std::string& roo
     scroll.C("UI.Image").F("color", Colour(look::kShade, 0.06f));
     Node view = Stretched("Viewport", 8);
     view.id = "garage_viewport";
-    view.C("UI.RectMask2D");
     Node content;
     content.name = "Content";
     content.id = "garage_content";
@@ -169,13 +140,7 @@ Node GaragePanel(Pieces& p, const std::string& viewClass, const std::string& roo
         .F("childControlWidth", "true")
         .F("childForceExpandWidth", "true");
     content.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    view.Kid(std::move(content));
-    scroll.Kid(std::move(view));
-    scroll.C("UI.ScrollRect")
-        .F("content", "&garage_content")
-        .F("viewport", "&garage_viewport")
-        .F("horizontal", "false")
-        .F("vertical", "true");
+    Scrolling(scroll, std::move(view), std::move(content), false);
     body.Kid(std::move(scroll));
 
     // Expanding (its price; "MAX" in its place at the last capacity) and selling every car.

@@ -3,9 +3,7 @@
 // it runs ahead.
 #include "tools/uigen/LevelUp.h"
 
-#include <functional>
-#include <set>
-#include <stdexcept>
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -23,27 +21,7 @@ inline constexpr int kNext = 271411, kNextCap = 271412, kOneClick = 271413, kUpg
 constexpr uint32_t kTier[5] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xE0484D};
 constexpr uint32_t kPreview = 0xF2C94C;
 
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
-
-void Tint(Node& n, uint32_t colour) {
-    for (Comp& c : n.comps)
-        if (c.type == "UI.Image")
-            for (auto& [field, value] : c.fields)
-                if (field == "color") value = Colour(colour);
-}
-
 At TopLeft(V2 pos, V2 size) { return {{0, 1}, {0, 1}, pos, size}; }
-At Centred(V2 pos, V2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}; }
-
 // A filled image for a bar, empty until the panel fills it.
 Node Fill(std::string name, uint32_t colour) {
     Node n;
@@ -108,9 +86,8 @@ Node PartItem(Pieces& p) {
 Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootName,
                const std::vector<std::string>& names) {
     const V2 size{1000, 1080};
-    Node root = p.PopupFrame(rootName, viewClass, 270108, "btnBack", size);
+    Node root = GrowingPopup(p, rootName, viewClass, 270108, "btnBack", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     // The body is the frame's inside already; the content keeps a margin of 24 in it.
     const float inner = size.x - 48 - 2 * 24;
@@ -147,7 +124,6 @@ Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootN
     view.amin = {0, 0};
     view.amax = {1, 1};
     view.size = {-16, -16};
-    view.C("UI.RectMask2D");
     Node content = p.Group("Content", {});
     content.id = "lvPop_content";
     content.amin = {0, 0};
@@ -156,13 +132,7 @@ Node LvUpPopup(Pieces& p, const std::string& viewClass, const std::string& rootN
     content.size = {0, 0};
     content.C("UI.HorizontalLayoutGroup").F("spacing", "16").F("childAlignment", "3");
     content.C("UI.ContentSizeFitter").F("horizontalFit", "2");
-    view.Kid(std::move(content));
-    list.Kid(std::move(view));
-    list.C("UI.ScrollRect")
-        .F("content", "&lvPop_content")
-        .F("viewport", "&lvPop_viewport")
-        .F("horizontal", "true")
-        .F("vertical", "false");
+    Scrolling(list, std::move(view), std::move(content), true);
     body.Kid(std::move(list));
     // The buttons at the foot, the pop-up's own children.
     const float footY = -size.y / 2 + 40 + 60;
@@ -189,7 +159,6 @@ void LvUpTab(Pieces& p, Node& tab, V2 size) {
     view.amin = {0, 0};
     view.amax = {1, 1};
     view.size = {-16, -16};
-    view.C("UI.RectMask2D");
     Node content = p.Group("Content", {});
     content.id = "lvUp_content";
     content.amin = {0, 1};
@@ -198,13 +167,7 @@ void LvUpTab(Pieces& p, Node& tab, V2 size) {
     content.size = {0, 0};
     content.C("UI.VerticalLayoutGroup").F("spacing", "12").F("childControlWidth", "true").F("childForceExpandWidth", "true");
     content.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    view.Kid(std::move(content));
-    list.Kid(std::move(view));
-    list.C("UI.ScrollRect")
-        .F("content", "&lvUp_content")
-        .F("viewport", "&lvUp_viewport")
-        .F("horizontal", "false")
-        .F("vertical", "true");
+    Scrolling(list, std::move(view), std::move(content), false);
     tab.Kid(std::move(list));
 
     // The card: picture on its tier, name and description, level, bar and figures.

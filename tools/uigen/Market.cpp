@@ -6,9 +6,7 @@
 // own children for the same reason.
 #include "tools/uigen/Market.h"
 
-#include <functional>
-#include <set>
-#include <stdexcept>
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -32,26 +30,6 @@ constexpr uint32_t kQuality[6] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xF2B7
 constexpr float kMarketWidth = 1000, kMarketHeight = 1560, kMarketShift = -40;
 constexpr float kBarHeight = 112, kBodyInset = 24;
 constexpr float kEntryWidth = 464, kEntryHeight = 600, kEntryGap = 24, kRefreshBar = 140;
-
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
-
-Node Stretched(std::string name) {
-    Node n;
-    n.name = std::move(name);
-    n.amin = {0, 0};
-    n.amax = {1, 1};
-    n.size = {0, 0};
-    return n;
-}
 
 // A pill with a label of the text table (a look, not a button: the entry is the button).
 Node Pill(Pieces& p, std::string name, V2 size, Frame frame, int textId) {
@@ -206,10 +184,9 @@ void Shift(Node& n, float dy) { n.pos.y += dy; }
 
 Node PartMarketPanel(Pieces& p, const std::string& viewClass, const std::string& rootName,
                      const std::vector<std::string>& names) {
-    Node root = p.PopupFrame(rootName, viewClass, 270113, "btnBack", {kMarketWidth, kMarketHeight});
+    Node root = GrowingPopup(p, rootName, viewClass, 270113, "btnBack", {kMarketWidth, kMarketHeight});
     for (Node& k : root.kids) Shift(k, kMarketShift);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     const float inner = kMarketWidth - 2 * kBodyInset;
     // The refresh bar along the body's top: when the boxes refresh, and the
@@ -231,9 +208,8 @@ Node PartMarketPanel(Pieces& p, const std::string& viewClass, const std::string&
 Node PartMarketBuyPanel(Pieces& p, const std::string& viewClass, const std::string& rootName,
                         const std::vector<std::string>& names) {
     const V2 size{900, 1240};
-    Node root = p.PopupFrame(rootName, viewClass, 270112, "btnBack", size);
+    Node root = GrowingPopup(p, rootName, viewClass, 270112, "btnBack", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     const float inner = size.x - 2 * kBodyInset;
     body.Kid(p.Field("txtName", {{0.5f, 1}, {0.5f, 1}, {0, -8}, {inner, 64}}, look::kTitle, look::kInk));

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "tools/uigen/Builders.h"
+
 namespace uigen {
 
 using look::Colour;
@@ -10,9 +12,6 @@ using look::Frame;
 using look::Icon;
 
 namespace {
-
-// Top-left placement inside a parent.
-At TL(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}}; }
 
 Node PictureAt(Pieces& p, std::string name, const At& at, const std::string& path) {
     Node n = p.Group(std::move(name), at);
@@ -108,7 +107,6 @@ Node TileStrip(Pieces& p, const At& at) {
     view.amin = {0, 0};
     view.amax = {1, 1};
     view.size = {-16, -16};
-    view.C("UI.RectMask2D");
     Node content = p.Group("Content", {});
     content.id = "repair_content";
     content.amin = {0, 0};
@@ -117,13 +115,7 @@ Node TileStrip(Pieces& p, const At& at) {
     content.size = {0, 0};
     content.C("UI.HorizontalLayoutGroup").F("spacing", "12").F("childAlignment", "3");
     content.C("UI.ContentSizeFitter").F("horizontalFit", "2");
-    view.Kid(std::move(content));
-    scroll.Kid(std::move(view));
-    scroll.C("UI.ScrollRect")
-        .F("content", "&repair_content")
-        .F("viewport", "&repair_viewport")
-        .F("horizontal", "true")
-        .F("vertical", "false");
+    Scrolling(scroll, std::move(view), std::move(content), true);
     return scroll;
 }
 
@@ -314,9 +306,8 @@ Node PriceButton(Pieces& p, std::string name, const std::string& priceName, bool
 
 Node BuildPanel(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId) {
     const V2 size{1000, 1100};
-    Node root = p.PopupFrame(rootName, viewClass, titleTextId, "btnBack", size);
+    Node root = GrowingPopup(p, rootName, viewClass, titleTextId, "btnBack", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     const float W = 952;
     body.Kid(p.Picture("picFrame", TL((W - 576) / 2, 0, 576, 352), Frame::Neutral));

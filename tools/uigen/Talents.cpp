@@ -3,9 +3,7 @@
 // description of the selected node (680 wide, 870 high, 970 for a last node).
 #include "tools/uigen/Talents.h"
 
-#include <functional>
-#include <set>
-#include <stdexcept>
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -25,26 +23,6 @@ constexpr float kWidth = 1000, kHeight = 1856;
 constexpr float kTop = kHeight / 2 - 128;  // under the title bar
 constexpr float kColumn = 320, kPair = 80, kNode = 112, kRowPitch = 136;
 constexpr float kDesWidth = 680, kDesLittle = 870, kDesBig = 970, kDesBottom = -kHeight / 2 + 24;
-
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
-
-void Tint(Node& n, uint32_t colour) {
-    for (Comp& c : n.comps)
-        if (c.type == "UI.Image")
-            for (auto& [field, value] : c.fields)
-                if (field == "color") value = Colour(colour);
-}
-
-At Centred(V2 pos, V2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}; }
 
 // A node: the selection ring behind its state's tile (bought, buyable, locked)
 // and the node's picture over it.
@@ -183,9 +161,7 @@ Node DescriptionBox(Pieces& p, const std::string& name, const std::string& key, 
 
 Node TalentPanel(Pieces& p, const std::string& viewClass, const std::string& rootName,
                  const std::vector<std::string>& names) {
-    Node root = p.PopupFrame(rootName, viewClass, 270117, "btnBack", {kWidth, kHeight});
-    Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
+    Node root = GrowingPopup(p, rootName, viewClass, 270117, "btnBack", {kWidth, kHeight});
     // The points held at the left, the reset at the right, under the title.
     const float barY = kTop - 44;
     root.Kid(p.CurrencyChip("pointsChip", Centred({-kWidth / 2 + 24 + 220, barY}, {440, 88}), Icon::Talents,
@@ -219,9 +195,8 @@ Node TalentPanel(Pieces& p, const std::string& viewClass, const std::string& roo
 Node TalentResetPanel(Pieces& p, const std::string& viewClass, const std::string& rootName,
                       const std::vector<std::string>& names) {
     const V2 size{900, 700};
-    Node root = p.PopupFrame(rootName, viewClass, 270118, "btnBack", size);
+    Node root = GrowingPopup(p, rootName, viewClass, 270118, "btnBack", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     body.Kid(p.Field("txtDes", {{0.5f, 1}, {0.5f, 1}, {0, -24}, {size.x - 96, 300}}, look::kBody, look::kInk));
     // The confirm at the pop-up's foot: its label, the exp mark and the price.

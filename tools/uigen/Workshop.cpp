@@ -6,11 +6,8 @@
 // row over the grid's strip, stepped from where the card template stands.
 #include "tools/uigen/Workshop.h"
 
+#include "tools/uigen/Builders.h"
 #include "tools/uigen/LevelUp.h"
-
-#include <functional>
-#include <set>
-#include <stdexcept>
 
 namespace uigen {
 
@@ -34,24 +31,6 @@ constexpr uint32_t kQuality[6] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xF2B7
 constexpr float kWidth = 1000, kHeight = 1560, kShift = -40;
 constexpr float kTabWidth = 952, kTabHeight = 1260, kTabY = -130;
 constexpr float kCardW = 168, kCardH = 340, kGridFromBottom = 200;
-
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
-
-void Stretch(Node& n, float inset = 0) {
-    n.amin = {0, 0};
-    n.amax = {1, 1};
-    n.pos = {0, 0};
-    n.size = {-2 * inset, -2 * inset};
-}
 
 std::string Colours() {
     std::string list = "[";
@@ -201,20 +180,13 @@ Node DevTab(Pieces& p) {
     Node view = p.Group("Viewport", {});
     Stretch(view, 8);
     view.id = "gridViewport";
-    view.C("UI.RectMask2D");
     Node content = p.Group("Content", {});
     content.id = "gridContent";
     content.amin = {0, 0};
     content.amax = {0, 1};
     content.pivot = {0, 0.5f};
     content.size = {0, 0};
-    view.Kid(std::move(content));
-    strip.Kid(std::move(view));
-    strip.C("UI.ScrollRect")
-        .F("content", "&gridContent")
-        .F("viewport", "&gridViewport")
-        .F("horizontal", "true")
-        .F("vertical", "false");
+    Scrolling(strip, std::move(view), std::move(content), true);
     dev.Kid(std::move(strip));
 
     // The effect: the overlay over the whole screen, its material's "_C" animated.
@@ -253,10 +225,9 @@ Node DevTab(Pieces& p) {
 
 Node CarMergePanel(Pieces& p, const std::string& viewClass, const std::string& rootName,
                    const std::vector<std::string>& names) {
-    Node root = p.PopupFrame(rootName, viewClass, 270103, "btnBack", {kWidth, kHeight});
+    Node root = GrowingPopup(p, rootName, viewClass, 270103, "btnBack", {kWidth, kHeight});
     for (Node& k : root.kids) k.pos.y += kShift;
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     // The view's tabs along the body's top.
     body.Kid(Tab(p, "tabDev", "tabDev", {{0.5f, 1}, {0.5f, 1}, {-160, 0}, {300, 88}}, workshop_text::kDevelop, "TabBtn",
@@ -282,9 +253,8 @@ Node CarMergePanel(Pieces& p, const std::string& viewClass, const std::string& r
 Node MergeSuccessPopup(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,
                        const std::vector<std::string>& names) {
     const V2 size{860, 980};
-    Node root = p.PopupFrame(rootName, viewClass, titleTextId, "", size);
+    Node root = GrowingPopup(p, rootName, viewClass, titleTextId, "", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     // One background per car level 1 to 4, and one for the special cars.
     const uint32_t levels[5] = {0x9AA5B1, 0x3DAA62, 0x3C8CE7, 0x8A5CF5, 0xE0484D};
@@ -310,9 +280,8 @@ Node MergeSuccessPopup(Pieces& p, const std::string& viewClass, const std::strin
 Node MergeFailPopup(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,
                     const std::vector<std::string>& names) {
     const V2 size{1000, 900};
-    Node root = p.PopupFrame(rootName, viewClass, titleTextId, "", size);
+    Node root = GrowingPopup(p, rootName, viewClass, titleTextId, "", size);
     Node& panel = root.kids.front();
-    panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
     Node& body = panel.kids.back();
     body.Kid(p.Label("note", {{0.5f, 1}, {0.5f, 1}, {0, -8}, {size.x - 80, 56}}, workshop_text::kFailNote, look::kBody,
                      look::kInk));
