@@ -204,6 +204,11 @@ TEST_F(RewardWindow, AnEntryWhoseTimeRanOutShowsTheClaimLookAndTheMarkWithinASec
     EXPECT_FALSE(button());
     EXPECT_TRUE(h.Until([&] { return h.Object(kWarning) == nullptr; }, 1.1));
     EXPECT_TRUE(Veltrix::Actions::Run(ClaimOnlineReward(record().onlineItemDatas[0])).Refused(Veltrix::RefusalReason::Claimed));
+    // The time bar spans the last reward's wait of 2700 s: full once it has run out.
+    EXPECT_LT(online->timeSlider->value(), 0.01f);
+    record().onlineItemDatas.back().time = -3;
+    h.Frame();
+    EXPECT_EQ(online->timeSlider->value(), 1.0f);
 }
 
 }  // namespace
