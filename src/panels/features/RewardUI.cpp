@@ -18,8 +18,10 @@
 #include "platform/NativeBridgeManager.h"
 #include "ui/LayerBase.h"
 #include "ui/UIManager.h"
+#include "ui/ViewFill.h"
 
 using Veltrix::Data::DataManager;
+namespace Fill = Veltrix::UI::Fill;
 
 namespace {
 
@@ -37,10 +39,6 @@ constexpr engine::Color kTabOn = Rgb(39, 51, 170), kTabOff = Rgb(184, 188, 239, 
 Veltrix::SystemData* Record() {
     DataManager* dm = DataManager::Existing();
     return dm ? dm->systemData.get() : nullptr;
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (engine::GameObject* g = o.Get()) g->SetActive(on);
 }
 
 void SetColor(engine::ui::Graphic* g, engine::Color c) {
@@ -84,13 +82,13 @@ void LoginItemUI::Awake() {
 }
 
 void LoginItemUI::SetGetUI() {
-    SetActive(isGetIamge, true);
+    Fill::Activate(isGetIamge, true);
     SetColor(BG.Get(), kClaimedBg);
     SetColor(dayText.Get(), engine::Color::white());
 }
 
 void LoginItemUI::SetNotGetUI() {
-    SetActive(isGetIamge, false);
+    Fill::Activate(isGetIamge, false);
     SetColor(BG.Get(), kOpenBg);
     SetColor(dayText.Get(), kOpenDay);
 }
@@ -131,11 +129,11 @@ void LoginUI::RefreshUI() {
     const LoginMarks marks = LoginMarksOf(record->getLoginRewardDays, record->isGetLoginReward);
     for (size_t i = 0; i < loginItemUIs.size(); ++i)
         if (LoginItemUI* item = loginItemUIs[i].Get()) {
-            SetActive(item->isCurrentDay, marks.current == static_cast<int>(i));
+            Fill::Activate(item->isCurrentDay, marks.current == static_cast<int>(i));
             if (static_cast<int>(i) < marks.claimedItems) item->SetGetUI();
         }
     if (LoginItemExtraUI* more = moreItem.Get()) {
-        SetActive(more->isCurrentDay, marks.current >= static_cast<int>(loginItemUIs.size()));
+        Fill::Activate(more->isCurrentDay, marks.current >= static_cast<int>(loginItemUIs.size()));
         if (marks.moreClaimed) more->SetGetUI();
     }
     const bool open = !record->isGetLoginReward;
@@ -202,11 +200,11 @@ void OnlineItemUI::Refresh() {
     shownSeconds_ = seconds;
     shownState_ = state;
     if (engine::ui::Text* t = timeText.Get()) t->SetText(VoNumber::GetTimeFormat2(seconds));
-    SetActive(hasGetImage, claimed);
+    Fill::Activate(hasGetImage, claimed);
     if (engine::ui::Button* b = getButton.Get()) b->gameObject()->SetActive(due);
-    SetActive(timeImage, waiting);
-    SetActive(canGetImageBG, !waiting);
-    SetActive(canNotGetImageBG, waiting);
+    Fill::Activate(timeImage, waiting);
+    Fill::Activate(canGetImageBG, !waiting);
+    Fill::Activate(canNotGetImageBG, waiting);
     const engine::Color title = waiting ? kDark : engine::Color::white();
     SetColor(titleText.Get(), title);
     SetColor(nameText.Get(), title);
@@ -309,7 +307,7 @@ void RewardUI::ShowRewardWarning() {
     if (const Veltrix::SystemData* record = Record())
         for (const OnlineItemUIData& d : record->onlineItemDatas)
             if (!d.isGet && d.time <= 0) waiting = true;
-    SetActive(rewardWarningImage, waiting);
+    Fill::Activate(rewardWarningImage, waiting);
 }
 
 void RewardUI::Hide() {
