@@ -169,7 +169,7 @@ void VoGuidHand::ShowAtPosition(Vector3 pos, VoGuidDirection d) {
 void VoGuidHand::ShowAtTarget(engine::Transform* target, VoGuidDirection d) {
     if (!target) return;
     Vector3 p = target->position();
-    if (auto* rt = target->AsRect()) p = p + Vector3{rt->rect().center().x, rt->rect().center().y, 0};
+    if (auto* rt = target->AsRect()) p = rt->TransformPoint({rt->rect().center().x, rt->rect().center().y, 0});
     ShowAtPosition(p, d);
 }
 

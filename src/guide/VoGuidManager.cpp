@@ -265,7 +265,8 @@ void VoGuidManager::UITargetFound(engine::GameObject* target, bool handLater) {
 void VoGuidManager::PointHand(engine::GameObject* target) {
     if (!Hand || !target) return;
     engine::Vector3 p = target->transform()->position();
-    if (auto* rt = target->rectTransform()) p = p + engine::Vector3{rt->rect().center().x, rt->rect().center().y, 0};
+    // The rectangle's centre is in the target's own units: a scaled canvas scales it too.
+    if (auto* rt = target->rectTransform()) p = rt->TransformPoint({rt->rect().center().x, rt->rect().center().y, 0});
     Hand->ToPosition(p, guidData ? guidData->UIHandDirection : RowPakSpace::VoGuidDirection::None);
 }
 

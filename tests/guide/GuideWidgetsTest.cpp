@@ -194,6 +194,28 @@ TEST_F(GuideWidgets, TheHandSitsBesideItsPointBobsByTwiceTheOffsetAndShowsAMomen
     EXPECT_NEAR(o->transform()->localEulerAngles().z, 180, 0.01f);
 }
 
+// On a window smaller than the canvas's reference size a screen target's centre,
+// away from its pivot, is in its canvas's scaled units: the hand goes there, not
+// that far in world units from the pivot.
+TEST_F(GuideWidgets, TheHandGoesToTheCentreOfAScreenTargetOnAScaledCanvas) {
+    auto& d = engine::Display::Of(world());
+    d.width = 540;
+    d.height = 960;
+    int clicks = 0;
+    engine::ui::Button* button = ScreenButton("Buy", {0, -300}, &clicks);
+    auto* rt = button->gameObject()->rectTransform();
+    rt->SetPivot({0.5f, 0});  // its centre 50 units above its pivot
+    GameObject* handObject = Make("Hand", canvas, {}, {80, 80});
+    auto* hand = handObject->AddComponent<VoGuidHand>();
+    Step();
+    hand->ShowAtTarget(rt, VoGuidDirection::None);
+    Step();
+    const auto corners = rt->GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    EXPECT_NEAR(handObject->transform()->position().x, centre.x, 0.01f);
+    EXPECT_NEAR(handObject->transform()->position().y, centre.y, 0.01f);
+}
+
 TEST_F(GuideWidgets, TheSceneArrowPutsTheHandOverTheScenePointOnAScaledCanvas) {
     auto& d = engine::Display::Of(world());
     d.width = 540;  // half the canvas's reference size: canvas units are not pixels
