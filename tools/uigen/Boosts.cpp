@@ -1,8 +1,6 @@
 #include "tools/uigen/Boosts.h"
 
-#include <functional>
-#include <set>
-#include <stdexcept>
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -23,17 +21,6 @@ inline constexpr int kIncome = 270721, kWages = 270722, kCars = 270723, kDays = 
 // The pop-up body's width for a pop-up 1000 px wide, and its height for `height`.
 constexpr float kWidth = 1000, kBodyWidth = kWidth - 48;
 float BodyHeight(float height) { return height - 160; }
-
-void NeedAll(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
 
 // The frame with its show/hide animation; the body to fill.
 Node Frame_(Pieces& p, const std::string& rootName, const std::string& viewClass, int titleTextId,
@@ -105,7 +92,7 @@ Node OfflineRevenuePopup(Pieces& p, const std::string& viewClass, const std::str
     const float buttonsY = BodyHeight(height) - 32 - button.y;
     body.Kid(p.PrimaryButton("getButton", Top(buttonsY, button, -(button.x / 2 + 24)), text::kClaim));
     body.Kid(p.RewardButton("doubleGetButton", Top(buttonsY, button, button.x / 2 + 24), boost_text::kClaimDouble));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -144,7 +131,7 @@ Node DoubleProfitPopup(Pieces& p, const std::string& viewClass, const std::strin
     body.Kid(std::move(streak));
     const V2 button{520, 120};
     body.Kid(p.RewardButton("watchADButton", Top(BodyHeight(height) - 32 - button.y, button), boost_text::kAddTime));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -230,7 +217,7 @@ Node StatisticsPopup(Pieces& p, const std::string& viewClass, const std::string&
         body.Kid(std::move(row));
         y += h + gap;
     }
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 

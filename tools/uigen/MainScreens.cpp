@@ -1,15 +1,13 @@
 // The coin bar along the top and the main screen along the bottom and the edges.
 // Between them the garage stays in view and takes the taps: the roots draw
 // nothing and only the pieces take the pointer.
-#include <functional>
-#include <set>
-#include <stdexcept>
 
+#include "tools/uigen/Builders.h"
 #include "tools/uigen/MainPanel.h"
 #include "tools/uigen/Offers.h"
 #include "tools/uigen/Pieces.h"
-#include "tools/uigen/Tasks.h"
 #include "tools/uigen/Settings.h"
+#include "tools/uigen/Tasks.h"
 #include "tools/uigen/Visitors.h"
 
 namespace uigen {
@@ -78,17 +76,6 @@ Node Burst(std::string name) {
         .F("startLifetime", "0.6")
         .F("playOnAwake", "false");
     return n;
-}
-
-void NeedAll(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
 }
 
 }  // namespace
@@ -160,7 +147,7 @@ Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootNam
         level.Kid(std::move(starBar));
         root.Kid(std::move(level));
     }
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -170,7 +157,7 @@ Node CoinBarInside(Pieces& p, const std::string& viewClass, const std::string& r
     Node& coinChip = root.Kid(p.CurrencyChip("coinChip", kCoinChipAt, Icon::Coin, "txtCoin"));
     coinChip.Kid(Burst("cashParticleSystem"));
     coinChip.Kid(Burst("cashGlowParticleSystem"));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -344,7 +331,7 @@ Node MainScreen(Pieces& p, const std::string& viewClass, const std::string& root
     }
     BindMainPanel(root);
     BindTaskBar(root);
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 

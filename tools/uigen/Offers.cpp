@@ -1,8 +1,6 @@
 #include "tools/uigen/Offers.h"
 
-#include <functional>
-#include <set>
-#include <stdexcept>
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -42,17 +40,6 @@ void MaskButton(Node& root, const std::string& name) {
     mask.C("UI.Image").F("color", Colour(0x000000, 0));
     mask.C("UI.Button");
     root.kids.insert(root.kids.begin(), std::move(mask));
-}
-
-void NeedAll(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
 }
 
 }  // namespace
@@ -111,7 +98,7 @@ Node OfferPopup(Pieces& p, const std::string& viewClass, const std::string& root
     no.active = false;
     body.Kid(std::move(no));
     MaskButton(root, "btnBackMask");
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -125,7 +112,7 @@ Node CoinsWhenShortPopup(Pieces& p, const std::string& viewClass, const std::str
                      look::kInk));
     body.Kid(p.Field("GetMoneyTxt", {{0.5f, 1}, {0.5f, 1}, {0, -340}, {kPopupWidth - 96, 96}}, look::kHeadline, look::kInk));
     body.Kid(p.RewardButton("btnGet", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {480, 120}}, text::kClaim));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 

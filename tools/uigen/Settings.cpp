@@ -1,11 +1,10 @@
 #include "tools/uigen/Settings.h"
 
 #include <cmath>
-#include <functional>
-#include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -15,20 +14,8 @@ using look::Icon;
 
 namespace {
 
-// Top-left placement inside a parent.
-At TL(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}}; }
+// Placed by its centre.
 At Centre(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {w, h}}; }
-
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
 
 Node Block(Pieces& p, std::string name, const At& at, uint32_t colour, bool raycast) {
     Node n = p.Group(std::move(name), at);

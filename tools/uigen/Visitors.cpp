@@ -1,8 +1,8 @@
 #include "tools/uigen/Visitors.h"
 
-#include <functional>
-#include <set>
 #include <stdexcept>
+
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -13,17 +13,6 @@ using look::Icon;
 namespace {
 
 constexpr float kWidth = 1000, kBodyWidth = kWidth - 48;
-
-void NeedAll(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
 
 Node* FindNode(Node& n, const std::string& name) {
     if (n.name == name) return &n;
@@ -44,15 +33,6 @@ Node& Body(Node& root) { return root.kids.front().kids.back(); }
 At Top(float y, V2 size, float x = 0) { return {{0.5f, 1}, {0.5f, 1}, {x, -y}, size}; }
 At TopLeft(float x, float y, V2 size) { return {{0, 1}, {0, 1}, {x, -y}, size}; }
 At TopRight(float x, float y, V2 size) { return {{1, 1}, {1, 1}, {-x, -y}, size}; }
-
-Node Stretched(std::string name) {
-    Node n;
-    n.name = std::move(name);
-    n.amin = {0, 0};
-    n.amax = {1, 1};
-    n.size = {0, 0};
-    return n;
-}
 
 // A caption of the text table over the figure the panel fills in.
 Node Figure(Pieces& p, const std::string& field, const At& at, int captionId) {
@@ -220,7 +200,7 @@ Node BargainPopup(Pieces& p, const std::string& viewClass, const std::string& ro
     tpl.Kid(Line(p, "diaL", true));
     tpl.Kid(Line(p, "diaR", false));
     root.Kid(std::move(tpl));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -242,7 +222,7 @@ Node RichVisitorPopup(Pieces& p, const std::string& viewClass, const std::string
     mask.C("UI.Image").F("color", Colour(0x000000, 0));
     mask.C("UI.Button");
     root.kids.insert(root.kids.begin(), std::move(mask));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
@@ -272,7 +252,7 @@ Node NpcOfferPopup(Pieces& p, const std::string& viewClass, const std::string& r
     Node bg = Stretched("bg");
     bg.C("UI.Image").F("color", Colour(0x000000, 0.7f)).F("raycastTarget", "false");
     root.kids.insert(root.kids.begin(), std::move(bg));
-    NeedAll(root, names);
+    Need(root, names);
     return root;
 }
 
