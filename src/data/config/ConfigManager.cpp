@@ -78,18 +78,20 @@ void ConfigManager::LoadConfig() {
         engine::Log::Error(e.what(), file);
         throw ConfigLoadError(file, e.what());
     }
-    BuildCostRowIndex();
+    BuildRowIndexes();
 }
 
-void ConfigManager::BuildCostRowIndex() {
+void ConfigManager::BuildRowIndexes() {
     costRowsByItem_.clear();
     for (const WuPinGetCostConfigData& row : config_->WuPinGetCostConfigData)
         costRowsByItem_[row.wupinID].push_back(&row);
+    cardsByQuality_.clear();
+    for (const CardConfigData& row : config_->CardConfigData) cardsByQuality_[row.pingzhi].push_back(&row);
 }
 
 void ConfigManager::RebuildIndexesForTests() {
     config_->BuildIndexes();
-    BuildCostRowIndex();
+    BuildRowIndexes();
 }
 
 void ConfigManager::SetConfigForTests(std::unique_ptr<Table> table) {
@@ -98,7 +100,7 @@ void ConfigManager::SetConfigForTests(std::unique_ptr<Table> table) {
     ConfigManager* cm = game.Find<ConfigManager>();
     if (!cm) cm = &game.Adopt(std::make_unique<ConfigManager>());  // no Init: no file is read
     cm->config_ = std::move(table);
-    cm->BuildCostRowIndex();
+    cm->BuildRowIndexes();
 }
 
 std::optional<std::string> ConfigManager::GetCurLan(int id, std::span<const engine::FormatArg> parameters) const {
@@ -203,8 +205,10 @@ const CardBoxConfigData* ConfigManager::GetCardBoxFree() const {
     return First(config_->CardBoxConfigData, [](const CardBoxConfigData& r) { return r.BoxType == "免费"; });
 }
 
-std::vector<const CardConfigData*> ConfigManager::GetCardByCardType(int quality) const {
-    return Filter(config_->CardConfigData, [&](const CardConfigData& r) { return r.pingzhi == quality; });
+const std::vector<const CardConfigData*>& ConfigManager::GetCardByCardType(int quality) const {
+    static const std::vector<const CardConfigData*> none;
+    const auto it = cardsByQuality_.find(quality);
+    return it == cardsByQuality_.end() ? none : it->second;
 }
 
 namespace {

@@ -133,7 +133,8 @@ public:
     const std::vector<RowPakSpace::CarConfigData>& GetCarConfigDataAll() const;
     const std::vector<RowPakSpace::CardBoxConfigData>& GetCardBoxList() const;
     const RowPakSpace::CardBoxConfigData* GetCardBoxFree() const;
-    std::vector<const RowPakSpace::CardConfigData*> GetCardByCardType(int quality) const;
+    // The rows of a quality in file order (the draw asks for them at every card).
+    const std::vector<const RowPakSpace::CardConfigData*>& GetCardByCardType(int quality) const;
     std::vector<const RowPakSpace::CarConfigData*> GetCarConfigDataByLevel(int level, int specialLevel) const;
     std::vector<const RowPakSpace::CarConfigData*> GetCarConfigDataByLevelForOver() const;
     std::vector<const RowPakSpace::CarConfigData*> GetCarConfigDataAllInitUnlock() const;
@@ -165,13 +166,14 @@ public:
 
 private:
     void LoadConfig();
-    void BuildCostRowIndex();
+    void BuildRowIndexes();
 
     std::string _configPathA = "Config/ConfigData";
     std::string _configPathB = "Config/ConfigDataB";
     std::unique_ptr<RowPakSpace::Table> config_;
     // Item id -> its cost rows in file order; the table never changes once loaded.
     std::unordered_map<int, std::vector<const RowPakSpace::WuPinGetCostConfigData*>> costRowsByItem_;
+    std::unordered_map<int, std::vector<const RowPakSpace::CardConfigData*>> cardsByQuality_;
 };
 
 }  // namespace Veltrix

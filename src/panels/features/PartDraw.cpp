@@ -15,7 +15,7 @@ using RowPakSpace::CardConfigData;
 
 namespace {
 
-Rows OfQuality(int quality) { return Veltrix::ConfigManager::Instance().GetCardByCardType(quality); }
+const Rows& OfQuality(int quality) { return Veltrix::ConfigManager::Instance().GetCardByCardType(quality); }
 
 // The first row of a quality with the part kind, or none.
 const CardConfigData* FirstOfKind(int quality, int cardType) {
@@ -34,7 +34,7 @@ int Widening(float factor, int weight) {
 
 // Appends a rolled card of the quality; a quality without rows adds none.
 void AppendRolled(Cards& cards, int quality, Rolls& rolls) {
-    const Rows rows = OfQuality(quality);
+    const Rows& rows = OfQuality(quality);
     const std::optional<size_t> at = CardRoll(rows, rolls);
     if (!at) {
         engine::Log::Error("PartDraw: no part of quality " + std::to_string(quality));
@@ -117,8 +117,11 @@ void PlusOne(Cards& selList, Cards& selListDeal, Rolls& rolls) {
 }
 
 std::optional<Upgrade> GoldenFinger(Cards& selList, Cards& selListDeal) {
-    std::stable_sort(selListDeal.begin(), selListDeal.end(),
-                     [](const CardConfigDataMy& a, const CardConfigDataMy& b) { return a.dataC->pingzhi < b.dataC->pingzhi; });
+    // A stable ascending sort by quality; by insertion, as std::stable_sort takes a
+    // buffer from the heap for these few cards at every draw.
+    for (size_t i = 1; i < selListDeal.size(); ++i)
+        for (size_t j = i; j > 0 && selListDeal[j - 1].dataC->pingzhi > selListDeal[j].dataC->pingzhi; --j)
+            std::swap(selListDeal[j - 1], selListDeal[j]);
     std::reverse(selListDeal.begin(), selListDeal.end());
     const auto candidate = std::find_if(selListDeal.begin(), selListDeal.end(),
                                         [](const CardConfigDataMy& c) { return c.dataC->pingzhi < 5; });
@@ -138,12 +141,13 @@ std::optional<Upgrade> GoldenFinger(Cards& selList, Cards& selListDeal) {
 Result Draw(const CardBoxConfigData& box, const Veltrix::TianFuSaveData& talents, const Switches& on, Rolls& rolls) {
     Result out;
     if (on.guiding) {
-        const Rows first = OfQuality(1);
+        const Rows& first = OfQuality(1);
         const size_t order[2][3] = {{3, 1, 2}, {0, 1, 2}};
         for (size_t i : order[on.fromFreeItem ? 1 : 0])
             if (i < first.size()) out.selList.push_back({first[i], false, false, false});
         return out;
     }
+    out.selList.reserve(4);  // three cards and plus one's: one allocation a draw
     for (int n = 0; n < 3; ++n) AppendRolled(out.selList, QualityRoll(box, talents, rolls), rolls);
     Guarantee(box, out.selList, rolls);
     out.selListDeal = out.selList;
