@@ -66,22 +66,37 @@ Node Sprite(Pieces& p, std::string name, const At& at, const std::string& path, 
     return n;
 }
 
-// What a day pays, as the login table's rows pay it (content/config/LoginConfigData.csv):
-// an icon, and a number or a text.
+// What a day pays, read from the day's row of the login table, so the item
+// shows what the claim grants: an icon, and a number or a text.
 struct DayReward {
     Icon icon;
-    const char* number;  // or, when null, `textId`
+    std::string number;  // or, when empty, `textId`
     int textId;
 };
-const DayReward kDays[8] = {
-    {Icon::Coin, "1000", 0},         {Icon::Cards, nullptr, rt::kParts},    {Icon::Coin, nullptr, rt::kIncome5},
-    {Icon::Cards, nullptr, rt::kParts}, {Icon::Coin, nullptr, rt::kIncome10}, {Icon::Cards, nullptr, rt::kParts},
-    {Icon::Car, nullptr, rt::kNewModel}, {Icon::Coin, nullptr, rt::kIncome15},
-};
+DayReward DayOf(const std::vector<RowPakSpace::LoginConfigData>& rows, int day) {
+    const RowPakSpace::LoginConfigData* row = nullptr;
+    for (const auto& r : rows)
+        if (r.ID == day) row = &r;  // the last row of a day wins, as when claiming
+    const std::string what = "login day " + std::to_string(day);
+    if (!row) throw std::runtime_error(what + " has no row in LoginConfigData");
+    const std::string pays = what + " pays " + std::to_string(row->bonusNum);
+    switch (row->bonusType) {
+        case 0: return {Icon::Coin, std::to_string(row->bonusNum), 0};
+        case 1:
+            for (const auto& [minutes, id] : {std::pair{5, rt::kIncome5}, {10, rt::kIncome10}, {15, rt::kIncome15}})
+                if (row->bonusNum == minutes) return {Icon::Coin, "", id};
+            throw std::runtime_error(pays + " minutes' income: there is a text for 5, 10 or 15 minutes only");
+        case 2: case 3: case 4: case 5: case 6:
+            if (row->bonusNum == 2) return {Icon::Cards, "", rt::kParts};
+            throw std::runtime_error(pays + " parts: there is a text for 2 parts only");
+        case 7: return {Icon::Car, "", rt::kNewModel};
+    }
+    throw std::runtime_error(what + " has the unknown bonusType " + std::to_string(row->bonusType));
+}
 
 // One day item: its background (tinted by the code), its day, what it pays in
 // a paper chip, the claimed tick and the mark of the day to claim.
-Node DayItem(Pieces& p, int day, const At& at) {
+Node DayItem(Pieces& p, int day, const At& at, const DayReward& r) {
     const bool later = day == 8;
     const std::string key = "reward_day" + std::to_string(day);
     Node item = p.Group(later ? "moreItem" : "day" + std::to_string(day), at);
@@ -92,7 +107,6 @@ Node DayItem(Pieces& p, int day, const At& at) {
                            look::kBody, 0x4556DC);
     dayText.id = key + "_day";
     item.Kid(std::move(dayText));
-    const DayReward& r = kDays[day - 1];
     // The later days' item says under its icon that it stands for every further day.
     const float icon = later ? 84 : 104;
     item.Kid(p.Picture("icon", Centre(0, later ? 20 : 8, icon, icon), r.icon));
@@ -104,7 +118,7 @@ Node DayItem(Pieces& p, int day, const At& at) {
     const At chipAt{{0.5f, 0}, {0.5f, 0}, {0, 12}, {at.size.x - 20, 64}};
     Node chip = p.Picture("amount", chipAt, Frame::Chip);
     const At textAt = Centre(0, 0, chipAt.size.x - 12, 56);
-    if (r.number) chip.Kid(Literal(p, later ? "profitText" : "Text", textAt, r.number, look::kSmall, look::kInk));
+    if (!r.number.empty()) chip.Kid(Literal(p, later ? "profitText" : "Text", textAt, r.number, look::kSmall, look::kInk));
     else chip.Kid(p.Label(later ? "profitText" : "Text", textAt, r.textId, look::kSmall, look::kInk));
     chip.kids.back().id = key + "_amount";
     item.Kid(std::move(chip));
@@ -153,13 +167,13 @@ Node TabToggle(Pieces& p, std::string name, std::string captionName, const At& a
     return toggle;
 }
 
-Node LoginPanel(Pieces& p) {
+Node LoginPanel(Pieces& p, const std::vector<RowPakSpace::LoginConfigData>& days) {
     Node login = p.Group("loginUI", TL(0, kPanelTop, kBody, kPanelHeight));
     std::string items = "[";
     for (int day = 1; day <= 8; ++day) {
         const int i = day - 1;
         const At at = TL((i % 4) * (kDayW + 16), (i / 4) * (kDayH + 24) + 20, kDayW, kDayH);
-        Node item = DayItem(p, day, at);
+        Node item = DayItem(p, day, at, DayOf(days, day));
         if (day <= 7) {
             item.id = "reward_item" + std::to_string(day);
             items += (day > 1 ? ", &" : "&") + item.id;
@@ -326,7 +340,7 @@ Node OnlinePanel(Pieces& p, std::string& marks) {
 }  // namespace
 
 Node RewardPopup(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,
-                 const std::vector<std::string>& names) {
+                 const std::vector<std::string>& names, const std::vector<RowPakSpace::LoginConfigData>& days) {
     Node root = p.PopupFrame(rootName, viewClass, titleTextId, "hideButton", {kWidth, kHeight});
     Node& panel = root.kids.front();
     panel.C("UI.UiAnimation").F("kind", "1").F("duration", "0.25");
@@ -342,7 +356,7 @@ Node RewardPopup(Pieces& p, const std::string& viewClass, const std::string& roo
     warning.size = {32, 32};
     online.Kid(std::move(warning));
     body.Kid(std::move(online));
-    body.Kid(LoginPanel(p));
+    body.Kid(LoginPanel(p, days));
     std::string marks;
     body.Kid(OnlinePanel(p, marks));
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/Rows.h"
 #include "tools/uigen/Pieces.h"
 
 namespace uigen {
@@ -18,8 +19,10 @@ inline constexpr int kLaterDays = 271908, kIncome5 = 271911, kIncome10 = 271912,
                      kClaimed = 271923, kLoginHow = 271924, kToday = 271925;
 }  // namespace reward_text
 
-// `names` are the children the view's Parts name; each must be made (the generator stops otherwise).
+// `names` are the children the view's code names; each must be made (the generator stops otherwise).
+// `days` are the login table's rows: each day item shows what its day's row pays
+// (std::runtime_error when a row pays something the texts cannot say).
 Node RewardPopup(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,
-                 const std::vector<std::string>& names);
+                 const std::vector<std::string>& names, const std::vector<RowPakSpace::LoginConfigData>& days);
 
 }  // namespace uigen

@@ -304,7 +304,7 @@ std::vector<ViewSpec> Views();
 
 }  // namespace
 
-Files Generate() {
+Files Generate(const RowPakSpace::Table& table) {
     Files files;
     // The screen canvas: the layers are made by code under "Root".
     {
@@ -404,7 +404,7 @@ Files Generate() {
                               ? BuildPanel(pieces, v.cls, v.rootName, TitleOf(v))
                           : v.cls == "SettingPanelUIQ" ? SettingsPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
                           : v.cls == "MapPanel" ? MapPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
-                          : v.cls == "RewardUI" ? RewardPopup(pieces, v.cls, v.rootName, TitleOf(v), names)
+                          : v.cls == "RewardUI" ? RewardPopup(pieces, v.cls, v.rootName, TitleOf(v), names, table.LoginConfigData)
                           : v.popup                 ? PopupView(pieces, v)
                                                     : throw std::logic_error(v.cls + ": a bar needs its own layout");
         files[kRes + v.file + ".tpl"] = Text(root, "The view " + v.cls);

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "data/config/Table.h"
+
 namespace uigen {
 
 // Repository-relative file -> contents.
 using Files = std::map<std::string, std::string>;
 
-Files Generate();
+// `table` is the content tables the templates show rows of (the login days).
+Files Generate(const RowPakSpace::Table& table);
 // Folders whose every file the generator writes.
 const std::vector<std::string>& OwnedFolders();
 

@@ -1,6 +1,7 @@
 // uigen: writes the screen templates (the canvas, the toasts, the sample views
-// and one template for every declared view), or checks that the committed files
-// still match what it would write.
+// and one template for every declared view) from the content tables under
+// ROOT/content/config, or checks that the committed files still match what it
+// would write.
 //
 //     uigen write ROOT   rewrite the generated files under the repository ROOT
 //     uigen check ROOT   exit 1, listing each file that differs, is missing or is stale
@@ -10,7 +11,9 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
+#include "tools/rowpak/Source.h"
 #include "tools/uigen/Templates.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +37,19 @@ int main(int argc, char** argv) {
     }
     const bool write = std::string(argv[1]) == "write";
     const fs::path root = argv[2];
-    const uigen::Files files = uigen::Generate();
+    RowPakSpace::Table table;
+    std::vector<rowpak::SourceError> errors;
+    if (!rowpak::ReadSourceDir(root / "content/config", table, errors)) {
+        for (const auto& e : errors) std::cerr << e.file << ":" << e.line << ":" << e.column << ": error: " << e.message << "\n";
+        return 1;
+    }
+    uigen::Files files;
+    try {
+        files = uigen::Generate(table);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "uigen: " << e.what() << "\n";
+        return 1;
+    }
     std::vector<std::string> stale;
     for (const auto& folder : uigen::OwnedFolders()) {
         const fs::path dir = root / folder;
