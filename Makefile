@@ -17,8 +17,6 @@ test: deps
 	cmake --build --preset dev
 	cmake --preset asan
 	cmake --build --preset asan
-	@# Texts that show an object name or a text id, reported without failing (tools/contentcheck/Reports.h).
-	build/dev/tools/contentcheck/contentcheck --reports content
 	ctest --preset dev
 	ctest --preset asan
 

@@ -180,19 +180,24 @@ TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndAMissingOneFai
     for (const char* line : {"guide step 9013 InvokeAIPool \"NoSuchPool\"", "guide step 9013 FollowTarget \"GuideCar\""})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("guide step 9013 SceneTarget"), std::string::npos) << out;
-    EXPECT_NE(out.find("contentcheck: 8 problem(s)"), std::string::npos) << out;
-    // The text report fails nothing.
+    // The fixture view's five shown names and ids fail the check too.
+    EXPECT_NE(out.find("contentcheck: 13 problem(s)"), std::string::npos) << out;
     EXPECT_EQ(Reports().find("guide step"), std::string::npos);
 }
 
-TEST_F(ContentReportTest, TextsThatShowAnObjectNameOrATextIdAreReported) {
-    const std::string out = Reports();
+TEST_F(ContentReportTest, TextsThatShowAnObjectNameOrATextIdFailTheCheck) {
+    std::string checked;
+    EXPECT_EQ(RunTool(std::string(SG_CONTENTCHECK_EXE) + " " + (copy / "content").string(), checked), 1) << checked;
     const std::string file = "Prefab/uiprefabs/ReportFixture:";
-    for (const char* expected : {":5: shows the object name \"Button\"", ":12: text id 279999 has no row in the text table",
-                                 ":16: shows the text id 270002", ":23: shows the object name \"Fixture\"",
-                                 ":26: text id 12345678901 has no row in the text table"})
-        EXPECT_NE(out.find(file + std::string(expected + 1)), std::string::npos) << expected << "\n" << out;
-    for (const char* fine : {":8:", ":19:"}) EXPECT_EQ(out.find(file + std::string(fine + 1)), std::string::npos) << fine << "\n" << out;
+    for (const std::string& out : {Reports(), checked}) {
+        for (const char* expected : {":5: shows the object name \"Button\"", ":12: text id 279999 has no row in the text table",
+                                     ":16: shows the text id 270002", ":23: shows the object name \"Fixture\"",
+                                     ":26: text id 12345678901 has no row in the text table"})
+            EXPECT_NE(out.find(file + std::string(expected + 1)), std::string::npos) << expected << "\n" << out;
+        for (const char* fine : {":8:", ":19:"}) EXPECT_EQ(out.find(file + std::string(fine + 1)), std::string::npos) << fine << "\n" << out;
+        // The framework's sample views show their names; no player sees them.
+        EXPECT_EQ(out.find("MainView/MainView:"), std::string::npos) << out;
+    }
 }
 
 TEST_F(ContentCheckTest, GeneratorCheckFindsChangedMissingAndStaleFiles) {

@@ -102,7 +102,9 @@ Report ShownNames(const RowPakSpace::Table& table, const std::vector<ContentFile
     Report r;
     std::set<int> ids;
     for (const auto& row : table.MultiLanguage) ids.insert(row.ID);
+    static const std::set<std::string> samples = {"Common/Prefabs/UI/MainView/MainView", "Prefab/UIView/TestView01"};
     for (const ContentFile& f : files) {
+        if (samples.count(f.name)) continue;
         std::vector<const ObjectSpec*> above;
         std::function<void(const ObjectSpec&)> walk = [&](const ObjectSpec& o) {
             above.push_back(&o);

@@ -1,7 +1,7 @@
 #pragma once
-// What the guide's steps point at that is not there (a problem of the check),
-// and the report that does not fail the build (yet): texts a player would see
-// as an object name or a raw text id.
+// Two checks over the parsed content, each a problem of the check: what the
+// guide's steps point at that is not there, and texts a player would see as an
+// object name or a raw text id.
 #include <string>
 #include <vector>
 
@@ -33,6 +33,9 @@ Report GuideTargets(const RowPakSpace::Table& table, const std::vector<ContentFi
 // Every text of the templates and scenes that shows the name of its own object
 // or of one above it, or a text id without the component that translates it (or
 // with one, where the text table has no row for the id, so it shows nothing).
+// The framework's two sample views, which no player sees (nothing shows
+// `MainView`; `TestView01` is the developer keys' view, its text set on show),
+// are left out.
 Report ShownNames(const RowPakSpace::Table& table, const std::vector<ContentFile>& files);
 
 }  // namespace contentcheck

@@ -4,13 +4,14 @@
 // resource a scene or template refers to exists; and what the start-up and the
 // loading need of each scene (tools/scenecheck, as the game checks it at start).
 //
-// Every target of the guide's steps must be found as the game finds it.
+// Every target of the guide's steps must be found as the game finds it, and no
+// text may show an object name or a raw text id (see Reports.h).
 //
 //     contentcheck CONTENT_DIR            (the folder with config/, scenes/, resources/)
-//     contentcheck --reports CONTENT_DIR  the report that does not fail (yet), see Reports.h
+//     contentcheck --reports CONTENT_DIR  the texts' check as a report with its counts
 //
-// Prints one line per problem and exits 1 when there is any. The reports print
-// one line per finding and exit 0.
+// Prints one line per problem and exits 1 when there is any. The report prints
+// one line per finding and exits 0.
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -348,13 +349,15 @@ struct Checker {
         return files;
     }
 
-    // What the guide's steps point at must be there.
-    void GuideTargets(const Table& t) {
-        for (const auto& line : contentcheck::GuideTargets(t, ContentFiles(t)).lines) Problem(line);
+    // What the guide's steps point at must be there, and no text may show an
+    // object name or a text id.
+    void GuideTargetsAndShownNames(const Table& t) {
+        const std::vector<contentcheck::ContentFile> files = ContentFiles(t);
+        for (const auto& line : contentcheck::GuideTargets(t, files).lines) Problem(line);
+        for (const auto& line : contentcheck::ShownNames(t, files).lines) Problem(line);
     }
 
-    // The report that does not fail the check: texts that show an object name or
-    // a text id. Printed, one line each.
+    // The texts' check as a report, with how many texts it looked at.
     void Reports(const Table& t) {
         const std::vector<contentcheck::ContentFile> files = ContentFiles(t);
         auto print = [](const std::string& title, const contentcheck::Report& r, const std::string& counted) {
@@ -471,7 +474,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     c.Run(table);
-    c.GuideTargets(table);
+    c.GuideTargetsAndShownNames(table);
     if (c.problems) {
         std::cerr << "contentcheck: " << c.problems << " problem(s) in " << c.content.string() << "\n";
         return 1;
