@@ -1,7 +1,7 @@
 #pragma once
 // The boosts' pop-ups in the shared frame: the offline revenue, the double
 // profit with its bar and streak marks, and the statistics page with its eight
-// rows. `names` are the children the view's Parts name; each must be made.
+// rows. `names` are the children the view's code finds by name; each must be made.
 #include <string>
 #include <vector>
 

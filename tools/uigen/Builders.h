@@ -21,7 +21,7 @@ namespace uigen {
 inline At TL(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}}; }
 inline At Centred(V2 pos, V2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}; }
 
-// The children a view's Parts name must each be made: the generator stops otherwise.
+// The children a view's code finds by name must each be made: the generator stops otherwise.
 inline void Need(const Node& root, const std::vector<std::string>& names) {
     std::set<std::string> made;
     std::function<void(const Node&)> walk = [&](const Node& n) {

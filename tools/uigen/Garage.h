@@ -16,7 +16,7 @@ inline constexpr int kCapacity = 271101, kExpand = 271102, kSellAll = 271103, kB
                      kFullPrice = 271111;
 }  // namespace garage_text
 
-// `names` are the children the view's Parts name; each must be made (the generator stops otherwise).
+// `names` are the children the view's code finds by name; each must be made (the generator stops otherwise).
 Node GaragePanel(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,
                  const std::vector<std::string>& names);
 Node GarageCarPanel(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,

@@ -57,7 +57,7 @@ public:
     Node IconButton(std::string name, const At& at, look::Icon icon, int textId);
     // An icon button without a label (the edges of the main screen).
     Node EdgeButton(std::string name, const At& at, look::Icon icon);
-    // A small green pill with a text: a level, or "MAX" where the Part shows it.
+    // A small green pill with a text: a level, or "MAX" where the game shows it.
     Node Badge(std::string name, const At& at, const std::string& fieldName);
     // The notification dot (24 px), placed at the top right of its button, hidden.
     Node RedDot(std::string name);
@@ -79,7 +79,7 @@ private:
 };
 
 // The coin bar (`CoinUI`) and the main screen (`MainPanelUIQ`). `names` are the
-// children the view's Parts name; each must be made (the generator stops otherwise).
+// children the view's code finds by name; each must be made (the generator stops otherwise).
 Node CoinBar(Pieces& p, const std::string& viewClass, const std::string& rootName, const std::vector<std::string>& names);
 // The coins-only bar of the full-screen panels: the coin bar's coin chip, in its place.
 Node CoinBarInside(Pieces& p, const std::string& viewClass, const std::string& rootName,

@@ -421,7 +421,7 @@ const std::vector<std::string>& OwnedFolders() {
 
 namespace {
 
-// What each view's Parts name (see the screens checklist): buttons, texts,
+// What each view's code finds by name (see the screens checklist): buttons, texts,
 // pictures, bars, lists, toggles, marks and row templates.
 std::vector<ViewSpec> Views() {
     using K = Kind;

@@ -2,7 +2,7 @@
 // The special visitors' screens: the haggling panel with its faces, hearts,
 // dialogue and price rows, the rich visitor's gift and the scene NPC's offer;
 // and the components of the main screen's visitor strip. `names` are the
-// children the view's Parts name; each must be made.
+// children the view's code finds by name; each must be made.
 #include <string>
 #include <vector>
 
