@@ -11,6 +11,7 @@
 #include "data/config/ConfigManager.h"
 #include "data/state/CarSaveData.h"
 #include "data/state/DataManager.h"
+#include "panels/features/TaskCtrlBarUIQ.h"
 #include "panels/features/TuJian.h"
 
 namespace {
@@ -87,5 +88,18 @@ void BM_FrameWithView(benchmark::State& state, const char* view) {
 }
 BENCHMARK_CAPTURE(BM_FrameWithView, none, "")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FrameWithView, DoubleProfitUI, "DoubleProfitUI")->Unit(benchmark::kMicrosecond);
+
+// The task bar's own frame on the main screen: its task's progress read and drawn.
+void BM_TaskBarFrame(benchmark::State& state) {
+    ViewGame g = Game();
+    TaskCtrlBarUIQ* bar = g.runtime().world().FindFirstComponent<TaskCtrlBarUIQ>();
+    // A task under way, so that each frame reads its progress (a claimable one reads nothing).
+    if (!bar || !bar->dataNow || bar->canGet) {
+        state.SkipWithError("no task under way on the task bar");
+        return;
+    }
+    for (auto _ : state) engine::World::CallHook(bar, engine::Hook::Update);
+}
+BENCHMARK(BM_TaskBarFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
