@@ -78,4 +78,29 @@ inline void Scrolling(Node& scroll, Node view, Node content, bool horizontal) {
         .F("vertical", horizontal ? "false" : "true");
 }
 
+// A list of rows scrolled up and down: `name` over a light shade, its viewport
+// (ids "<idPrefix>_viewport", "<idPrefix>_content") with the rows laid one under
+// another, a margin round them so that the mask does not cut their outlines.
+inline Node RowList(Pieces& p, std::string name, const At& at, const std::string& idPrefix) {
+    Node scroll = p.Group(std::move(name), at);
+    scroll.C("UI.Image").F("color", look::Colour(look::kShade, 0.06f));
+    Node view = Stretched("Viewport", 8);
+    view.id = idPrefix + "_viewport";
+    Node content;
+    content.name = "Content";
+    content.id = idPrefix + "_content";
+    content.amin = {0, 1};
+    content.amax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.size = {0, 0};
+    content.C("UI.VerticalLayoutGroup")
+        .F("padding", "{\"left\": 4, \"right\": 4, \"top\": 4, \"bottom\": 4}")
+        .F("spacing", "12")
+        .F("childControlWidth", "true")
+        .F("childForceExpandWidth", "true");
+    content.C("UI.ContentSizeFitter").F("verticalFit", "2");
+    Scrolling(scroll, std::move(view), std::move(content), false);
+    return scroll;
+}
+
 }  // namespace uigen

@@ -122,26 +122,7 @@ Node GaragePanel(Pieces& p, const std::string& viewClass, const std::string& roo
 
     // The rows, scrolled.
     const float listTop = 232, buttonHeight = 150, listHeight = bodyHeight - listTop - buttonHeight - 24;
-    Node scroll = p.Group("parentTransform", TL(0, listTop, kBody, listHeight));
-    scroll.C("UI.Image").F("color", Colour(look::kShade, 0.06f));
-    Node view = Stretched("Viewport", 8);
-    view.id = "garage_viewport";
-    Node content;
-    content.name = "Content";
-    content.id = "garage_content";
-    content.amin = {0, 1};
-    content.amax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.size = {0, 0};
-    // A margin round the rows, so that the mask does not cut their outlines.
-    content.C("UI.VerticalLayoutGroup")
-        .F("padding", "{\"left\": 4, \"right\": 4, \"top\": 4, \"bottom\": 4}")
-        .F("spacing", "12")
-        .F("childControlWidth", "true")
-        .F("childForceExpandWidth", "true");
-    content.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    Scrolling(scroll, std::move(view), std::move(content), false);
-    body.Kid(std::move(scroll));
+    body.Kid(RowList(p, "parentTransform", TL(0, listTop, kBody, listHeight), "garage"));
 
     // Expanding (its price; "MAX" in its place at the last capacity) and selling every car.
     const float bw = (kBody - 32) / 2, by = bodyHeight - buttonHeight;

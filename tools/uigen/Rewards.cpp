@@ -5,9 +5,9 @@
 #include "tools/uigen/Rewards.h"
 
 #include <algorithm>
-#include <functional>
-#include <set>
 #include <stdexcept>
+
+#include "tools/uigen/Builders.h"
 
 namespace uigen {
 
@@ -26,27 +26,7 @@ constexpr float kRowHeight = 160;
 constexpr float kScale = 2700;
 constexpr int kScaleMarks[5] = {300, 600, 900, 1800, 2700};
 
-void Need(const Node& root, const std::vector<std::string>& names) {
-    std::set<std::string> made;
-    std::function<void(const Node&)> walk = [&](const Node& n) {
-        made.insert(n.name);
-        for (const Node& k : n.kids) walk(k);
-    };
-    walk(root);
-    for (const std::string& n : names)
-        if (!made.count(n)) throw std::logic_error(root.name + " lacks its child " + n);
-}
-
-// Top-left placement inside a parent.
-At TL(float x, float y, float w, float h) { return {{0, 1}, {0, 1}, {x, -y}, {w, h}}; }
-At Centre(float x, float y, float w, float h) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {w, h}}; }
-
-void Stretch(Node& n, float inset = 0) {
-    n.amin = {0, 0};
-    n.amax = {1, 1};
-    n.pos = {0, 0};
-    n.size = {-2 * inset, -2 * inset};
-}
+At Centre(float x, float y, float w, float h) { return Centred({x, y}, {w, h}); }
 
 // A text that every language writes alike (a number).
 Node Literal(Pieces& p, std::string name, const At& at, const std::string& text, int size, uint32_t colour) {
@@ -302,34 +282,7 @@ Node OnlinePanel(Pieces& p, std::string& marks) {
     online.active = false;
     online.Kid(TimeScale(p, online, marks));
     const float listTop = 132;
-    Node scroll = p.Group("parentTransform", TL(0, listTop, kBody, kPanelHeight - listTop));
-    scroll.C("UI.Image").F("color", Colour(look::kShade, 0.06f));
-    Node view;
-    view.name = "Viewport";
-    Stretch(view, 8);
-    view.id = "reward_viewport";
-    view.C("UI.RectMask2D");
-    Node content;
-    content.name = "Content";
-    content.id = "reward_content";
-    content.amin = {0, 1};
-    content.amax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.size = {0, 0};
-    content.C("UI.VerticalLayoutGroup")
-        .F("padding", "{\"left\": 4, \"right\": 4, \"top\": 4, \"bottom\": 4}")
-        .F("spacing", "12")
-        .F("childControlWidth", "true")
-        .F("childForceExpandWidth", "true");
-    content.C("UI.ContentSizeFitter").F("verticalFit", "2");
-    view.Kid(std::move(content));
-    scroll.Kid(std::move(view));
-    scroll.C("UI.ScrollRect")
-        .F("content", "&reward_content")
-        .F("viewport", "&reward_viewport")
-        .F("horizontal", "false")
-        .F("vertical", "true");
-    online.Kid(std::move(scroll));
+    online.Kid(RowList(p, "parentTransform", TL(0, listTop, kBody, kPanelHeight - listTop), "reward"));
     online.C("OnlineUI")
         .F("item", "&reward_online_row")
         .F("parentTransform", "&reward_content")
