@@ -182,7 +182,11 @@ TEST_F(ContentReportTest, GuideTargetsResolveAsTheGameFindsThemAndAMissingOneFai
     EXPECT_EQ(out.find("guide step 9013 SceneTarget"), std::string::npos) << out;
     // The fixture view's five shown names and ids fail the check too.
     EXPECT_NE(out.find("contentcheck: 13 problem(s)"), std::string::npos) << out;
-    EXPECT_EQ(Reports().find("guide step"), std::string::npos);
+    // The report counts what it looked at and names the same steps.
+    const std::string report = Reports();
+    EXPECT_NE(report.find("report: guide targets that nothing holds: 8 of 15 targets"), std::string::npos) << report;
+    for (const char* line : {"guide step 9013 InvokeAIPool \"NoSuchPool\"", "guide step 9011 UITarget \"/Room_100201\""})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
 }
 
 TEST_F(ContentReportTest, TextsThatShowAnObjectNameOrATextIdFailTheCheck) {

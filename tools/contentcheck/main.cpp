@@ -8,7 +8,7 @@
 // text may show an object name or a raw text id (see Reports.h).
 //
 //     contentcheck CONTENT_DIR            (the folder with config/, scenes/, resources/)
-//     contentcheck --reports CONTENT_DIR  the texts' check as a report with its counts
+//     contentcheck --reports CONTENT_DIR  the guide's and the texts' checks as reports with their counts
 //
 // Prints one line per problem and exits 1 when there is any. The report prints
 // one line per finding and exits 0.
@@ -357,13 +357,14 @@ struct Checker {
         for (const auto& line : contentcheck::ShownNames(t, files).lines) Problem(line);
     }
 
-    // The texts' check as a report, with how many texts it looked at.
+    // The guide's and the texts' checks as reports, with how much each looked at.
     void Reports(const Table& t) {
         const std::vector<contentcheck::ContentFile> files = ContentFiles(t);
         auto print = [](const std::string& title, const contentcheck::Report& r, const std::string& counted) {
             std::cout << "report: " << title << ": " << r.lines.size() << " of " << r.checked << " " << counted << "\n";
             for (const auto& line : r.lines) std::cout << "report:   " << line << "\n";
         };
+        print("guide targets that nothing holds", contentcheck::GuideTargets(t, files), "targets");
         print("texts showing an object name or a text id", contentcheck::ShownNames(t, files), "texts with content");
     }
 
