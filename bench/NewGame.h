@@ -19,15 +19,18 @@ namespace benchsupport {
 
 class NewGame {
 public:
+    // Whether the first-run stage is left for the run to play, or marked done.
+    enum class FirstRun { Done, Play };
+
     // `name`: the folder's prefix; `startTime` pins the game's clock.
-    explicit NewGame(const std::string& name, std::optional<int64_t> startTime = {})
-        : folder_(name), started_(Start(folder_.path, startTime)) {}
+    explicit NewGame(const std::string& name, std::optional<int64_t> startTime = {}, FirstRun firstRun = FirstRun::Done)
+        : folder_(name), started_(Start(folder_.path, startTime, firstRun)) {}
 
     engine::Runtime& runtime() { return run_.runtime; }
     const secondgear::Started& started() const { return started_; }
 
 private:
-    secondgear::Started Start(const std::filesystem::path& dir, std::optional<int64_t> startTime) {
+    secondgear::Started Start(const std::filesystem::path& dir, std::optional<int64_t> startTime, FirstRun firstRun) {
         secondgear::Options options;
         options.dataDir = dir;
         options.newGame = true;
@@ -35,7 +38,7 @@ private:
         options.startTime = startTime;
         secondgear::Started started = secondgear::StartGame(run_.game, options, SG_BINARY_DIR "/resources", {}, 1000);
         // The garage's own frames, past the first-run stage (it has a benchmark of its own).
-        started.dm->Guide.SaveGuidStep(1001);
+        if (firstRun == FirstRun::Done) started.dm->Guide.SaveGuidStep(1001);
         return started;
     }
 
