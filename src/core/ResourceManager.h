@@ -11,6 +11,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Skeleton.h"
 
 namespace Veltrix {
 
@@ -37,6 +38,9 @@ public:
     engine::AudioClipPtr LoadAudio(std::string_view path) { return engine::LoadAudioClip(path); }
     // An object template (inert; instantiate it to use it).
     engine::Ref<engine::GameObject> LoadPrefab(std::string_view path) { return Load<engine::GameObject>(path); }
+    std::shared_ptr<const engine::ui::SkeletonData> LoadSkeleton(std::string_view path) {
+        return Load<engine::ui::SkeletonData>(path);
+    }
 };
 
 }  // namespace Veltrix

@@ -22,6 +22,7 @@ protected:
         fs::create_directories(root_ / "Config");
         std::ofstream(root_ / "Config" / "ConfigData.bytes", std::ios::binary) << "RPK\x01";
         std::ofstream(root_ / "Audio.clip") << "length 1.5\n";
+        std::ofstream(root_ / "Mascot.skel") << R"({"clips": {"wave": 1.25}})";
         player.paths().SetResourceRoot(root_);
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -39,6 +40,9 @@ TEST_F(ResourceRoot, TypedLoadsGiveNoneForAnotherKindOrAMissingPath) {
     EXPECT_FALSE(rm.LoadTextAsset("Config/Missing"));
     ASSERT_TRUE(rm.LoadAudio("Audio"));
     EXPECT_DOUBLE_EQ(rm.LoadAudio("Audio")->Length(), 1.5);
+    ASSERT_TRUE(rm.LoadSkeleton("Mascot"));
+    EXPECT_FLOAT_EQ(rm.LoadSkeleton("Mascot")->Duration("wave"), 1.25f);
+    EXPECT_FALSE(rm.LoadSkeleton("Audio"));
     EXPECT_EQ(rm.LoadAll<engine::TextAsset>("Config").size(), 1u);
     EXPECT_TRUE(log.Entries().empty());
 }
