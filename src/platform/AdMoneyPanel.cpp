@@ -55,10 +55,7 @@ void AdMoneyPanel::Btn_Back_Click() {
     Veltrix::UI::UIManager::Hide<AdMoneyPanel, PopupPanelLayerSetting>();
 }
 
-void AdMoneyPanel::WatchSuccess(int) {
-    EventManager::Instance().Broadcast<EventType::PlayCoinBloomWithParameter>(static_cast<double>(claimedMoney_));
-    Veltrix::UI::UIManager::Hide<AdMoneyPanel, PopupPanelLayerSetting>();
-}
+void AdMoneyPanel::WatchSuccess(int) { Veltrix::Actions::Run(PayCoinsWhenShort(*this)); }
 
 // ---- TakeCoinsWhenShort ----
 
@@ -73,6 +70,26 @@ std::optional<Refusal> TakeCoinsWhenShort::Check() const {
 }
 
 void TakeCoinsWhenShort::Apply() {
+    panel_.claimedSerial_ = panel_.showSerial_;
     panel_.claimedMoney_ = panel_.getMoney;
     ADManager::Existing()->ShowAD(&panel_, kRewardPosition);
+}
+
+// ---- PayCoinsWhenShort ----
+
+void PayCoinsWhenShort::Describe(std::string& line) const {
+    line += "PayCoinsWhenShort ";
+    line += panel_.claimedMoney_ ? std::to_string(*panel_.claimedMoney_) : std::string("none");
+}
+
+std::optional<Refusal> PayCoinsWhenShort::Check() const {
+    if (!panel_.claimedMoney_) return Refusal::Silent(RefusalReason::Missing, "no coins claimed");
+    return std::nullopt;
+}
+
+void PayCoinsWhenShort::Apply() {
+    const int coins = *panel_.claimedMoney_;
+    panel_.claimedMoney_.reset();
+    EventManager::Instance().Broadcast<EventType::PlayCoinBloomWithParameter>(static_cast<double>(coins));
+    Veltrix::UI::UIManager::Hide<AdMoneyPanel, PopupPanelLayerSetting>();
 }

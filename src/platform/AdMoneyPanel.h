@@ -2,6 +2,7 @@
 // Coins for a player short of them: ten minutes of the current income, claimed
 // through the reward manager (reward position 1010).
 #include <any>
+#include <optional>
 #include <string_view>
 
 #include "core/GameActions.h"
@@ -35,6 +36,8 @@ public:
     void WatchFailed(int, int, int) override {}
 
     Veltrix::ClaimKey ShowClaim() const { return {"CoinsWhenShort", showSerial_}; }
+    // The reward of the claim made last: one per claim.
+    Veltrix::ClaimKey PayClaim() const { return {"CoinsWhenShortPaid", claimedSerial_}; }
 
 protected:
     void OnAwake(const std::any& data) override;
@@ -44,8 +47,10 @@ protected:
 
 private:
     long long showSerial_ = 0;
-    int claimedMoney_ = 0;
+    long long claimedSerial_ = 0;
+    std::optional<int> claimedMoney_;  // claimed, its reward not yet paid
     friend class TakeCoinsWhenShort;
+    friend class PayCoinsWhenShort;
 };
 
 // Claims the shortage coins on show: refused while this showing's claim is
@@ -55,6 +60,20 @@ public:
     explicit TakeCoinsWhenShort(AdMoneyPanel& panel) : panel_(panel) {}
     void Describe(std::string& line) const override;
     std::optional<Veltrix::ClaimKey> Claim() const override { return panel_.ShowClaim(); }
+    std::optional<Veltrix::Refusal> Check() const override;
+    void Apply() override;
+
+private:
+    AdMoneyPanel& panel_;
+};
+
+// The reward of the claimed shortage coins, once per claim: the coins (3022),
+// then the pop-up hides. Refused with no claim waiting.
+class PayCoinsWhenShort final : public Veltrix::GameAction {
+public:
+    explicit PayCoinsWhenShort(AdMoneyPanel& panel) : panel_(panel) {}
+    void Describe(std::string& line) const override;
+    std::optional<Veltrix::ClaimKey> Claim() const override { return panel_.PayClaim(); }
     std::optional<Veltrix::Refusal> Check() const override;
     void Apply() override;
 

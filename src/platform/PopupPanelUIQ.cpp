@@ -87,22 +87,12 @@ void PopupPanelUIQ::Btn_ADGet_Click() {
 }
 
 void PopupPanelUIQ::Claimed() {
+    claimedSerial_ = showSerial_;
     claimedRow_ = dataC;
     claimedCoins_ = getcoinNum;
 }
 
-void PopupPanelUIQ::WatchSuccess(int) {
-    // What was claimed, though the pop-up may show another offer by now.
-    const RowPakSpace::PopADConfigData* row = claimedRow_;
-    claimedRow_ = nullptr;
-    if (!row) return;
-    EventManager& bus = EventManager::Instance();
-    bus.Broadcast<EventType::PopBtnHide>(row->ID);
-    if (row->ID == kSpeedUpRow) StartSpeedUp();
-    else bus.Broadcast<EventType::PlayCoinBloomWithParameter>(claimedCoins_);
-    Release(row);
-    if (row == dataC) Btn_BackMask_Click();
-}
+void PopupPanelUIQ::WatchSuccess(int) { Veltrix::Actions::Run(PayOffer(*this)); }
 
 void PopupPanelUIQ::Btn_Back_Click() {
     Release(dataC);
@@ -167,4 +157,28 @@ std::optional<Refusal> ClaimOffer::Check() const {
 void ClaimOffer::Apply() {
     panel_.Claimed();
     ADManager::Existing()->ShowAD(&panel_, 1000 + panel_.dataC->ID);
+}
+
+// ---- PayOffer ----
+
+void PayOffer::Describe(std::string& line) const {
+    line += "PayOffer ";
+    line += panel_.claimedRow_ ? std::to_string(panel_.claimedRow_->ID) : std::string("none");
+}
+
+std::optional<Refusal> PayOffer::Check() const {
+    if (!panel_.claimedRow_) return Refusal::Silent(RefusalReason::Missing, "no offer claimed");
+    return std::nullopt;
+}
+
+void PayOffer::Apply() {
+    // What was claimed, though the pop-up may show another offer by now.
+    const RowPakSpace::PopADConfigData* row = panel_.claimedRow_;
+    panel_.claimedRow_ = nullptr;
+    EventManager& bus = EventManager::Instance();
+    bus.Broadcast<EventType::PopBtnHide>(row->ID);
+    if (row->ID == kSpeedUpRow) panel_.StartSpeedUp();
+    else bus.Broadcast<EventType::PlayCoinBloomWithParameter>(panel_.claimedCoins_);
+    panel_.Release(row);
+    if (row == panel_.dataC) panel_.Btn_BackMask_Click();
 }

@@ -51,6 +51,8 @@ public:
     Veltrix::ClaimKey ShowClaim() const { return {"PopupOffer", showSerial_}; }
     // The claim's row and coins, kept until its reward comes.
     void Claimed();
+    // The reward of the claim made last: one per claim.
+    Veltrix::ClaimKey PayClaim() const { return {"PopupOfferPaid", claimedSerial_}; }
 
 protected:
     void OnAwake(const std::any& data) override;
@@ -66,8 +68,10 @@ private:
     void UpdateClaimButton();
 
     long long showSerial_ = 0;
+    long long claimedSerial_ = 0;
     const RowPakSpace::PopADConfigData* claimedRow_ = nullptr;
     double claimedCoins_ = 0;
+    friend class PayOffer;
 };
 
 // Claims the offer the pop-up shows (reward positions 1001 to 1003): refused
@@ -77,6 +81,21 @@ public:
     explicit ClaimOffer(PopupPanelUIQ& panel) : panel_(panel) {}
     void Describe(std::string& line) const override;
     std::optional<Veltrix::ClaimKey> Claim() const override { return panel_.ShowClaim(); }
+    std::optional<Veltrix::Refusal> Check() const override;
+    void Apply() override;
+
+private:
+    PopupPanelUIQ& panel_;
+};
+
+// The reward of a claimed offer, once per claim: the offer's button goes, the
+// speed-up starts or the coins are paid (3022), the offer is released, and the
+// pop-up hides when it still shows that offer. Refused with no claim waiting.
+class PayOffer final : public Veltrix::GameAction {
+public:
+    explicit PayOffer(PopupPanelUIQ& panel) : panel_(panel) {}
+    void Describe(std::string& line) const override;
+    std::optional<Veltrix::ClaimKey> Claim() const override { return panel_.PayClaim(); }
     std::optional<Veltrix::Refusal> Check() const override;
     void Apply() override;
 

@@ -167,7 +167,7 @@ TEST_F(MarketFlowTest, AClaimedRefreshFreesEveryPaidBoxAndRestartsTheCountdown) 
     ASSERT_TRUE(Shown(Paid(1)->cdObj) && Shown(Paid(3)->cdObj));
     Press(market_->btnTimer);
     // A second press while the claim is pending asks nothing.
-    EXPECT_FALSE(Veltrix::Actions::Run(RefreshPartMarket(market_)));
+    EXPECT_FALSE(Veltrix::Actions::Run(RefreshPartMarket(market_, market_->refreshAsk)));
     Seconds(0.5);
     for (int n = 1; n <= 3; ++n) {
         EXPECT_TRUE(Shown(Paid(n)->buyObj)) << n;

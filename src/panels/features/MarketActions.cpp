@@ -2,7 +2,9 @@
 
 #include "core/EventManager.h"
 #include "data/config/GameConfig.h"
+#include "data/save/EventManagerQ.h"
 #include "data/save/RecordManager.h"
+#include "data/save/TimeCDTool.h"
 #include "data/save/SaveSeams.h"
 #include "data/state/DataManager.h"
 #include "engine/util/BigInt.h"
@@ -107,7 +109,44 @@ std::optional<Refusal> RefreshPartMarket::Check() const {
     return std::nullopt;
 }
 
-void RefreshPartMarket::Apply() { ADManager::Instance()->ShowAD(screen_, kRefreshRewardPosition); }
+void RefreshPartMarket::Apply() {
+    ++ask_.id;
+    ask_.asked = true;
+    ADManager::Instance()->ShowAD(screen_, kRefreshRewardPosition);
+}
+
+void TakeMarketRefresh::Describe(std::string& line) const {
+    line += "TakeMarketRefresh ";
+    line += std::to_string(ask_.id);
+}
+
+std::optional<Refusal> TakeMarketRefresh::Check() const {
+    if (!ask_.asked || !DataManager::Instance()->systemData)
+        return Refusal::Silent(RefusalReason::Missing, "nothing was asked for");
+    return std::nullopt;
+}
+
+void TakeMarketRefresh::Apply() {
+    ask_.asked = false;
+    RestartPartMarketCountdown();
+}
+
+void RestartPartMarketCountdown() {
+    DataManager* dm = DataManager::Instance();
+    if (dm->systemData) dm->systemData->peiJianMarketTime = 0;
+    if (dm->peiJianMarketTimerID != -999)
+        if (TimeCDTool* timers = TimeCDTool::Instance()) timers->DeleteTimerByID(dm->peiJianMarketTimerID);
+    dm->peiJianMarketTimerID = -999;
+    if (EventManagerQ* ticker = EventManagerQ::Instance()) ticker->StartPeiJianMarketTimer();
+    FreeRefreshedPartBoxes();
+}
+
+void FreeRefreshedPartBoxes() {
+    Veltrix::SystemData* record = DataManager::Instance()->systemData.get();
+    if (!record || !record->peiJianMarketTimeCanRefreshItemBoxs) return;
+    record->peiJianMarketTimeCanRefreshItemBoxs = false;
+    EventManager::Instance().Broadcast<EventType::RefreshPartCardBox>();
+}
 
 // ---- DrawPartCards ----
 

@@ -5,6 +5,7 @@
 // through Veltrix::Actions::Run; the market's screens run them from their
 // buttons, and so can tests. A step that belongs to the screen (opening the draw
 // page, the entry's own looks) is handed in as a callable, in its place in the order.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,17 +60,47 @@ private:
     std::function<void()> open_;
 };
 
+// The market's refresh: its countdown starts again from the full time (the
+// record's time 0, the ticker's timer anew), and every paid box is freed (3024)
+// when the countdown's end marked a refresh. The game runs it when the countdown
+// ends; a claimed reward runs it early (TakeMarketRefresh).
+void RestartPartMarketCountdown();
+// Frees every paid box (3024) once after a refresh that the record marks, also
+// one that came while the market was closed.
+void FreeRefreshedPartBoxes();
+
+// One ask for the market's refresh: a new number at each ask.
+struct MarketRefreshAsk {
+    int64_t id = 0;
+    bool asked = false;
+};
+
 // Asks for the reward that refreshes the market at once (position 1005); the
 // reward manager calls `screen` back. Refused while a claim is pending.
 class RefreshPartMarket final : public Veltrix::GameAction {
 public:
-    explicit RefreshPartMarket(IRewardAdCallBack* screen) : screen_(screen) {}
+    RefreshPartMarket(IRewardAdCallBack* screen, MarketRefreshAsk& ask) : screen_(screen), ask_(ask) {}
     void Describe(std::string& line) const override { line += "RefreshPartMarket"; }
     std::optional<Veltrix::Refusal> Check() const override;
     void Apply() override;
 
 private:
     IRewardAdCallBack* screen_;
+    MarketRefreshAsk& ask_;
+};
+
+// The delivered reward of an ask, once: the market refreshes now
+// (RestartPartMarketCountdown). Refused unless it was asked for.
+class TakeMarketRefresh final : public Veltrix::GameAction {
+public:
+    explicit TakeMarketRefresh(MarketRefreshAsk& ask) : ask_(ask) {}
+    void Describe(std::string& line) const override;
+    std::optional<Veltrix::ClaimKey> Claim() const override { return Veltrix::ClaimKey{"MarketRefresh", ask_.id}; }
+    std::optional<Veltrix::Refusal> Check() const override;
+    void Apply() override;
+
+private:
+    MarketRefreshAsk& ask_;
 };
 
 // Opens the selected box (`DataManager::selBoxPart`): the draw with the

@@ -276,27 +276,16 @@ void PartMarketPanelUIq::CheckADIsOk() {
     if (engine::ui::Image* img = btnImage.Get()) img->material = nullptr;
 }
 
-void PartMarketPanelUIq::CDDone() {
-    DataManager* dm = DataManager::Instance();
-    if (dm->systemData) dm->systemData->peiJianMarketTime = 0;
-    DeleteTimer(dm->peiJianMarketTimerID);
-    if (EventManagerQ* ticker = EventManagerQ::Instance()) ticker->StartPeiJianMarketTimer();
-    BroadCastTimerForItem();
-}
+void PartMarketPanelUIq::CDDone() { RestartPartMarketCountdown(); }
 
-void PartMarketPanelUIq::BroadCastTimerForItem() {
-    Veltrix::SystemData* record = DataManager::Instance()->systemData.get();
-    if (!record || !record->peiJianMarketTimeCanRefreshItemBoxs) return;
-    record->peiJianMarketTimeCanRefreshItemBoxs = false;
-    EventManager::Instance().Broadcast<EventType::RefreshPartCardBox>();
-}
+void PartMarketPanelUIq::BroadCastTimerForItem() { FreeRefreshedPartBoxes(); }
 
 void PartMarketPanelUIq::Btn_TimerOk_CLick() {
     DorvTool::PlaySound(kCloseSound);
-    Veltrix::Actions::Run(RefreshPartMarket(this));
+    Veltrix::Actions::Run(RefreshPartMarket(this, refreshAsk));
 }
 
-void PartMarketPanelUIq::WatchSuccess(int) { CDDone(); }
+void PartMarketPanelUIq::WatchSuccess(int) { Veltrix::Actions::Run(TakeMarketRefresh(refreshAsk)); }
 
 void PartMarketPanelUIq::Btn_Back_Click() {
     DorvTool::PlaySound(kCloseSound);

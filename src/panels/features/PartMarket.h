@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "panels/features/MarketActions.h"
 #include "panels/features/PartMarketDraw.h"
 #include "ui/UIAttribute.h"
 #include "ui/ViewBase.h"
@@ -114,6 +115,7 @@ public:
     std::vector<engine::Ref<PartMarketitemUIQ>> itemList;
     engine::Ref<PartMarketFreeitemUIQ> freeItem;
     int nameIndex = 0;
+    MarketRefreshAsk refreshAsk;
 
     void CDAD2();
     void CheckADIsOk();
