@@ -5,6 +5,8 @@
 #include "core/EventManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
+#include "engine/loop/Delay.h"
+#include "engine/object/Object.h"
 #include "engine/util/Numeric.h"
 #include "platform/ADManager.h"
 
@@ -106,4 +108,19 @@ void AddDoubleProfitTime::Apply() {
     record.allDoubleTimeSec = static_cast<int>(std::min<int64_t>(left, Veltrix::ConfigManager::doubleProfitMaxTime));
     record.watchAds = std::clamp(record.watchAds + 1, 0, kStreakLength);
     if (after_) after_();
+}
+
+std::optional<Refusal> PayDoubleProfitStreak::Check() const {
+    const Veltrix::SystemData* record = DataManager::Instance()->systemData.get();
+    if (!record) return Refusal::Silent(RefusalReason::Missing);
+    if (record->watchAds < kStreakLength) return Refusal::Silent(RefusalReason::Locked, "the streak is short");
+    return std::nullopt;
+}
+
+void PayDoubleProfitStreak::Apply() {
+    DataManager::Instance()->systemData->watchAds = 0;
+    if (marks_) marks_();
+    engine::Delay(owner_, kStreakPayDelay, [] {
+        EventManager::Instance().Broadcast<EventType::PlayDiamondBloomWithParameter>(kStreakDiamonds);
+    });
 }

@@ -14,6 +14,10 @@
 
 #include "core/GameActions.h"
 
+namespace engine {
+class Object;
+}
+
 // The reward positions of the two pop-ups.
 inline constexpr int kOfflineDoublePos = 1006;
 inline constexpr int kDoubleProfitPos = 1004;
@@ -109,3 +113,20 @@ private:
 // The streak of delivered double-profit rewards that pays diamonds at its end.
 inline constexpr int kStreakLength = 3;
 inline constexpr int kStreakDiamonds = 50;
+inline constexpr float kStreakPayDelay = 0.1f;
+
+// The streak's end, at the pop-up's show that finds it complete: the streak
+// starts again, `marks` shows it empty, and kStreakPayDelay later (while
+// `owner` lives) the diamonds come (3021). Refused while the streak is short.
+class PayDoubleProfitStreak final : public Veltrix::GameAction {
+public:
+    PayDoubleProfitStreak(const engine::Object* owner, std::function<void()> marks = {})
+        : owner_(owner), marks_(std::move(marks)) {}
+    void Describe(std::string& line) const override { line += "PayDoubleProfitStreak"; }
+    std::optional<Veltrix::Refusal> Check() const override;
+    void Apply() override;
+
+private:
+    const engine::Object* owner_;
+    std::function<void()> marks_;
+};

@@ -23,7 +23,6 @@ using Veltrix::Data::DataManager;
 namespace {
 
 constexpr float kSliderTweenSeconds = 0.3f;
-constexpr float kStreakPayDelay = 0.1f;
 
 float Share(int seconds) { return static_cast<float>(seconds) / ConfigManager::doubleProfitMaxTime; }
 
@@ -45,15 +44,8 @@ void DoubleProfitUI::OnShow(const std::any&) {
     currentTime = waitTime;
     Veltrix::SystemData* record = Record();
     if (!record) return;
-    if (record->watchAds >= kStreakLength) {
-        record->watchAds = 0;
-        ShowMarks(0);
-        engine::Delay(this, kStreakPayDelay, [] {
-            EventManager::Instance().Broadcast<EventType::PlayDiamondBloomWithParameter>(kStreakDiamonds);
-        });
-    } else {
-        ShowMarks(record->watchAds);
-    }
+    if (record->watchAds >= kStreakLength) Veltrix::Actions::Run(PayDoubleProfitStreak(this, [this] { ShowMarks(0); }));
+    else ShowMarks(record->watchAds);
 }
 
 void DoubleProfitUI::ShowMarks(int count) {
