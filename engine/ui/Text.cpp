@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "engine/object/GameObject.h"
@@ -60,6 +61,33 @@ size_t ColorTag(std::string_view s, size_t i, bool& opening, Color& color) {
 bool IsWideChar(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+// Marks that may not start a line: they close or end what stands before them.
+bool NoBreakBefore(char32_t c) {
+    switch (c) {
+        case U',': case U'.': case U'!': case U'?': case U';': case U':': case U')': case U']': case U'}':
+        case U'%': case U'\u2019': case U'\u201D': case U'\u2026': case U'\u2025': case U'\u00B7':
+        case U'\u3001': case U'\u3002': case U'\u3009': case U'\u300B': case U'\u300D': case U'\u300F':
+        case U'\u3011': case U'\u3015': case U'\u3017': case U'\u3019': case U'\u301B': case U'\u301E':
+        case U'\u30FB': case U'\uFF01': case U'\uFF09': case U'\uFF0C': case U'\uFF0E': case U'\uFF1A':
+        case U'\uFF1B': case U'\uFF1F': case U'\uFF3D': case U'\uFF5D': case U'\uFF05':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Marks that may not end a line: they open what follows them.
+bool NoBreakAfter(char32_t c) {
+    switch (c) {
+        case U'(': case U'[': case U'{': case U'\u2018': case U'\u201C': case U'\u3008': case U'\u300A':
+        case U'\u300C': case U'\u300E': case U'\u3010': case U'\u3014': case U'\u3016': case U'\u3018':
+        case U'\u301A': case U'\u301D': case U'\uFF08': case U'\uFF3B': case U'\uFF5B':
+            return true;
+        default:
+            return false;
+    }
 }
 
 struct Glyph {
@@ -137,11 +165,8 @@ TextLayout LayoutText(std::string_view text, const TextSettings& st) {
 
     std::vector<std::vector<Glyph>> lines;
     for (auto& para : paragraphs) {
-        std::vector<Glyph> line;
-        float width = 0;
-        size_t i = 0;
-        while (i < para.size()) {
-            // The next unbreakable piece: a word with its trailing spaces, or one wide character.
+        // A word with its trailing spaces, or one wide character.
+        auto unitEnd = [&](size_t i) {
             size_t j = i;
             if (IsWideChar(para[j].cp)) {
                 ++j;
@@ -149,7 +174,17 @@ TextLayout LayoutText(std::string_view text, const TextSettings& st) {
                 while (j < para.size() && para[j].cp != ' ' && !IsWideChar(para[j].cp)) ++j;
                 while (j < para.size() && para[j].cp == ' ') ++j;
             }
-            if (j == i) ++j;
+            return j == i ? j + 1 : j;
+        };
+        auto mayBreak = [](char32_t before, char32_t after) { return !NoBreakAfter(before) && !NoBreakBefore(after); };
+        std::vector<Glyph> line;
+        float width = 0;
+        size_t i = 0;
+        while (i < para.size()) {
+            // The next unbreakable piece: units joined where a mark forbids the break
+            // between them, so a closing mark takes the character before it down.
+            size_t j = unitEnd(i);
+            while (j < para.size() && para[j - 1].cp != ' ' && !mayBreak(para[j - 1].cp, para[j].cp)) j = unitEnd(j);
             float pieceWidth = 0, inkWidth = 0;
             for (size_t k = i; k < j; ++k) {
                 pieceWidth += para[k].advance;
@@ -157,12 +192,21 @@ TextLayout LayoutText(std::string_view text, const TextSettings& st) {
             }
             if (width + inkWidth <= maxWidth || line.empty()) {
                 if (line.empty() && inkWidth > maxWidth) {
-                    // A word wider than the line breaks by character.
+                    // A piece wider than the line breaks by character, where the marks allow.
                     for (size_t k = i; k < j; ++k) {
                         if (!line.empty() && width + para[k].advance > maxWidth && para[k].cp != ' ') {
+                            size_t b = line.size();
+                            auto allowed = [&](size_t at) {
+                                return mayBreak(line[at - 1].cp, at < line.size() ? line[at].cp : para[k].cp);
+                            };
+                            while (b > 1 && !allowed(b)) --b;
+                            if (!allowed(b)) b = line.size();
+                            std::vector<Glyph> rest(line.begin() + static_cast<std::ptrdiff_t>(b), line.end());
+                            line.resize(b);
                             lines.push_back(std::move(line));
-                            line.clear();
+                            line = std::move(rest);
                             width = 0;
+                            for (const Glyph& g : line) width += g.advance;
                         }
                         line.push_back(para[k]);
                         width += para[k].advance;

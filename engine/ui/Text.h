@@ -8,7 +8,9 @@
 //
 // Layout (TextLayout): lines broken at '\n', and, when the text wraps, before a
 // word that would pass the width (CJK characters break anywhere; a word wider
-// than the line breaks by character). Advances come from the font file (Font).
+// than the line breaks by character). No line starts with a closing mark
+// (。，」 ) ! ...) nor ends with an opening one (「（ ( ...): the character
+// next to the mark moves down with it. Advances come from the font file (Font).
 #include <functional>
 #include <memory>
 #include <string>

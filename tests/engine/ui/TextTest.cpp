@@ -79,10 +79,30 @@ TEST(TextLayout, LinesBreakAtSpacesAndBetweenCjkCharacters) {
         }
         return out;
     };
-    EXPECT_EQ(lines("hello big world"), (std::vector<std::string>{"hello big ", "world"}));
-    EXPECT_EQ(lines("二手车车行老板好"), (std::vector<std::string>{"二手车车行", "老板好"}));
-    EXPECT_EQ(lines("abcdefghijklmno"), (std::vector<std::string>{"abcdefghij", "klmno"}));
-    EXPECT_EQ(lines("a\nb"), (std::vector<std::string>{"a", "b"}));
+    using Lines = std::vector<std::string>;
+    const std::pair<const char*, Lines> cases[] = {
+        {"hello big world", {"hello big ", "world"}},
+        {"abcdefghijklmno", {"abcdefghij", "klmno"}},  // a word wider than the line
+        {"abcdefghij.klm", {"abcdefghi", "j.klm"}},    // ... not broken before its full stop
+        {"a\nb", {"a", "b"}},
+        {"二手车车行老板好", {"二手车车行", "老板好"}},
+        // A closing mark takes the character before it down; an opening one goes
+        // down with the character after it.
+        {"二手车车行。老板", {"二手车车", "行。老板"}},
+        {"二手车车行，老板好", {"二手车车", "行，老板好"}},
+        {"二手车车行……", {"二手车车", "行……"}},
+        {"二手车车「行」", {"二手车车", "「行」"}},
+        {"二手车车行, ok", {"二手车车", "行, ok"}},
+        {"二手车车(行)", {"二手车车", "(行)"}},
+        {"車行老闆說：「好」", {"車行老闆", "說：「好」"}},
+        {"車行老闆「好」。", {"車行老闆", "「好」。"}},
+        {"車行老闆！？", {"車行老", "闆！？"}},
+        {"「『（車）』」", {"「『（車）", "』」"}},  // no break the marks allow: broken at the width
+    };
+    for (const auto& [text, want] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(lines(text), want);
+    }
     s.wrap = false;
     EXPECT_EQ(lines("hello big world"), (std::vector<std::string>{"hello big world"}));
     // Alignment within the rectangle; colours split a line into runs.
