@@ -153,35 +153,47 @@ Sample MainScreen() {
     return Sample{};
 }
 
-// A garage a little into the game: cars of the first three levels, the last
-// two held by a group buyer, so that the list shows its order and looks.
+// A car of the first model of `level` with `score`, driven into the garage.
+void GarageCar(Veltrix::Data::DataManager& dm, int level, int score) {
+    for (const auto& row : Veltrix::ConfigManager::Instance().GetCarConfigDataAll()) {
+        if (row.carLevel != level) continue;
+        const auto& kinds = EnumCache<VoWork::AIEnum>::ValueCache();
+        const auto kind = kinds.find(row.AIName);
+        auto car = std::make_shared<Veltrix::CarSaveData>();
+        car->id = row.ID;
+        car->score = score;
+        if (kind != kinds.end()) car->aiName = kind->second;
+        dm.CarGarageInCar(car, false);
+        return;
+    }
+}
+
+// A group buyer come for the garage's three cars, as the game binds them; once
+// per run, as the haggle's and the garage's pictures share the game.
+void GroupBuyerCame(Veltrix::Data::DataManager& dm) {
+    if (!dm.GetMapData()->mCarSellList.empty()) return;
+    for (int score : {120, 150, 210}) GarageCar(dm, 1, score);
+    dm.CacheTuanGouCar();
+}
+
+// A garage a little into the game, full as the intake leaves it: the group
+// buyer's three cars, and cars of the next two levels come in after him, so
+// that the list shows its order and looks.
 Sample GarageSample() {
     Veltrix::Data::DataManager& dm = Played();
-    auto& cars = dm.GetMapData()->mCarSaveList;
-    if (cars.size() >= 4) return {};
-    const std::pair<int, int> wanted[] = {{1, 64}, {2, 118}, {3, 236}, {1, 57}};
-    int added = 0;
-    for (const auto& [level, score] : wanted)
-        for (const auto& row : Veltrix::ConfigManager::Instance().GetCarConfigDataAll()) {
-            if (row.carLevel != level) continue;
-            const auto& kinds = EnumCache<VoWork::AIEnum>::ValueCache();
-            const auto kind = kinds.find(row.AIName);
-            auto car = std::make_shared<Veltrix::CarSaveData>();
-            car->id = row.ID;
-            car->score = score;
-            if (kind != kinds.end()) car->aiName = kind->second;
-            car->isBindTuanGou = ++added > 2;
-            dm.CarGarageInCar(car, false);
-            break;
-        }
+    GroupBuyerCame(dm);
+    const auto& cars = dm.GetMapData()->mCarSaveList;
+    for (const auto& [level, score] : {std::pair{2, 118}, std::pair{3, 236}})
+        if (static_cast<int>(cars.size()) < dm.GetMapData()->garage.maxCount) GarageCar(dm, level, score);
     return {};
 }
 
-// The dialog of the garage's level-2 car.
+// The dialog of the garage's first car the group buyer does not hold.
 Sample GarageCarSample() {
     GarageSample();
-    const auto& cars = Veltrix::Data::DataManager::Instance()->GetMapData()->mCarSaveList;
-    return Sample{cars.size() > 1 ? std::any(cars[1]) : std::any{}, {}};
+    for (const auto& car : Veltrix::Data::DataManager::Instance()->GetMapData()->mCarSaveList)
+        if (!car->isBindTuanGou) return Sample{std::any(car), {}};
+    return {};
 }
 
 // The collection of a player some way in: the first model at level 2, so that
@@ -210,14 +222,7 @@ Sample CollectionPopupSample() {
 
 // A group buyer holding three of the garage's cars, his opening line typed.
 Sample HaggleSample() {
-    Veltrix::Data::DataManager& dm = Played();
-    for (int score : {120, 150, 210}) {
-        auto car = std::make_shared<Veltrix::CarSaveData>();
-        car->id = 1001;
-        car->score = score;
-        dm.CarGarageInCar(car, false);
-    }
-    dm.CacheTuanGouCar();
+    GroupBuyerCame(Played());
     return Sample{{}, 2.5};
 }
 

@@ -2,11 +2,15 @@
 // working as the views and the window change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "Gallery.h"
+#include "data/state/DataManager.h"
+#include "tests/support/NewGameTest.h"
 #include "tests/support/Process.h"
 #include "tests/support/TestWindow.h"
 
@@ -84,6 +88,32 @@ TEST(Gallery, RefusesAViewOrLanguageItDoesNotKnowAndAPictureItMayNotWrite) {
     }
     EXPECT_FALSE(fs::exists(settings.out / "en" / "CoinUI.png"));
     EXPECT_FALSE(fs::exists(settings.out / "en" / "sheet.png"));
+}
+
+// The samples are states a player can reach, in the order the gallery draws
+// them on one game: no more cars than the garage holds, and a car is the group
+// buyer's exactly when he holds it.
+class GallerySamples : public testsupport::NewGameTest {};
+
+TEST_F(GallerySamples, TheGarageAndTheHaggleAreStatesTheIntakeCanReach) {
+    StartNewGame("sg-gallery-samples");
+    if (HasFatalFailure()) return;
+    const Veltrix::MapData& map = *dm().GetMapData();
+    for (const char* view : {"BargainPanelUIQ", "GarageCarDialog", "GarageUI", "ScaleCarGarageUI"}) {
+        SCOPED_TRACE(view);
+        const secondgear::gallery::Sample sample = secondgear::gallery::SampleOf(view);
+        EXPECT_LE(map.mCarSaveList.size(), static_cast<size_t>(map.garage.maxCount));
+        for (const auto& car : map.mCarSaveList) {
+            const bool held = std::find(map.mCarSellList.begin(), map.mCarSellList.end(), car) != map.mCarSellList.end();
+            EXPECT_EQ(car->isBindTuanGou, held) << car->id << " score " << car->score;
+        }
+        if (std::string_view(view) == "GarageCarDialog") {
+            const auto* car = std::any_cast<std::shared_ptr<Veltrix::CarSaveData>>(&sample.data);
+            ASSERT_NE(car, nullptr);
+            EXPECT_NE(std::find(map.mCarSaveList.begin(), map.mCarSaveList.end(), *car), map.mCarSaveList.end());
+        }
+    }
+    EXPECT_EQ(map.mCarSellList.size(), 3u);
 }
 
 }  // namespace
