@@ -374,6 +374,11 @@ int AIPoolDynamicCreate::NewRandomUnlockCar() {
     return 0;
 }
 
+int AIPoolDynamicCreate::RandomUnlockCar() {
+    const std::span<const int> table = GameConfig::CarUnlockTable(Dm().GetCarMaxLevel());
+    return GameConfig::CarTierPosition(table, engine::Random::Shared().IntExclusive(0, table.back()));
+}
+
 std::string AIPoolDynamicCreate::RandomCreateAiName() {
     const int id = isNewUnlockCar ? curUnlockCarId() : NewRandomUnlockCar();
     const RowPakSpace::Table* cfg = Veltrix::ConfigManager::Instance().Config();

@@ -147,5 +147,9 @@ public:
     std::string RandomCreateAiName() override;
     bool IsOutSideCar() const override { return isOutSideCar; }
     static int NewRandomUnlockCar();
+    // A car tier drawn from the draw table of the highest unlocked tier: 1 up to
+    // the table's size, which means a special car. No spawn reads it: the model
+    // of a new customer car comes from NewRandomUnlockCar.
+    static int RandomUnlockCar();
     static int curUnlockCarId();
 };
