@@ -43,7 +43,7 @@ void TenThousandDraws(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kDraws; ++i) {
             const PartDraw::Result r = PartDraw::Draw(box, dm.GetMapData()->tianFuSkillValue, on, rolls);
-            for (const CardConfigDataMy& card : r.selList) dm.SavePart(*card.dataC, false);
+            dm.SaveParts(r.selList);
         }
         state.PauseTiming();
         dm.GetMapData()->partDict = {};

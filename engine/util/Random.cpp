@@ -36,11 +36,13 @@ uint64_t Random::NextU64() {
 int Random::IntInclusive(int a, int b) {
     if (b < a) return a;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
-    // Rejection keeps the draw unbiased.
-    const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
-    uint64_t r;
-    do r = NextU64();
-    while (r >= limit);
+    // Rejection keeps the draw unbiased. The limit is above UINT64_MAX - span, so
+    // a draw below that is taken without working out the limit's division.
+    uint64_t r = NextU64();
+    if (r > UINT64_MAX - span) {
+        const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+        while (r >= limit) r = NextU64();
+    }
     return static_cast<int>(a + static_cast<int64_t>(r % span));
 }
 

@@ -86,7 +86,12 @@ void ConfigManager::BuildRowIndexes() {
     for (const WuPinGetCostConfigData& row : config_->WuPinGetCostConfigData)
         costRowsByItem_[row.wupinID].push_back(&row);
     cardsByQuality_.clear();
-    for (const CardConfigData& row : config_->CardConfigData) cardsByQuality_[row.pingzhi].push_back(&row);
+    for (const CardConfigData& row : config_->CardConfigData) {
+        auto it = std::find_if(cardsByQuality_.begin(), cardsByQuality_.end(),
+                               [&](const auto& q) { return q.first == row.pingzhi; });
+        if (it == cardsByQuality_.end()) it = cardsByQuality_.insert(it, {row.pingzhi, {}});
+        it->second.push_back(&row);
+    }
 }
 
 void ConfigManager::RebuildIndexesForTests() {
@@ -207,8 +212,9 @@ const CardBoxConfigData* ConfigManager::GetCardBoxFree() const {
 
 const std::vector<const CardConfigData*>& ConfigManager::GetCardByCardType(int quality) const {
     static const std::vector<const CardConfigData*> none;
-    const auto it = cardsByQuality_.find(quality);
-    return it == cardsByQuality_.end() ? none : it->second;
+    for (const auto& [q, rows] : cardsByQuality_)
+        if (q == quality) return rows;
+    return none;
 }
 
 namespace {

@@ -173,7 +173,9 @@ private:
     std::unique_ptr<RowPakSpace::Table> config_;
     // Item id -> its cost rows in file order; the table never changes once loaded.
     std::unordered_map<int, std::vector<const RowPakSpace::WuPinGetCostConfigData*>> costRowsByItem_;
-    std::unordered_map<int, std::vector<const RowPakSpace::CardConfigData*>> cardsByQuality_;
+    // Quality -> its rows in file order; a few qualities, read at every card drawn,
+    // so a short list walked is quicker than a hash.
+    std::vector<std::pair<int, std::vector<const RowPakSpace::CardConfigData*>>> cardsByQuality_;
 };
 
 }  // namespace Veltrix

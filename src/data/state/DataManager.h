@@ -3,6 +3,7 @@
 // that panels and the simulation share, the four views over the record, and the
 // economy rules on buildings, rooms, items, cars, parts and talents.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/state/AIData.h"
 #include "data/state/AudioData.h"
 #include "data/state/CurrencyData.h"
+#include "data/config/CardConfigDataMy.h"
 #include "data/config/ConfigSeams.h"
 #include "data/state/StateSeams.h"
 #include "data/state/GuideData.h"
@@ -225,6 +227,8 @@ public:
     // ---- parts, boxes, drops ----
     void SavePart(const RowPakSpace::CardConfigData& part, bool isUnusedDown);
     void SavePartForTask(const RowPakSpace::CardConfigData& part);
+    // The cards of a draw, in order, as SavePart(card, false) one by one.
+    void SaveParts(std::span<const CardConfigDataMy> cards);
     void CostPart(const RowPakSpace::CardConfigData& part, int n);
     engine::OrderedMap<int, int> GetAllHaveParts();
     int GetPartNumByPartId(int partId);

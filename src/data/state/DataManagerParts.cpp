@@ -18,18 +18,18 @@ constexpr int kSpecialQuality = 6;
 
 using PartShelf = decltype(MapData::partDict);
 
+// A shelf holds a few slots of a few qualities each: walking them is quicker
+// than a hash at every part drawn.
+template <class Map>
+auto* Entry(Map& map, int key) {
+    for (auto& [k, v] : map)
+        if (k == key) return &v;
+    map.insert(key, {});
+    return &(map.end() - 1)->second;
+}
+
 void AppendPart(PartShelf& shelf, const RowPakSpace::CardConfigData& part) {
-    auto* qualities = shelf.get(part.cardType);
-    if (!qualities) {
-        shelf.insert_or_assign(part.cardType, engine::OrderedMap<int, std::vector<int>>{});
-        qualities = shelf.get(part.cardType);
-    }
-    auto* ids = qualities->get(part.pingzhi);
-    if (!ids) {
-        qualities->insert_or_assign(part.pingzhi, std::vector<int>{});
-        ids = qualities->get(part.pingzhi);
-    }
-    ids->push_back(part.ID);
+    Entry(*Entry(shelf, part.cardType), part.pingzhi)->push_back(part.ID);
 }
 
 const RowPakSpace::CardConfigData* FirstOfSlot(int quality, int slot) {
@@ -46,6 +46,14 @@ void DataManager::SavePart(const RowPakSpace::CardConfigData& part, bool isUnuse
     if (!map) return;
     AppendPart(map->partDict, part);
     if (!isUnusedDown) SavePartForTask(part);
+}
+
+void DataManager::SaveParts(std::span<const CardConfigDataMy> cards) {
+    MapData* map = MapFor("SaveParts");
+    if (!map) return;
+    // Shelf by shelf: each keeps the cards' order, so the record is the same.
+    for (const CardConfigDataMy& card : cards) AppendPart(map->partDict, *card.dataC);
+    for (const CardConfigDataMy& card : cards) AppendPart(map->partHadDoneDict, *card.dataC);
 }
 
 void DataManager::SavePartForTask(const RowPakSpace::CardConfigData& part) {

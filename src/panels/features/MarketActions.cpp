@@ -172,9 +172,14 @@ void DrawPartCards::Apply() {
     on.plusOne = dm->canusePlusOne;
     on.goldenFinger = dm->canuseGoldenFinger;
     on.goldenEyeOdd = dm->systemData->goldenEyeOdd;
-    PartDraw::RunRolls run;
-    out_ = PartDraw::Draw(*dm->selBoxPart, dm->GetMapData()->tianFuSkillValue, on, rolls_ ? *rolls_ : run);
-    for (const CardConfigDataMy& card : out_.selList) dm->SavePart(*card.dataC, false);
+    const Veltrix::TianFuSaveData& talents = dm->GetMapData()->tianFuSkillValue;
+    if (rolls_) {
+        out_ = PartDraw::Draw(*dm->selBoxPart, talents, on, *rolls_);
+    } else {
+        PartDraw::RunRolls run;
+        out_ = PartDraw::Draw(*dm->selBoxPart, talents, on, run);
+    }
+    dm->SaveParts(out_.selList);
     Save();
 }
 

@@ -45,26 +45,45 @@ void AppendRolled(Cards& cards, int quality, Rolls& rolls) {
 
 }  // namespace
 
-int RunRolls::Below(int n) { return engine::Random::Shared().IntExclusive(0, n); }
+RunRolls::RunRolls() : random_(engine::Random::Shared()) {}
 
-int QualityRoll(const CardBoxConfigData& box, const Veltrix::TianFuSaveData& talents, Rolls& rolls) {
-    const std::vector<int>& o = box.OddsArr;
+int RunRolls::Below(int n) { return random_.IntExclusive(0, n); }
+
+namespace {
+
+// The quality roll's range and its six upper bounds; the same for every card of a draw.
+struct QualityBounds {
     int sum = 0;
-    for (int w : o) sum += w;
+    int bound[6] = {};
+};
+
+QualityBounds BoundsOf(const CardBoxConfigData& box, const Veltrix::TianFuSaveData& talents) {
+    const std::vector<int>& o = box.OddsArr;
+    QualityBounds b;
+    for (int w : o) b.sum += w;
     const int a3 = Widening(talents.marketGaoJiCardAddFactor, Weight(o, 2));
     const int a4 = Widening(talents.chuanqoPartAddFactor, Weight(o, 3));
     const int a5 = Widening(talents.shishiPartAddFactor, Weight(o, 4));
-    const int r = rolls.Below(sum);
-    int bound[6];
-    bound[0] = Weight(o, 0);
-    bound[1] = bound[0] + Weight(o, 1);
-    bound[2] = bound[1] + Weight(o, 2) + a3;
-    bound[3] = bound[2] + Weight(o, 3) + a4;
-    bound[4] = bound[3] + Weight(o, 4) + a5;
-    bound[5] = bound[4] + Weight(o, 5);
+    b.bound[0] = Weight(o, 0);
+    b.bound[1] = b.bound[0] + Weight(o, 1);
+    b.bound[2] = b.bound[1] + Weight(o, 2) + a3;
+    b.bound[3] = b.bound[2] + Weight(o, 3) + a4;
+    b.bound[4] = b.bound[3] + Weight(o, 4) + a5;
+    b.bound[5] = b.bound[4] + Weight(o, 5);
+    return b;
+}
+
+int RollQuality(const QualityBounds& b, Rolls& rolls) {
+    const int r = rolls.Below(b.sum);
     for (int q = 0; q < 6; ++q)
-        if (r < bound[q]) return q + 1;
+        if (r < b.bound[q]) return q + 1;
     return 1;
+}
+
+}  // namespace
+
+int QualityRoll(const CardBoxConfigData& box, const Veltrix::TianFuSaveData& talents, Rolls& rolls) {
+    return RollQuality(BoundsOf(box, talents), rolls);
 }
 
 std::optional<size_t> CardRoll(const Rows& rows, Rolls& rolls) {
@@ -147,8 +166,8 @@ Result Draw(const CardBoxConfigData& box, const Veltrix::TianFuSaveData& talents
             if (i < first.size()) out.selList.push_back({first[i], false, false, false});
         return out;
     }
-    out.selList.reserve(4);  // three cards and plus one's: one allocation a draw
-    for (int n = 0; n < 3; ++n) AppendRolled(out.selList, QualityRoll(box, talents, rolls), rolls);
+    const QualityBounds bounds = BoundsOf(box, talents);
+    for (int n = 0; n < 3; ++n) AppendRolled(out.selList, RollQuality(bounds, rolls), rolls);
     Guarantee(box, out.selList, rolls);
     out.selListDeal = out.selList;
     if (on.goldenEye) GoldenEye(out.selList, out.selListDeal, on.goldenEyeOdd, rolls);

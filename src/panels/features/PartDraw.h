@@ -4,16 +4,58 @@
 // golden finger), over a source of rolls the caller gives (the run's generator
 // in play, a fixed list in tests). Nothing here touches the inventory or the
 // record; the draw action (MarketActions.h) does.
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "data/config/CardConfigDataMy.h"
 #include "data/config/Rows.h"
 #include "data/state/TianFuSaveData.h"
+#include "engine/util/Random.h"
 
 namespace PartDraw {
 
-using Cards = std::vector<CardConfigDataMy>;
+// The cards of one draw: at most four (three and plus one's copy), kept in
+// place, as a draw is made ten thousand times on a busy day and a list from the
+// heap for each cost more than the draw itself.
+class Cards {
+public:
+    static constexpr size_t kCapacity = 4;
+    using value_type = CardConfigDataMy;
+    using iterator = CardConfigDataMy*;
+    using const_iterator = const CardConfigDataMy*;
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    CardConfigDataMy* data() { return items_.data(); }
+    const CardConfigDataMy* data() const { return items_.data(); }
+    iterator begin() { return items_.data(); }
+    iterator end() { return items_.data() + size_; }
+    const_iterator begin() const { return items_.data(); }
+    const_iterator end() const { return items_.data() + size_; }
+    CardConfigDataMy& operator[](size_t i) { return items_[i]; }
+    const CardConfigDataMy& operator[](size_t i) const { return items_[i]; }
+    CardConfigDataMy& back() { return items_[size_ - 1]; }
+
+    void push_back(const CardConfigDataMy& card) {
+        if (size_ == kCapacity) throw std::length_error("PartDraw::Cards: more than four cards");
+        items_[size_++] = card;
+    }
+    void pop_back() { items_[--size_] = {}; }
+    void clear() { *this = {}; }
+    // Keeps the order of the others.
+    void erase(const_iterator at) {
+        const size_t i = static_cast<size_t>(at - items_.data());
+        for (size_t j = i; j + 1 < size_; ++j) items_[j] = items_[j + 1];
+        pop_back();
+    }
+
+private:
+    std::array<CardConfigDataMy, kCapacity> items_{};
+    size_t size_ = 0;
+};
 using Rows = std::vector<const RowPakSpace::CardConfigData*>;
 
 // A source of random integers in [0, n); n <= 0 gives 0.
@@ -23,10 +65,14 @@ public:
     virtual int Below(int n) = 0;
 };
 
-// The bound run's generator.
+// The generator of the run bound when it is made.
 class RunRolls final : public Rolls {
 public:
+    RunRolls();
     int Below(int n) override;
+
+private:
+    engine::Random& random_;
 };
 
 // The quality of one card (1 to 6) from the box's weights; the talent factors
