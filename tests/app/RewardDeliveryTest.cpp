@@ -17,8 +17,10 @@
 #include "data/state/DataManager.h"
 #include "data/state/MapData.h"
 #include "engine/util/Log.h"
+#include "panels/features/CollectionActions.h"
 #include "panels/features/MarketActions.h"
 #include "panels/features/PartMarket.h"
+#include "panels/features/TuJian.h"
 #include "platform/AdMoneyPanel.h"
 #include "platform/PopupPanelUIQ.h"
 #include "tests/support/PanelHarness.h"
@@ -37,7 +39,8 @@ struct Delivery {
 };
 
 constexpr EventType kWatched[] = {EventType::PlayCoinBloomWithParameter, EventType::PlayDiamondBloomWithParameter,
-                                  EventType::RefreshPartCardBox, EventType::PopBtnHide};
+                                  EventType::RefreshPartCardBox, EventType::PopBtnHide,
+                                  EventType::ReshefAllTuJianPeiZhi};
 
 std::vector<int> WatchedCounts(PanelHarness& h) {
     std::vector<int> counts;
@@ -72,6 +75,26 @@ const std::vector<Delivery>& Deliveries() {
              EXPECT_EQ(h.events().Count(EventType::RefreshPartCardBox), 1);
              EXPECT_NEAR(h.data().systemData->peiJianMarketTime, Veltrix::ConfigManager::periJianMarketTimer, 1);
          }},
+        {"a collection step",
+         [](PanelHarness& h) -> IRewardAdCallBack* {
+             // Model 1001 owned, its every step's requirement met: a second
+             // result would find the next step open.
+             static RowPakSpace::CarConfigData car;
+             car = *Veltrix::ConfigManager::Instance().GetCarConfigDataById(1001);
+             car.UnLockItemLevel.assign(4, 0);
+             if (!h.data().IsUnlockCar(car)) h.data().UnlockCar(car);
+             if (h.data().GetCurCarLevel(1001) != 1) return nullptr;
+             CarPanelInfo info;
+             info.carConfigData = &car;
+             info.state = CarState::UNLOCK;
+             auto* popup = h.Open<TuJianPopupPanelUIQ>(std::any(info));
+             if (!popup || !Veltrix::Actions::Run(AskCollectionReward(car, popup, popup->rewardAsk))) return nullptr;
+             return popup;
+         },
+         [](PanelHarness& h) {
+             EXPECT_EQ(h.data().GetCurCarLevel(1001), 2);
+             EXPECT_EQ(h.events().Count(EventType::ReshefAllTuJianPeiZhi), 1);
+         }},
     };
     return cases;
 }
@@ -90,6 +113,7 @@ TEST(RewardDelivery, ASecondResultOfOneAskPaysNothingAndSavesNothing) {
         const std::vector<int> events = WatchedCounts(h);
         const engine::BigInt coins = h.Coins();
         const int saves = Veltrix::RecordManager::Instance().SaveCount();
+        const int level = h.data().GetCurCarLevel(1001);
         const bool refreshMarked = h.data().systemData->peiJianMarketTimeCanRefreshItemBoxs;
         screen->WatchSuccess(0);
         h.Frames(0.5);
@@ -97,6 +121,7 @@ TEST(RewardDelivery, ASecondResultOfOneAskPaysNothingAndSavesNothing) {
         EXPECT_EQ(h.Coins(), coins);
         EXPECT_EQ(Veltrix::RecordManager::Instance().SaveCount(), saves);
         EXPECT_EQ(h.data().systemData->peiJianMarketTimeCanRefreshItemBoxs, refreshMarked);
+        EXPECT_EQ(h.data().GetCurCarLevel(1001), level);
     }
 }
 

@@ -40,14 +40,22 @@ void CompleteCollectionStep::Describe(std::string& line) const {
     line += "CompleteCollectionStep " + std::to_string(car_.ID) + (route_ == Route::Paid ? " paid" : " rewarded");
 }
 
+std::optional<Veltrix::ClaimKey> CompleteCollectionStep::Claim() const {
+    if (route_ == Route::Paid || !ask_) return std::nullopt;
+    return Veltrix::ClaimKey{"CollectionReward", ask_->id};
+}
+
 std::optional<Refusal> CompleteCollectionStep::Check() const {
     if (auto refused = StepRefusal(car_)) return refused;
     if (route_ == Route::Paid && !DataManager::Instance()->Currency().IsSCoinEnough(PriceOf(car_)))
         return Refusal::Silent(RefusalReason::Coins);
+    if (route_ == Route::Reward && (!ask_ || !ask_->asked))
+        return Refusal::Silent(RefusalReason::Missing, "nothing was asked for");
     return std::nullopt;
 }
 
 void CompleteCollectionStep::Apply() {
+    if (ask_) ask_->asked = false;
     DataManager* dm = DataManager::Instance();
     if (route_ == Route::Paid && !dm->Currency().MinusCoin(PriceOf(car_), 0)) return;
     if (!dm->IsUnlockCar(car_)) {
@@ -76,4 +84,8 @@ std::optional<Refusal> AskCollectionReward::Check() const {
     return std::nullopt;
 }
 
-void AskCollectionReward::Apply() { ADManager::Instance()->ShowAD(screen_, kStepRewardPosition); }
+void AskCollectionReward::Apply() {
+    ++ask_.id;
+    ask_.asked = true;
+    ADManager::Instance()->ShowAD(screen_, kStepRewardPosition);
+}

@@ -443,7 +443,7 @@ void TuJianPopupPanelUIQ::HidePanel() {
 void TuJianPopupPanelUIQ::UnLockBtnClick() { CompletePhase(true); }
 
 void TuJianPopupPanelUIQ::AdBtnClick() {
-    if (CurInfo.carConfigData) Veltrix::Actions::Run(AskCollectionReward(*CurInfo.carConfigData, this));
+    if (CurInfo.carConfigData) Veltrix::Actions::Run(AskCollectionReward(*CurInfo.carConfigData, this, rewardAsk));
 }
 
 void TuJianPopupPanelUIQ::WatchSuccess(int) { CompletePhase(false); }
@@ -468,7 +468,8 @@ void TuJianPopupPanelUIQ::CompletePhase(bool paid) {
         },
         [self] {
             if (TuJianPopupPanelUIQ* popup = self.Get()) popup->Fill();
-        }));
+        },
+        paid ? nullptr : &rewardAsk));
 }
 
 void TuJianPopupPanelUIQ::UpgradeBtnClick() {

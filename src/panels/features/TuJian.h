@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/IRewardAdCallBack.h"
+#include "panels/features/CollectionActions.h"
 #include "data/config/Rows.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -188,6 +189,7 @@ public:
     CarPanelInfo CurInfo;
     int lv = 0;
     double upgradePrice = 0;
+    CollectionRewardAsk rewardAsk;
 
     void HidePanel();
     void UpgradeBtnClick();
