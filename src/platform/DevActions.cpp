@@ -16,6 +16,8 @@ void DeveloperGrant::Describe(std::string& line) const {
         case Kind::Parts: line += "DeveloperGrant parts"; break;
         case Kind::TimeScale: line += engine::Format("DeveloperGrant time scale {0}", value_); break;
         case Kind::Troubles: line += "DeveloperGrant every trouble"; break;
+        case Kind::MarketButton: line += "DeveloperGrant market button"; break;
+        case Kind::MergeButton: line += "DeveloperGrant workshop button"; break;
     }
 }
 
@@ -43,5 +45,7 @@ void DeveloperGrant::Apply() {
         case Kind::Parts: dm->TestChouKa(); break;
         case Kind::TimeScale: engine::Time::SetTimeScale(static_cast<float>(value_)); break;
         case Kind::Troubles: GameConfig::debugCreateAllTrouble = !GameConfig::debugCreateAllTrouble; break;
+        case Kind::MarketButton: dm->ShowMarketBoxBtn(); break;
+        case Kind::MergeButton: dm->ShowMergeBoxBtn(); break;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The developer grants of the options window: coins, talent points, master
-// experience, parts, the time scale and the every-trouble switch. They go the
+// The developer grants of the options window and its keyboard tools: coins,
+// talent points, master experience, parts, the time scale, the every-trouble
+// switch, and the market's and the workshop's buttons. They go the
 // player's one way (Veltrix::Actions::Run) so that a grant is logged like any
 // action, and each is refused in a player's run (a run without --dev).
 #include <optional>
@@ -11,7 +12,7 @@
 
 class DeveloperGrant final : public Veltrix::GameAction {
 public:
-    enum class Kind { Coins, TalentPoints, Exp, Parts, TimeScale, Troubles };
+    enum class Kind { Coins, TalentPoints, Exp, Parts, TimeScale, Troubles, MarketButton, MergeButton };
 
     static DeveloperGrant Coins(engine::BigInt amount) { return DeveloperGrant(Kind::Coins, std::move(amount)); }
     static DeveloperGrant TalentPoints(int points) { return DeveloperGrant(Kind::TalentPoints, {}, points); }
@@ -22,6 +23,9 @@ public:
     static DeveloperGrant TimeScale(float scale) { return DeveloperGrant(Kind::TimeScale, {}, scale); }
     // New cars get every trouble, or a random choice again.
     static DeveloperGrant Troubles() { return DeveloperGrant(Kind::Troubles); }
+    // The main screen's part-market or workshop button shown before the guide opens it (keys 1 and 2).
+    static DeveloperGrant MarketButton() { return DeveloperGrant(Kind::MarketButton); }
+    static DeveloperGrant MergeButton() { return DeveloperGrant(Kind::MergeButton); }
 
     Kind kind() const { return kind_; }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/util/Log.h"
 #include "platform/DebugOptions.h"
+#include "platform/DevActions.h"
 #include "ui/SampleViews.h"
 #include "ui/UIManager.h"
 
@@ -73,12 +74,11 @@ void TestDorv::Start() {
 }
 
 void TestDorv::OnKeys(const engine::Input& input) {
-    DataManager* dm = DataManager::Existing();
     if (input.GetKeyDown(Key::Alpha1)) {
         EventManager::Instance().Broadcast<EventType::AI_TuanGouMan_Reach>();
-        if (dm) dm->ShowMarketBoxBtn();
+        Veltrix::Actions::Run(DeveloperGrant::MarketButton());
     }
-    if (input.GetKeyDown(Key::Alpha2) && dm) dm->ShowMergeBoxBtn();
+    if (input.GetKeyDown(Key::Alpha2)) Veltrix::Actions::Run(DeveloperGrant::MergeButton());
 }
 
 std::span<const Key> TestADEvent_Bus::Keys() const {

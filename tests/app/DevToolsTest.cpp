@@ -218,6 +218,9 @@ TEST_F(DevToolsTest, KeyboardToolsActOnlyOnceSwitchedOnAndNeverTwoOnOneKey) {
     Tap(engine::Key::F);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"3003", "23:1001", "23:1004"}));
     EXPECT_TRUE(dm().GetMapData()->canShowMarketBtn);
+    EXPECT_FALSE(dm().GetMapData()->canShowMergeBtn);
+    Tap(engine::Key::Alpha2);
+    EXPECT_TRUE(dm().GetMapData()->canShowMergeBtn);
 
     // A has four claimants: switching one on switches the others off; the 1 and 2 of TestDorv share nothing.
     for (size_t on : {kBus, kCar, kGame, kLvUp}) {
@@ -274,7 +277,8 @@ TEST_F(DevToolsTest, WithoutDevNothingOfItExistsAndNoDeveloperKeyOrGrantActs) {
     const float scale = engine::Time::timeScale();
     for (DeveloperGrant grant : {DeveloperGrant::Coins(engine::BigInt::Pow10(18)), DeveloperGrant::TalentPoints(10),
                                  DeveloperGrant::Exp(1000), DeveloperGrant::Parts(), DeveloperGrant::TimeScale(16),
-                                 DeveloperGrant::Troubles()})
+                                 DeveloperGrant::Troubles(), DeveloperGrant::MarketButton(),
+                                 DeveloperGrant::MergeButton()})
         EXPECT_TRUE(Veltrix::Actions::Run(grant).Refused(Veltrix::RefusalReason::Locked));
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(engine::Time::timeScale(), scale);
