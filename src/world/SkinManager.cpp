@@ -91,19 +91,24 @@ void SkinManager::ShowTianFuPanel() {
         RewardAds::Bound().ShowInterAd(this);
         return;
     }
-    PayBonus();
+    Veltrix::Actions::Run(TakeMasterCoins(*this));
 }
 
-void SkinManager::WatchSuccess(int) { PayBonus(); }
+void SkinManager::WatchSuccess(int) { Veltrix::Actions::Run(TakeMasterCoins(*this)); }
 
-void SkinManager::PayBonus() {
-    if (tapMoney) tapMoney->Play();
+std::optional<Veltrix::Refusal> TakeMasterCoins::Check() const {
+    if (skin_.isStartTime) return Veltrix::Refusal::Silent(Veltrix::RefusalReason::Cooldown, "the coin is not back yet");
+    return std::nullopt;
+}
+
+void TakeMasterCoins::Apply() {
+    if (skin_.tapMoney) skin_.tapMoney->Play();
     DataManager* dm = DataManager::Instance();
     const Veltrix::MapData* map = dm ? dm->GetMapData() : nullptr;
     EventManager::Instance().Broadcast<EventType::PlayCoinBloomWithParameter>(map ? map->minGet : 0.0);
-    if (money) money->SetActive(false);
-    if (clickedBox) clickedBox->SetEnabled(false);
-    isStartTime = true;
+    if (skin_.money) skin_.money->SetActive(false);
+    if (skin_.clickedBox) skin_.clickedBox->SetEnabled(false);
+    skin_.isStartTime = true;
 }
 
 void SkinManager::Update() {

@@ -8,10 +8,12 @@
 // head; a tap pays one minute of income (or, one time in five, asks for an
 // interstitial instead) and the coin comes back after 120 one-second ticks.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/GameActions.h"
 #include "core/IRewardAdCallBack.h"
 #include "data/state/AIEnum.h"
 #include "engine/object/GameObject.h"
@@ -70,7 +72,21 @@ protected:
 
 private:
     bool IsFactoryHead() const { return aiName == VoWork::AIEnum::ChangZhang; }
-    void PayBonus();
     void OnSkinChange();
     void OnLvChange();
+    friend class TakeMasterCoins;
+};
+
+// The coin over the factory head, taken: its sparkle, one minute of income
+// (3022), the coin hidden and its tap area off until it comes back. Refused
+// while it is away.
+class TakeMasterCoins final : public Veltrix::GameAction {
+public:
+    explicit TakeMasterCoins(SkinManager& skin) : skin_(skin) {}
+    void Describe(std::string& line) const override { line += "TakeMasterCoins"; }
+    std::optional<Veltrix::Refusal> Check() const override;
+    void Apply() override;
+
+private:
+    SkinManager& skin_;
 };

@@ -129,6 +129,10 @@ TEST_F(Characters, TheFactoryHeadsCoinPaysAMinuteAndComesBackAfter120Ticks) {
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_FALSE(skin->clickedBox->enabled());
     EXPECT_TRUE(skin->tapMoney->isPlaying());
+    // A second tap that reaches the coin while it is away pays nothing.
+    engine::Random::Shared().Seed(seedFor(21));
+    skin->ShowTianFuPanel();
+    EXPECT_EQ(paid, std::vector<double>{345});
     Frames(64 * 118);
     EXPECT_FALSE(coin->activeSelf());
     Frames(64 * 2);
