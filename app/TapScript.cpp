@@ -270,10 +270,13 @@ TapScript ParseTapScript(std::string_view text, std::string_view source, const O
         ++number;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const std::string where = std::string(source) + " line " + std::to_string(number) + ": ";
+        // A comment is skipped before it is split: its quotes need not pair.
+        const size_t ink = line.find_first_not_of(" \t");
+        const bool comment = ink != std::string_view::npos && line[ink] == '#';
         std::string why;
-        const std::vector<std::string> f = Fields(line, why);
+        const std::vector<std::string> f = comment ? std::vector<std::string>{} : Fields(line, why);
         if (!why.empty()) throw ScriptError(where + why);
-        if (f.empty() || f[0].starts_with('#')) {
+        if (f.empty()) {
             if (end == text.size()) break;
             continue;
         }

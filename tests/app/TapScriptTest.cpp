@@ -45,6 +45,7 @@ std::string Refusal(const std::string& text) {
 TEST(TapScriptTest, GoodLinesReadAsTheirSteps) {
     const TapScript s = ParseTapScript(
         "# a comment\n"
+        "  # a comment with a \"stray quote\n"
         "\n"
         "at 0 tap btnMarket\r\n"
         "  at 1.5\ttap-scene Room_100201/交互区域\n"
@@ -64,7 +65,7 @@ TEST(TapScriptTest, GoodLinesReadAsTheirSteps) {
                                                     "drag 0.9 0.5 0.1 0.5 1", "key \"left shift\"",
                                                     "expect txtLV \"say \\\"hi\\\" \\\\ 1\"", "expect txtDes \"\"",
                                                     "screenshot shots/a.png", "tap /UIScreenCanvas(Clone)/Root"}));
-    EXPECT_EQ(s.steps[0].line, 3);
+    EXPECT_EQ(s.steps[0].line, 4);
     EXPECT_EQ(s.steps[1].at, 1.5);
     EXPECT_EQ(s.steps[2].path, "mainPanel(Clone)/Fill Area");
     EXPECT_EQ(s.steps[3].to, (Vector2{0.1f, 0.5f}));
