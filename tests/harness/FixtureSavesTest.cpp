@@ -136,6 +136,20 @@ TEST(FixtureSaves, EachVariantHoldsWhatItNamesAndANewGamesEverythingElse) {
              NewGameParts(g);
              NewGameCollection(g);
          }},
+        {Fixture::BigGarageFull, {1001, 1201, 1301, 1701}, true,
+         [](const Loaded& g) {
+             const auto& cars = g.map().mCarSaveList;
+             EXPECT_EQ(g.map().garage.level, 3);
+             EXPECT_EQ(g.map().garage.maxCount, 15);
+             ASSERT_EQ(cars.size(), 15u);
+             for (const auto& car : cars) {
+                 EXPECT_FALSE(car->isBindTuanGou);
+                 EXPECT_LT(car->score, g.map().customerRankeScore) << "most customers ask for more";
+             }
+             NewGameParts(g);
+             NewGameCollection(g);
+             NewGameMaster(g);
+         }},
     };
     ASSERT_EQ(cases.size(), testsupport::AllFixtures().size());
     for (const Case& c : cases) {

@@ -6,10 +6,12 @@
 
 #include "Startup.h"
 #include "data/config/ConfigManager.h"
+#include "core/GameActions.h"
 #include "data/state/DataManager.h"
 #include "engine/util/Text.h"
 #include "engine/util/WallClock.h"
 #include "tests/support/TestGame.h"
+#include "world/PlayerActions.h"
 
 namespace testsupport {
 
@@ -31,6 +33,7 @@ constexpr Variant kVariants[] = {
     {Fixture::HighTier, "HighTier"},
     {Fixture::BeforeMergeGuide, "BeforeMergeGuide"},
     {Fixture::BeforeTalentGuide, "BeforeTalentGuide"},
+    {Fixture::BigGarageFull, "BigGarageFull"},
 };
 
 // The save's file name and the names of its copies start so (world/GameStart.h).
@@ -91,6 +94,21 @@ void Change(Fixture fixture, DataManager& dm) {
             dm.AddMasterLv(1);
             dm.Currency().AddTianFuNum(1);
             break;
+        case Fixture::BigGarageFull: {
+            // As two paid expansions leave it, the coins given back.
+            dm.GetMapData()->garage.level = 3;
+            dm.GetMapData()->garage.maxCount = ConfigManager::Instance().GetGarageMaxCount(3);
+            // The first room's tools bought: most customers now ask for a score
+            // of 10, which the stored cars do not reach.
+            for (int item : {10010102, 10010103, 10010104}) {
+                const Veltrix::RepairItemInfo* info = dm.GetMapData()->repairItemDic.get(item);
+                if (info) dm.Currency().AddCoin(engine::BigInt(info->levelUpMoney));
+                if (!Veltrix::Actions::Run(LevelItem(item))) throw FixtureError(1, "the tool " + std::to_string(item) + " could not be bought");
+            }
+            for (int score = 2; score <= 9; ++score) dm.CarGarageInCar(StoredCar(kFirstModel, score), false);
+            for (int score = 2; score <= 8; ++score) dm.CarGarageInCar(StoredCar(kFirstModel, score), false);
+            break;
+        }
     }
     dm.Guide.ClearAllGuides();
     for (int step : guides) dm.Guide.SaveGuidStep(step);

@@ -16,6 +16,10 @@
 //                      hardest merges), one quality-1 part per slot: merges mostly fail
 //   BeforeMergeGuide   Default without 1201 and 1701, the free part-box message not shown
 //   BeforeTalentGuide  Default without 1301, master level 1 and its talent point
+//   BigGarageFull      the garage expanded twice (level 3) and full, 15/15: cars of the first
+//                      model, scores 2 to 9, under the score of 10 that most customers ask
+//                      for once the first room's tools are bought (they are): customers take
+//                      minutes to empty it, so a group buyer comes for its cars
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,7 +30,7 @@
 
 namespace testsupport {
 
-enum class Fixture { Default, GarageThreeCars, EveryPartKind, HighTier, BeforeMergeGuide, BeforeTalentGuide };
+enum class Fixture { Default, GarageThreeCars, EveryPartKind, HighTier, BeforeMergeGuide, BeforeTalentGuide, BigGarageFull };
 
 // Every variant, in the order above.
 const std::vector<Fixture>& AllFixtures();
