@@ -87,6 +87,17 @@ struct GroupBuy {
         if (!h.Click(kOffer)) return false;
         return h.Until([&] { return !panel->haggle().linePlaying; }, 5);
     }
+    // The dialogue's lines stay inside the background in each of its heights.
+    void ExpectLinesInside() {
+        auto rectOf = [&](const char* path) {
+            engine::GameObject* o = h.Object(path);
+            return o && o->transform() ? o->transform()->AsRect() : nullptr;
+        };
+        const engine::RectTransform* bg = rectOf("BargainPanel(Clone)/Panel/Body/bgSet");
+        const engine::RectTransform* lines = rectOf("BargainPanel(Clone)/Panel/Body/bgSet/rect");
+        ASSERT_TRUE(bg && lines);
+        EXPECT_LE(-lines->anchoredPosition().y + lines->sizeDelta().y, bg->sizeDelta().y);
+    }
     size_t Held() const {
         size_t n = 0;
         for (const auto& car : h.started().dm->GetMapData()->mCarSaveList) n += car->isBindTuanGou;
@@ -102,8 +113,10 @@ TEST(GroupBuy, AnOfferAtTheBuyersPriceSucceedsPaysOnceAndTheBuyerLeavesWithTheCa
     EXPECT_EQ(g.panel->numbers().count, 3);
     EXPECT_EQ(h.Text("BargainPanel(Clone)/Panel/Body/prices/txtCarNumBox/txtCarNum"), "X3");
     EXPECT_FALSE(h.Object("mainPanel(Clone)/visitorStrip/tuangouObj")) << "the button went when tapped";
+    g.ExpectLinesInside();
     ASSERT_TRUE(g.Offer(0));
     ASSERT_TRUE(h.Until([&] { return h.Interactable("BargainPanel(Clone)/Panel/Body/btnSuccess"); }, 2));
+    g.ExpectLinesInside();
     const double payout = g.panel->nowSalePrice * 3;
     const engine::BigInt before = h.Coins();
     h.events().Clear();

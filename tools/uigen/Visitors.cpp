@@ -87,7 +87,8 @@ Node Line(Pieces& p, const std::string& name, bool left) {
 // The dialogue: a scroll view whose content grows with its lines.
 Node Dialogue(Pieces& p, const At& at) {
     Node scroll = p.Group("rect", at);
-    scroll.C("UI.Image").F("color", Colour(0xE9E4D8));
+    // Clear: the rounded background shows through; the image only takes the drags.
+    scroll.C("UI.Image").F("color", Colour(0xE9E4D8, 0));
     Node view = Stretched("Viewport");
     view.id = "bargain_viewport";
     view.size = {-16, -16};
@@ -128,8 +129,12 @@ Node PriceSlider(Pieces& p, const At& at) {
 
 Node BargainPopup(Pieces& p, const std::string& viewClass, const std::string& rootName, int titleTextId,
                   const std::vector<std::string>& names) {
-    const float height = 1720;
+    // Under the coin bar, which stays over the pop-up to credit the sale.
+    const float height = 1500, shift = -40;
     Node root = Frame_(p, rootName, viewClass, titleTextId, "btnBack", height);
+    root.kids.front().pos = {0, shift};
+    for (Node& k : root.kids)
+        if (k.name == "btnBack") k.pos.y += shift;
     Node& body = Body(root);
     // The buyer at the left, the player at the right, the buyer's patience between them.
     body.Kid(Face(p, "customer", "customerMouthTrans", TopLeft(16, 8, {200, 200})));
@@ -150,9 +155,9 @@ Node BargainPopup(Pieces& p, const std::string& viewClass, const std::string& ro
     }
     {
         // Its height follows the mode: the dialogue's, or the outcome's.
-        Node bg = p.Picture("bgSet", Top(360, {kBodyWidth, 1020}), Frame::Neutral);
-        bg.Kid(Dialogue(p, Top(16, {kBodyWidth - 32, 700})));
-        Node dialog = p.Group("dialogObj", Top(732, {kBodyWidth - 32, 270}));
+        Node bg = p.Picture("bgSet", Top(360, {kBodyWidth, 800}), Frame::Neutral);
+        bg.Kid(Dialogue(p, Top(16, {kBodyWidth - 32, 480})));
+        Node dialog = p.Group("dialogObj", Top(512, {kBodyWidth - 32, 270}));
         dialog.Kid(p.Label("yourPrice", Top(0, {kBodyWidth - 32, 48}), text::kYourPrice, look::kSmall, look::kInk));
         dialog.Kid(p.Field("txtBossPrice", Top(52, {kBodyWidth - 32, 72}), look::kHeadline, look::kInk));
         dialog.Kid(PriceSlider(p, Top(150, {kBodyWidth - 96, 56})));

@@ -402,6 +402,13 @@ void BargainPanelUIQ::SwitchPanelMode(int mode) {
         engine::Vector2 size = bg->sizeDelta();
         size.y = mode == 1 ? kBigHeight : kLittleHeight;
         bg->SetSizeDelta(size);
+        // The lines stay inside the background as it shrinks.
+        if (engine::ui::ScrollRect* r = rect.Get())
+            if (engine::RectTransform* lines = r->transform() ? r->transform()->AsRect() : nullptr) {
+                engine::Vector2 at = lines->sizeDelta();
+                at.y = size.y + lines->anchoredPosition().y - (mode == 1 ? kBigLinesInset : kLittleLinesInset);
+                lines->SetSizeDelta(at);
+            }
     }
     SetActive(btnDialog, mode == 1);
     SetActive(dialogObj, mode == 1);

@@ -125,8 +125,10 @@ class BargainPanelUIQ : public Veltrix::UI::ViewBase {
 public:
     static constexpr std::string_view kTypeName = "BargainPanelUIQ";
     static void DescribeBindings(Veltrix::ViewBindings<BargainPanelUIQ>& b);
-    // The background's heights: the dialogue, and the outcome.
-    static constexpr float kBigHeight = 1020, kLittleHeight = 560;
+    // The background's heights: the dialogue, and the outcome; the dialogue's
+    // lines keep this far inside its bottom edge in either.
+    static constexpr float kBigHeight = 800, kLittleHeight = 560;
+    static constexpr float kBigLinesInset = 304, kLittleLinesInset = 16;
     static constexpr float kOpeningDelay = 1, kAnswerDelay = 1, kMouthSeconds = 0.3f, kScrollSeconds = 0.3f;
 
     engine::Ref<engine::GameObject> maskForClickObj;

@@ -6,7 +6,7 @@ object "BargainPanel"
     color = (0, 0, 0, 0.55)
   component BargainPanelUIQ
   object "Panel"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1752) position=(0, 0)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(1032, 1532) position=(0, -40)
     component UI.UiAnimation
       kind = 1
       duration = 0.25
@@ -233,15 +233,15 @@ object "BargainPanel"
               color = (0.169, 0.169, 0.169, 1)
               raycastTarget = false
       object "bgSet"
-        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(952, 1020) position=(0, -360)
+        rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(952, 800) position=(0, -360)
         component UI.Image
           color = (1, 1, 1, 1)
-          sprite = @"UI/look/neutral_952x1020"
+          sprite = @"UI/look/neutral_952x800"
           raycastTarget = false
         object "rect"
-          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 700) position=(0, -16)
+          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 480) position=(0, -16)
           component UI.Image
-            color = (0.914, 0.894, 0.847, 1)
+            color = (0.914, 0.894, 0.847, 0)
           component UI.ScrollRect
             content = &bargain_content
             viewport = &bargain_viewport
@@ -259,7 +259,7 @@ object "BargainPanel"
               component UI.ContentSizeFitter
                 verticalFit = 2
         object "dialogObj"
-          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 270) position=(0, -732)
+          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 270) position=(0, -512)
           object "yourPrice"
             rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 48) position=(0, 0)
             component UI.Text
@@ -387,7 +387,7 @@ object "BargainPanel"
         component UI.Image
           color = (0, 0, 0, 0)
   object "btnBack"
-    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 804)
+    rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(88, 88) position=(444, 654)
     component UI.Image
       color = (1, 1, 1, 1)
       sprite = @"UI/look/icon_close_88"
