@@ -9,6 +9,7 @@
 #include "core/EventManager.h"
 #include "core/Extension.h"
 #include "core/GameActions.h"
+#include "core/ResourceManager.h"
 #include "data/config/ConfigManager.h"
 #include "data/state/DataManager.h"
 #include "engine/util/Log.h"
@@ -226,6 +227,31 @@ TEST_F(CollectionTest, LeavingByThePartMarketButtonOpensTheMarketOnceTheCollecti
     ASSERT_TRUE(h.Click("TuJianPanel(Clone)/Panel/Body/btnGoToPartMarket"));
     ASSERT_TRUE(h.Until([&] { return h.Shown<PartMarketPanelUIq>() != nullptr; }, 2));
     EXPECT_FALSE(h.Shown<TuJianPanelUIQ>());
+}
+
+TEST_F(CollectionTest, ALaterShowFillsItsCardsAgainInTheNewOrderEachWithItsOwnModelsPicture) {
+    PanelHarness h;
+    TuJianPanelUIQ* first = h.Open<TuJianPanelUIQ>();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(h.Click("TuJianPanel(Clone)/btnBack"));
+    ASSERT_TRUE(h.Until([&] { return !first->IsVisible(); }, 2));
+    Own(h, 1009, 1);  // unlocked: its card moves up to the second place
+    TuJianPanelUIQ* panel = h.Open<TuJianPanelUIQ>();
+    ASSERT_TRUE(panel);
+    const auto order = CollectionRules::CardOrder();
+    ASSERT_EQ(panel->itemInsList.size(), order.size());
+    ASSERT_TRUE(panel->content);
+    EXPECT_EQ(panel->content->gameObject()->childCount(), order.size()) << "no card left over or made twice";
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]->ID);
+        TuJianCarditem* card = panel->itemInsList[i].Get();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->gameObject()->name(), std::to_string(order[i]->ID));
+        EXPECT_EQ(card->gameObject()->GetSiblingIndex(), static_cast<int>(i));
+        ASSERT_TRUE(card->carIcon);
+        EXPECT_EQ(card->carIcon->sprite, Veltrix::ResourceManager::Instance().LoadSprite("carPic/" + order[i]->carMergeModelName));
+    }
+    EXPECT_EQ(Card(h, 1009)->state, CarState::UNLOCK);
 }
 
 }  // namespace

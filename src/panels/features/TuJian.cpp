@@ -159,18 +159,22 @@ void TuJianCarditem::SetModel(const CarConfigData& car) { dataC = &car; }
 void TuJianCarditem::ShowUI() {
     if (!dataC) return;
     const CarConfigData& car = *dataC;
-    if (engine::ui::Image* img = carIcon.Get()) {
-        img->sprite = Sprite("carPic/" + car.carMergeModelName);
-        if (!img->sprite) engine::Log::Error("图片没有找见");
+    const int b = std::min(car.carLevel, 5);
+    // The pictures are the model's own: looked up again only for another model.
+    if (pictured_ != dataC) {
+        pictured_ = dataC;
+        if (engine::ui::Image* img = carIcon.Get()) {
+            img->sprite = Sprite("carPic/" + car.carMergeModelName);
+            if (!img->sprite) engine::Log::Error("图片没有找见");
+        }
+        SetPicture(carBg, "UI/carbg/carbg_" + std::to_string(b));
+        SetPicture(rightIcon, "UI/carproduct/jiaobiao_" + std::to_string(b));
     }
     Activate(waitForLevel, false);
     SetText(carName, Extension::GetLanguage(car.nameid));
     const int level = CollectionRules::Level(car);
     SetText(carLevel, "LV." + std::to_string(level));
     const int s = CollectionRules::Step(level);
-    const int b = std::min(car.carLevel, 5);
-    SetPicture(carBg, "UI/carbg/carbg_" + std::to_string(b));
-    SetPicture(rightIcon, "UI/carproduct/jiaobiao_" + std::to_string(b));
     DataManager* dm = DataManager::Instance();
     SetText(carPrice, NumberText(dm ? dm->GetCurCarPrice(car.ID) : 0));
     const bool met = CollectionRules::RequirementMet(car, s);
@@ -253,17 +257,25 @@ void TuJianPanelUIQ::OnShow(const std::any&) {
 
 void TuJianPanelUIQ::BuildCards() {
     engine::World* world = gameObject()->world();
-    for (auto& card : itemInsList)
-        if (TuJianCarditem* c = card.Get()) world->Destroy(c->gameObject());
-    itemInsList.clear();
-    if (!itemObj || !content || !DataManager::Instance() || !DataManager::Instance()->GetMapData()) return;
-    for (const CarConfigData* car : CollectionRules::CardOrder()) {
-        TuJianCarditem* card = world->Instantiate(itemObj.Get(), content->gameObject(), false);
-        card->gameObject()->SetName(std::to_string(car->ID));
-        card->SetModel(*car);
-        card->ShowUI();
-        itemInsList.emplace_back(card);
+    std::erase_if(itemInsList, [](const engine::Ref<TuJianCarditem>& card) { return !card; });
+    DataManager* dm = DataManager::Instance();
+    const bool ready = itemObj && content && dm && dm->GetMapData();
+    const std::vector<const CarConfigData*> cars = ready ? CollectionRules::CardOrder() : std::vector<const CarConfigData*>{};
+    // The cards of the last show are filled in again in order rather than copied
+    // anew: copying a card from its template is most of a show's cost.
+    while (itemInsList.size() > cars.size()) {
+        if (TuJianCarditem* c = itemInsList.back().Get()) world->Destroy(c->gameObject());
+        itemInsList.pop_back();
     }
+    for (size_t i = 0; i < cars.size(); ++i) {
+        if (i == itemInsList.size())
+            itemInsList.emplace_back(world->Instantiate(itemObj.Get(), content->gameObject(), false));
+        TuJianCarditem* card = itemInsList[i].Get();
+        card->gameObject()->SetName(std::to_string(cars[i]->ID));
+        card->SetModel(*cars[i]);
+        card->ShowUI();
+    }
+    if (!ready) return;
     if (engine::ui::ScrollRect* s = mScrollView.Get()) s->SetNormalizedPosition({0, 1});
 }
 

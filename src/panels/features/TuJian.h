@@ -106,6 +106,7 @@ private:
     void OpenLocked() { OpenPopup(CarState::LOCK); }
     void OpenProduct() { OpenPopup(CarState::PRODUCT); }
     bool listening_ = false;
+    const RowPakSpace::CarConfigData* pictured_ = nullptr;  // the model whose pictures are shown
 };
 
 class TuJianPanelUIQ : public Veltrix::UI::ViewBase {
