@@ -74,14 +74,17 @@ Vector3 Transform::localPosition() const {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    // Unchanged values keep their stamp: agents standing still set theirs every
+    // frame, and so does the minimap its picture, which would lay out every view again.
     if (isRect_) {
         auto* r = static_cast<RectTransform*>(this);
-        r->anchoredPosition_ = p.xy() - r->AnchorReference();
+        const Vector2 anchored = p.xy() - r->AnchorReference();
+        if (anchored == r->anchoredPosition_ && p.z == r->localZ_) return;
+        r->anchoredPosition_ = anchored;
         r->localZ_ = p.z;
         Touch();
         return;
     }
-    // Unchanged values keep their stamp: agents standing still set theirs every frame.
     if (p == localPosition_) return;
     localPosition_ = p;
     Touch();

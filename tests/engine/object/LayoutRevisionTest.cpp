@@ -62,6 +62,7 @@ TEST(LayoutRevision, EveryChangeThatMovesOrReordersARectBumpsIt) {
     const uint64_t before = w.layoutRevision();
     ra->SetSizeDelta(ra->sizeDelta());
     ra->SetAnchoredPosition(ra->anchoredPosition());
+    ra->SetLocalPosition(ra->localPosition());
     ra->SetLocalScale(ra->localScale());
     a->SetActive(true);
     root->GetChild(0)->SetSiblingIndex(0);
