@@ -15,6 +15,7 @@
 #include "bench/FixtureGame.h"
 #include "core/Screens.h"
 #include "engine/object/World.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/LayerBase.h"
 #include "ui/Screen.h"
 #include "ui/UIManager.h"
@@ -113,7 +114,12 @@ inline void FrameWith(benchmark::State& state, ViewGame& g, const std::string& v
             return;
         }
     }
+    // Layout passes a frame: a frame in which nothing moved should lay out nothing.
+    const engine::ui::UiSystem& ui = engine::ui::UiSystem::Of(g.runtime().world());
+    const uint64_t passes = ui.layoutPasses();
     for (auto _ : state) g.Step();
+    state.counters["layouts"] = benchmark::Counter(static_cast<double>(ui.layoutPasses() - passes),
+                                                   benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace benchsupport

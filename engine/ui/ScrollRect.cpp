@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,6 +96,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
         else if (minOffset < -0.001f) offset.y = minOffset;
     }
     return offset;
+}
+
+Vector2 ScrollRect::RestingOffset() {
+    const RectTransform* c = content.Get();
+    const RectTransform* v = ViewRect();
+    const uint64_t newest = std::max(c ? c->HierarchyStamp() : 0, v ? v->HierarchyStamp() : 0);
+    const Resting& r = resting_;
+    if (r.valid && newest <= r.stamp && r.content == c && r.view == v && r.movementType == movementType &&
+        r.horizontal == horizontal && r.vertical == vertical)
+        return r.offset;
+    resting_ = {true, transform()->CurrentStamp(), c, v, movementType, horizontal, vertical, CalculateOffset({})};
+    return resting_.offset;
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
@@ -203,7 +216,7 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     const UiSystem* ui = UiSystem::Of(this);
     const float dt = ui ? ui->clock().unscaledDeltaTime : 0;
-    const Vector2 offset = CalculateOffset({});
+    const Vector2 offset = RestingOffset();
     if (!dragging_ && dt > 0 && (!(offset == Vector2{}) || !(velocity_ == Vector2{}))) {
         Vector2 position = c->anchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {

@@ -83,6 +83,7 @@ private:
     Bounds ViewBounds() const;
     Bounds ContentBounds() const;  // in the viewport's space
     Vector2 CalculateOffset(Vector2 delta) const;
+    Vector2 RestingOffset();
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalized(float value, int axis);
     float Normalized(int axis) const;
@@ -94,6 +95,17 @@ private:
     Vector2 velocity_;
     Vector2 prevPosition_;
     bool hasPrev_ = false;
+    // CalculateOffset({}) while neither the content nor the view has moved since
+    // the stamp: a list standing still asks for it every frame.
+    struct Resting {
+        bool valid = false;
+        uint64_t stamp = 0;
+        const RectTransform* content = nullptr;
+        const RectTransform* view = nullptr;
+        MovementType movementType = MovementType::Elastic;
+        bool horizontal = false, vertical = false;
+        Vector2 offset;
+    } resting_;
 };
 
 }  // namespace engine::ui
