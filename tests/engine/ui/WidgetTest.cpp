@@ -163,4 +163,16 @@ TEST_F(Scroll, InertiaRunsOnTheUnscaledClockAndTheWheelScrolls) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, rest - 2);
 }
 
+TEST_F(Scroll, AListAtRestSpringsBackWhenItsContentShrinksOrItsViewGrows) {
+    scroll->SetVerticalNormalizedPosition(0);  // at the bottom: 600
+    for (int i = 0; i < 10; ++i) Step();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600);
+    content->SetSizeDelta({0, 700});  // its bottom now above the view's
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_NEAR(content->anchoredPosition().y, 300, 0.5f);
+    scroll->transform()->AsRect()->SetSizeDelta({400, 500});
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_NEAR(content->anchoredPosition().y, 200, 0.5f);
+}
+
 }  // namespace
