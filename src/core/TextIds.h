@@ -56,7 +56,8 @@
     X(CarRepaired, 272203, 1, 1)                                                           \
     X(CarSoldToCustomers, 272204, 1, 2)                                                    \
     X(CarsSoldToCustomer, 272205, 1, 2)                                                    \
-    X(CarSoldToCustomer, 272206, 1, 2)
+    X(CarSoldToCustomer, 272206, 1, 2)                                                     \
+    X(TalentResetOne, 272301, 1, 1)         /* the talent reset for one point */
 
 namespace TextIds {
 #define SG_TEXT_ID_(name, id, count, parameters) inline constexpr int name = id;

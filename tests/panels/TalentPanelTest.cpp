@@ -156,7 +156,8 @@ TEST_F(TalentPanelTest, AResetGivesBackEveryPointSpentForTheExpOfItsMasterRow) {
     ASSERT_TRUE(h.Click(std::string(kPanel) + "/btnReset"));
     ASSERT_TRUE(h.Until([&] { return h.Shown<TianFuResetPanelUIQ>() != nullptr; }, 2));
     EXPECT_EQ(h.Text("TianFuResetPanel(Clone)/btnEnter/txtBtnCost"), "50");
-    EXPECT_NE(h.Text("TianFuResetPanel(Clone)/Panel/Body/txtDes").value_or("").find("3"), std::string::npos);
+    EXPECT_NE(h.Text("TianFuResetPanel(Clone)/Panel/Body/txtDes").value_or("").find("get back 3 talent points."),
+              std::string::npos);
     ASSERT_TRUE(h.Click(kReset));
     ASSERT_TRUE(h.Until([&] { return !h.Shown<TianFuResetPanelUIQ>(); }, 2));
     EXPECT_EQ(Points(), 5);
@@ -172,6 +173,16 @@ TEST_F(TalentPanelTest, AResetGivesBackEveryPointSpentForTheExpOfItsMasterRow) {
     EXPECT_TRUE(Shown(std::string(kPanel) + "/buyDesObjLittle"));
     EXPECT_FALSE(Shown(kLittleBuy));
     EXPECT_FALSE(h.Interactable(std::string(kPanel) + "/btnReset"));
+}
+
+TEST_F(TalentPanelTest, OnePointSpentTheResetSaysOnePoint) {
+    h.data().Currency().AddTianFuNum(4);
+    ASSERT_TRUE(OpenTree());
+    ASSERT_TRUE(Buy(100102));
+    ASSERT_TRUE(h.Click(std::string(kPanel) + "/btnReset"));
+    ASSERT_TRUE(h.Until([&] { return h.Shown<TianFuResetPanelUIQ>() != nullptr; }, 2));
+    EXPECT_NE(h.Text("TianFuResetPanel(Clone)/Panel/Body/txtDes").value_or("").find("get back 1 talent point."),
+              std::string::npos);
 }
 
 TEST_F(TalentPanelTest, TheResetCostFollowsTheResetCountUpToRowTwenty) {

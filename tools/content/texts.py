@@ -73,6 +73,8 @@ FIXED = {
     272204: ("You have sold {0} car to {1} customers.", "你已向{1}位顾客售出{0}辆车。", "你已向{1}位顧客售出{0}輛車。"),
     272205: ("You have sold {0} cars to {1} customer.", "你已向{1}位顾客售出{0}辆车。", "你已向{1}位顧客售出{0}輛車。"),
     272206: ("You have sold {0} car to {1} customer.", "你已向{1}位顾客售出{0}辆车。", "你已向{1}位顧客售出{0}輛車。"),
+    # The talent reset's sentence for one point (the Chinese ones do not change).
+    272301: ("Reset every talent and get back {0} talent point.", "重置全部天赋，返还{0}个天赋点。", "重置全部天賦，返還{0}個天賦點。"),
 }
 
 # Texts that the screen templates show by id (tools/uigen/Pieces.h, namespace text).

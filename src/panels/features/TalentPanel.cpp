@@ -5,6 +5,7 @@
 
 #include "core/DorvTool.h"
 #include "core/EventManager.h"
+#include "core/TextIds.h"
 #include "core/VoResource.h"
 #include "data/config/ConfigManager.h"
 #include "data/save/EventManagerQ.h"
@@ -300,7 +301,7 @@ void TianFuResetPanelUIQ::OnShow(const std::any&) {
     costExp = TalentResetCost();
     const auto& config = Veltrix::ConfigManager::Instance();
     const std::string exp = std::to_string(static_cast<long long>(std::floor(e)));
-    SetText(txtDes, config.GetCurLan(kResetText, tianfuNum).value_or("") +
+    SetText(txtDes, config.GetCurLan(tianfuNum == 1 ? TextIds::TalentResetOne : kResetText, tianfuNum).value_or("") +
                         config.GetCurLan(e >= costExp ? kExpEnoughText : kExpShortText, exp).value_or(""));
     SetText(txtBtnCost, std::to_string(static_cast<long long>(costExp)));
 }
