@@ -80,13 +80,13 @@ Node Header(Pieces& p, int id, int nameText, V2 pos) {
     Node open = p.Picture("unlockObj", Centred({0, 0}, size), Frame::Chip);
     Tint(open, look::kTitleBar);
     open.id = key + "Open";
-    open.Kid(p.Label("txtName", Centred({0, 0}, {size.x - 24, size.y}), nameText, look::kBody, look::kWhite));
+    open.Kid(p.Label("txtName", Centred({0, 0}, {size.x - 16, size.y}), nameText, look::kBody, look::kWhite));
     h.Kid(std::move(open));
     Node locked = p.Picture("lockObj", Centred({0, 0}, size), Frame::Chip);
     Tint(locked, look::kDisabled);
     locked.id = key + "Shut";
     locked.active = false;
-    locked.Kid(p.Label("txtName", Centred({0, 0}, {size.x - 24, size.y}), nameText, look::kBody, look::kWhite));
+    locked.Kid(p.Label("txtName", Centred({0, 0}, {size.x - 16, size.y}), nameText, look::kBody, look::kWhite));
     h.Kid(std::move(locked));
     h.C("TianFuFenLeiItem")
         .F("peizhiID", std::to_string(id))

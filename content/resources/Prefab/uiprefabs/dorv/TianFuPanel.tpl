@@ -101,7 +101,7 @@ object "TianFuPanel"
         sprite = @"UI/look/chip_300x72"
         raycastTarget = false
       object "txtName"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(276, 72) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 72) position=(0, 0)
         component UI.Text
           text = "53000101"
           fontSize = 36
@@ -116,7 +116,7 @@ object "TianFuPanel"
         sprite = @"UI/look/chip_300x72"
         raycastTarget = false
       object "txtName"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(276, 72) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 72) position=(0, 0)
         component UI.Text
           text = "53000101"
           fontSize = 36
@@ -484,7 +484,7 @@ object "TianFuPanel"
         sprite = @"UI/look/chip_300x72"
         raycastTarget = false
       object "txtName"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(276, 72) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 72) position=(0, 0)
         component UI.Text
           text = "53000201"
           fontSize = 36
@@ -499,7 +499,7 @@ object "TianFuPanel"
         sprite = @"UI/look/chip_300x72"
         raycastTarget = false
       object "txtName"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(276, 72) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 72) position=(0, 0)
         component UI.Text
           text = "53000201"
           fontSize = 36
@@ -867,7 +867,7 @@ object "TianFuPanel"
         sprite = @"UI/look/chip_300x72"
         raycastTarget = false
       object "txtName"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(276, 72) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 72) position=(0, 0)
         component UI.Text
           text = "53000301"
           fontSize = 36
@@ -882,7 +882,7 @@ object "TianFuPanel"
         sprite = @"UI/look/chip_300x72"
         raycastTarget = false
       object "txtName"
-        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(276, 72) position=(0, 0)
+        rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(284, 72) position=(0, 0)
         component UI.Text
           text = "53000301"
           fontSize = 36
