@@ -87,8 +87,9 @@ struct GroupBuy {
         if (!h.Click(kOffer)) return false;
         return h.Until([&] { return !panel->haggle().linePlaying; }, 5);
     }
-    // The dialogue's lines stay inside the background in each of its heights.
-    void ExpectLinesInside() {
+    // The dialogue's lines stay inside the background in each of its heights,
+    // and an outcome shown stands under them.
+    void ExpectLinesInside(const char* outcome = nullptr) {
         auto rectOf = [&](const char* path) {
             engine::GameObject* o = h.Object(path);
             return o && o->transform() ? o->transform()->AsRect() : nullptr;
@@ -96,7 +97,12 @@ struct GroupBuy {
         const engine::RectTransform* bg = rectOf("BargainPanel(Clone)/Panel/Body/bgSet");
         const engine::RectTransform* lines = rectOf("BargainPanel(Clone)/Panel/Body/bgSet/rect");
         ASSERT_TRUE(bg && lines);
-        EXPECT_LE(-lines->anchoredPosition().y + lines->sizeDelta().y, bg->sizeDelta().y);
+        const float linesBottom = -lines->anchoredPosition().y + lines->sizeDelta().y;
+        EXPECT_LE(linesBottom, bg->sizeDelta().y);
+        if (!outcome) return;
+        const engine::RectTransform* shown = rectOf(outcome);
+        ASSERT_TRUE(shown);
+        EXPECT_GE(-shown->anchoredPosition().y, linesBottom);
     }
     size_t Held() const {
         size_t n = 0;
@@ -116,7 +122,7 @@ TEST(GroupBuy, AnOfferAtTheBuyersPriceSucceedsPaysOnceAndTheBuyerLeavesWithTheCa
     g.ExpectLinesInside();
     ASSERT_TRUE(g.Offer(0));
     ASSERT_TRUE(h.Until([&] { return h.Interactable("BargainPanel(Clone)/Panel/Body/btnSuccess"); }, 2));
-    g.ExpectLinesInside();
+    g.ExpectLinesInside("BargainPanel(Clone)/Panel/Body/bgSet/successObj");
     const double payout = g.panel->nowSalePrice * 3;
     const engine::BigInt before = h.Coins();
     h.events().Clear();

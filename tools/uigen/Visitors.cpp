@@ -162,13 +162,15 @@ Node BargainPopup(Pieces& p, const std::string& viewClass, const std::string& ro
         dialog.Kid(p.Field("txtBossPrice", Top(52, {kBodyWidth - 32, 72}), look::kHeadline, look::kInk));
         dialog.Kid(PriceSlider(p, Top(150, {kBodyWidth - 96, 56})));
         bg.Kid(std::move(dialog));
-        Node success = p.Group("successObj", Top(16, {kBodyWidth - 32, 520}));
+        // The outcome under the little background, so that the lines stay in view.
+        const At outcomeAt = Top(568, {kBodyWidth - 32, 270});
+        Node success = p.Group("successObj", outcomeAt);
         success.active = false;
         {
-            Node flash = p.Group("guangFlash", Top(0, {360, 360}));
-            Node a = p.Picture("img1", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {360, 360}}, Icon::Star);
+            Node flash = p.Group("guangFlash", Top(0, {170, 170}));
+            Node a = p.Picture("img1", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {170, 170}}, Icon::Star);
             a.id = "bargain_flash1";
-            Node b = p.Picture("img2", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300}}, Icon::Star);
+            Node b = p.Picture("img2", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {140, 140}}, Icon::Star);
             b.id = "bargain_flash2";
             b.active = false;
             flash.Kid(std::move(a));
@@ -176,12 +178,12 @@ Node BargainPopup(Pieces& p, const std::string& viewClass, const std::string& ro
             flash.C("BargainGuangFlash").F("img1", "&bargain_flash1").F("img2", "&bargain_flash2");
             success.Kid(std::move(flash));
         }
-        success.Kid(p.Label("dealText", Top(380, {kBodyWidth - 64, 96}), text::kDeal, look::kHeadline, look::kPrimary));
+        success.Kid(p.Label("dealText", Top(176, {kBodyWidth - 64, 88}), text::kDeal, look::kHeadline, look::kPrimary));
         bg.Kid(std::move(success));
-        Node fail = p.Group("failObj", Top(16, {kBodyWidth - 32, 520}));
+        Node fail = p.Group("failObj", outcomeAt);
         fail.active = false;
-        fail.Kid(p.Picture("sad", Top(40, {240, 240}), Icon::GroupBuy));
-        fail.Kid(p.Label("noDealText", Top(380, {kBodyWidth - 64, 96}), text::kNoDeal, look::kHeadline, look::kWarning));
+        fail.Kid(p.Picture("sad", Top(0, {170, 170}), Icon::GroupBuy));
+        fail.Kid(p.Label("noDealText", Top(176, {kBodyWidth - 64, 88}), text::kNoDeal, look::kHeadline, look::kWarning));
         bg.Kid(std::move(fail));
         body.Kid(std::move(bg));
     }

@@ -293,26 +293,26 @@ object "BargainPanel"
                   color = (0.949, 0.718, 0.0196, 1)
                   raycastTarget = false
         object "successObj" active=false
-          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 520) position=(0, -16)
+          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 270) position=(0, -568)
           object "guangFlash"
-            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(360, 360) position=(0, 0)
+            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(170, 170) position=(0, 0)
             component BargainGuangFlash
               img1 = &bargain_flash1
               img2 = &bargain_flash2
             object "img1" id=bargain_flash1
-              rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(360, 360) position=(0, 0)
+              rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(170, 170) position=(0, 0)
               component UI.Image
                 color = (1, 1, 1, 1)
-                sprite = @"UI/look/icon_star_360"
+                sprite = @"UI/look/icon_star_170"
                 raycastTarget = false
             object "img2" id=bargain_flash2 active=false
-              rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(300, 300) position=(0, 0)
+              rect anchorMin=(0.5, 0.5) anchorMax=(0.5, 0.5) pivot=(0.5, 0.5) size=(140, 140) position=(0, 0)
               component UI.Image
                 color = (1, 1, 1, 1)
-                sprite = @"UI/look/icon_star_300"
+                sprite = @"UI/look/icon_star_140"
                 raycastTarget = false
           object "dealText"
-            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(888, 96) position=(0, -380)
+            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(888, 88) position=(0, -176)
             component UI.Text
               text = "271204"
               fontSize = 64
@@ -321,15 +321,15 @@ object "BargainPanel"
               raycastTarget = false
             component TextMulLanguage
         object "failObj" active=false
-          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 520) position=(0, -16)
+          rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(920, 270) position=(0, -568)
           object "sad"
-            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(240, 240) position=(0, -40)
+            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(170, 170) position=(0, 0)
             component UI.Image
               color = (1, 1, 1, 1)
-              sprite = @"UI/look/icon_groupbuy_240"
+              sprite = @"UI/look/icon_groupbuy_170"
               raycastTarget = false
           object "noDealText"
-            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(888, 96) position=(0, -380)
+            rect anchorMin=(0.5, 1) anchorMax=(0.5, 1) pivot=(0.5, 1) size=(888, 88) position=(0, -176)
             component UI.Text
               text = "271205"
               fontSize = 64
