@@ -108,7 +108,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
 
 void Window::KeepInsideAt(const Rect& asked) {
     asked_ = asked;
-    askedAt_ = SDL_GetTicks();
+    putBack_ = false;
     KeepPlace();
 }
 
@@ -118,17 +118,22 @@ void Window::KeepPlace() {
     // Once the frame is known (it may take a few frames) SDL places the window
     // by its inside.
     if (!asked_) return;
-    if (SDL_TICKS_PASSED(SDL_GetTicks(), askedAt_ + kSettleMs)) {
-        asked_.reset();
-        return;
-    }
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) return;
     int x = 0, y = 0;
     SDL_GetWindowPosition(window_, &x, &y);
-    if (x == asked_->x && y == asked_->y) return;  // where asked, so far
-    if (x == asked_->x + left && y == asked_->y + top) SDL_SetWindowPosition(window_, asked_->x, asked_->y);
-    asked_.reset();  // put back, or moved by the player
+    if (x == asked_->x && y == asked_->y) {
+        if (putBack_) asked_.reset();  // the move back has shown
+        return;                        // else: where asked, so far
+    }
+    if (x == asked_->x + left && y == asked_->y + top) {
+        // Until the window manager has done the move, the window still reports the
+        // framed place: a quit meanwhile keeps the asked one (CurrentPlacement).
+        if (!putBack_) SDL_SetWindowPosition(window_, asked_->x, asked_->y);
+        putBack_ = true;
+        return;
+    }
+    asked_.reset();  // moved by the player
 }
 
 Window::~Window() {
@@ -160,7 +165,8 @@ int Window::Height() const {
 Placement Window::CurrentPlacement() const {
     Placement p;
     SDL_GetWindowPosition(window_, &p.rect.x, &p.rect.y);
-    // Framed a title bar lower than asked, and not put back yet (a short run).
+    // Framed a title bar lower than asked, and not put back yet, or the move
+    // back not done yet (a short run).
     int top = 0, left = 0, bottom = 0, right = 0;
     if (asked_ && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
         p.rect.x == asked_->x + left && p.rect.y == asked_->y + top) {

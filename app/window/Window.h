@@ -68,10 +68,11 @@ private:
     Window() = default;
     void KeepInsideAt(const Rect& asked);
     void KeepPlace();
-    // Where the window's inside was asked to open, until the frame round it is known.
-    static constexpr Uint32 kSettleMs = 2000;
+    // Where the window's inside was asked to open, until the frame round it is
+    // known and the window is seen there again (however long a busy machine
+    // takes to start the game and frame the window), or the player moves it.
     std::optional<Rect> asked_;
-    Uint32 askedAt_ = 0;
+    bool putBack_ = false;  // moved back to `asked_`, the move not seen yet
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
