@@ -21,7 +21,7 @@ press() {
 }
 
 xdotool mousemove 0 0
-"$game" --dev --window --guide off --data-dir "$data" --script "$script" --seconds 40 |
+"$game" --dev --window --guide off --data-dir "$data" --script "$script" --seconds 51 |
 while IFS= read -r line; do
     printf '%s\n' "$line"
     case $line in
