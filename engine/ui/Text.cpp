@@ -229,14 +229,17 @@ TextLayout LayoutText(std::string_view text, const TextSettings& st) {
     const int align = static_cast<int>(st.alignment);
     const float hAlign = (align % 3) * 0.5f, vAlign = (align / 3) * 0.5f;
     float y = 0;
+    size_t placed = 0;
     for (auto& glyphs : lines) {
         TextLine line;
         float x = 0, ink = 0;
         for (const Glyph& g : glyphs) {
-            const TextSpan& span = spans[g.span];
-            if (line.runs.empty() || line.runs.back().color != span.color) line.runs.push_back({"", span.color, x, 0});
-            AppendUtf8(line.runs.back().text, span.text, g.begin, g.end);
-            line.runs.back().width += g.advance;
+            if (placed++ < st.shownCharacters) {
+                const TextSpan& span = spans[g.span];
+                if (line.runs.empty() || line.runs.back().color != span.color) line.runs.push_back({"", span.color, x, 0});
+                AppendUtf8(line.runs.back().text, span.text, g.begin, g.end);
+                line.runs.back().width += g.advance;
+            }
             x += g.advance;
             if (g.cp != ' ') ink = x;
         }
@@ -283,9 +286,28 @@ TextSettings SettingsOf(const Text& t, const Font* f, bool wrap) {
 }
 }  // namespace
 
+namespace {
+// The characters a layout places of `text` (tags, '\n' and '\r' left out).
+std::u32string Placed(std::string_view text, bool rich) {
+    const std::string visible = rich ? StripRichText(text) : std::string(text);
+    std::u32string out;
+    for (size_t i = 0; i < visible.size();)
+        if (const char32_t cp = Decode(visible, i); cp != '\n' && cp != '\r') out.push_back(cp);
+    return out;
+}
+}  // namespace
+
 TextLayout Text::ComputeLayout() const {
     const auto f = ResolvedFont();
-    return LayoutText(text_, SettingsOf(*this, f.get(), true));
+    TextSettings settings = SettingsOf(*this, f.get(), true);
+    if (!typedWhole_.empty()) {
+        const std::u32string shown = Placed(text_, supportRichText), whole = Placed(typedWhole_, supportRichText);
+        if (whole.compare(0, shown.size(), shown) == 0) {
+            settings.shownCharacters = shown.size();
+            return LayoutText(typedWhole_, settings);
+        }
+    }
+    return LayoutText(text_, settings);
 }
 
 float Text::preferredWidth() const {
@@ -348,12 +370,16 @@ Tween TweenText(Text* text, std::string endValue, float duration, bool richTextE
     const std::string visible = richTextEnabled ? StripRichText(endValue) : endValue;
     size_t total = 0;
     for (size_t i = 0; i < visible.size();) total += Decode(visible, i) > 0xFFFF ? 2 : 1;
+    // Typed from nothing, the shown part is a beginning of the end text and keeps its lines.
+    const bool typesFromNothing = start.empty();
     Tween t = MakeValueTweenFromTo<float>(
-        [target, start, endValue, total, richTextEnabled](float p) {
+        [target, start, endValue, total, richTextEnabled, typesFromNothing](float p) {
             Text* tx = target.Get();
             if (!tx) return;
             const auto units = static_cast<size_t>(std::floor(p * static_cast<float>(total) + 1e-4f));
-            tx->SetText(p >= 1 ? endValue : TypedText(start, endValue, units, richTextEnabled));
+            if (p >= 1) tx->SetText(endValue);
+            else if (typesFromNothing) tx->SetTypedText(TypedText(start, endValue, units, richTextEnabled), endValue);
+            else tx->SetText(TypedText(start, endValue, units, richTextEnabled));
         },
         0.0f, 1.0f, duration, text, text->LifeToken());
     t.SetEase(Ease::Linear);

@@ -11,7 +11,9 @@
 // than the line breaks by character). No line starts with a closing mark
 // (。，」 ) ! ...) nor ends with an opening one (「（ ( ...): the character
 // next to the mark moves down with it. Advances come from the font file (Font).
+// A text typed out from nothing is laid out on the whole text's lines.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +67,10 @@ struct TextSettings {
     TextAnchor alignment = TextAnchor::UpperLeft;
     Vector2 rectSize;     // for the alignment
     Color color = Color::white();
+    // Only this many characters (after tags, '\n' and '\r' are taken out) are
+    // placed, each where the whole text puts it: a text being typed out keeps
+    // the lines it will have.
+    size_t shownCharacters = std::numeric_limits<size_t>::max();
 };
 TextLayout LayoutText(std::string_view text, const TextSettings& settings);
 
@@ -89,7 +95,16 @@ public:
     Text() { raycastTarget = false; }
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) {
+        text_ = std::move(t);
+        typedWhole_.clear();
+    }
+    // Part of `whole` typed out: `shown`, a beginning of it, laid out on the
+    // lines the whole text will have, so no character moves when the rest comes.
+    void SetTypedText(std::string shown, std::string whole) {
+        text_ = std::move(shown);
+        typedWhole_ = std::move(whole);
+    }
 
     std::shared_ptr<const Font> font;  // none: the UI's default font
     int fontSize = 32;
@@ -111,6 +126,7 @@ public:
 
 protected:
     std::string text_;
+    std::string typedWhole_;  // while typed out: the whole text
 };
 
 // The rich UI text: colour tags always read.

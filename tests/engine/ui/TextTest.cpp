@@ -148,4 +148,34 @@ TEST_F(TextWidget, ATextTypesItselfOutOverTheTween) {
     EXPECT_GT(t->preferredWidth(), 0);
 }
 
+TEST_F(TextWidget, ATextTypedOutKeepsTheLinesItWillHave) {
+    auto* t = MakeWith<engine::ui::Text>("Line", nullptr, {}, {100, 100});
+    t->font = Font::Fallback();  // five wide characters a line at size 20
+    t->fontSize = 20;
+    t->SetText("");
+    // Whole, the full stop takes 行 down; typed up to 行, that line would still fit.
+    engine::ui::TweenText(t, "二手车车行。老板", 0.8f);
+    auto lines = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : t->ComputeLayout().lines) {
+            std::string text;
+            for (const auto& r : line.runs) text += r.text;
+            out.push_back(text);
+        }
+        return out;
+    };
+    using Lines = std::vector<std::string>;
+    const Lines seen[] = {{"二手车车", ""}, {"二手车车", "行"}, {"二手车车", "行。老板"}};
+    Step(0.4);
+    EXPECT_EQ(lines(), seen[0]);
+    Step(0.1);
+    EXPECT_EQ(t->text(), "二手车车行");
+    EXPECT_EQ(lines(), seen[1]);
+    // A text set meanwhile is laid out as itself; the tween's next step types on.
+    t->SetText("二手车车行");
+    EXPECT_EQ(lines(), (Lines{"二手车车行"}));
+    Step(0.4);
+    EXPECT_EQ(lines(), seen[2]);
+}
+
 }  // namespace
