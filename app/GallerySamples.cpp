@@ -210,13 +210,8 @@ Sample CollectionSample() {
 // The second model's pop-up in that collection: its requirement met, its price on the pay button.
 Sample CollectionPopupSample() {
     CollectionSample();
-    CarPanelInfo info;
-    info.carConfigData = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1002);
-    if (info.carConfigData) {
-        info.carNameId = info.carConfigData->nameid;
-        info.carPrice = Veltrix::Data::DataManager::Instance()->GetCurCarPrice(1002);
-        info.state = CollectionRules::StateOf(*info.carConfigData);
-    }
+    const auto* car = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1002);
+    const CarPanelInfo info = car ? CollectionRules::PanelInfo(*car) : CarPanelInfo{};
     return Sample{std::any(info), {}};
 }
 

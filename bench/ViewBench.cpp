@@ -36,14 +36,8 @@ std::any DataOf(const std::string& view) {
     }
     if (view == "TuJianPopupPanelUIQ") {
         // The second model's card: locked, its requirement and price to show.
-        CarPanelInfo info;
-        info.carConfigData = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1002);
-        if (info.carConfigData) {
-            info.carNameId = info.carConfigData->nameid;
-            info.carPrice = Veltrix::Data::DataManager::Instance()->GetCurCarPrice(1002);
-            info.state = CollectionRules::StateOf(*info.carConfigData);
-        }
-        return info;
+        const auto* car = Veltrix::ConfigManager::Instance().GetCarConfigDataById(1002);
+        return car ? CollectionRules::PanelInfo(*car) : CarPanelInfo{};
     }
     return {};
 }

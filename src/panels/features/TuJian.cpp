@@ -121,6 +121,17 @@ CarState StateOf(const CarConfigData& car) {
     return RequirementMet(car, Step(Level(car))) ? CarState::PRODUCT : CarState::LOCK;
 }
 
+CarPanelInfo PanelInfo(const CarConfigData& car) {
+    CarPanelInfo info;
+    info.carConfigData = &car;
+    info.carNameId = car.nameid;
+    info.carLevel = Level(car);
+    DataManager* dm = DataManager::Instance();
+    info.carPrice = dm ? dm->GetCurCarPrice(car.ID) : 0;
+    info.state = StateOf(car);
+    return info;
+}
+
 std::vector<const CarConfigData*> CardOrder() {
     DataManager* dm = DataManager::Instance();
     std::vector<const CarConfigData*> unlocked, locked;
@@ -191,17 +202,10 @@ void TuJianCarditem::ShowUI() {
 }
 
 CarPanelInfo TuJianCarditem::Interregional(CarState shownState) const {
-    CarPanelInfo info;
-    info.carConfigData = dataC;
+    CarPanelInfo info = dataC ? CollectionRules::PanelInfo(*dataC) : CarPanelInfo{};
     info.curItemScript = engine::Ref<TuJianCarditem>(const_cast<TuJianCarditem*>(this));
     if (const engine::ui::Image* img = carIcon.Get()) info.carIcon = img->sprite;
     if (const engine::ui::Image* img = rightIcon.Get()) info.grade = img->sprite;
-    if (dataC) {
-        info.carNameId = dataC->nameid;
-        info.carLevel = CollectionRules::Level(*dataC);
-        DataManager* dm = DataManager::Instance();
-        info.carPrice = dm ? dm->GetCurCarPrice(dataC->ID) : 0;
-    }
     info.state = shownState;
     return info;
 }

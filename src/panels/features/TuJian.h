@@ -58,6 +58,9 @@ bool RequirementMet(const RowPakSpace::CarConfigData& car, int step);
 double StepPrice(const RowPakSpace::CarConfigData& car, int step);
 // LOCK or PRODUCT for a model not owned (by the requirement of its unlock), else UNLOCK.
 CarState StateOf(const RowPakSpace::CarConfigData& car);
+// What the pop-up shows of a model: its name, stored level, price and state
+// (a card adds its pictures and the state it shows).
+CarPanelInfo PanelInfo(const RowPakSpace::CarConfigData& car);
 // The cards' order: unlocked models first, then the others; each by car level (stable).
 std::vector<const RowPakSpace::CarConfigData*> CardOrder();
 
